@@ -1,0 +1,56 @@
+// Stored settings by key: ints, floats and strings, with an explicit save. The file
+// backend keeps them in one file of the data folder (floats read back bit for bit);
+// the memory backend serves tests and the sim's --memory runs.
+#pragma once
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace buzz {
+
+class DataFolder;
+
+class PreferenceStore {
+  public:
+    virtual ~PreferenceStore() = default;
+
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+    /// Writes the values to the backend; what is not saved may be lost at a crash.
+    virtual void Save() = 0;
+
+    /// Number of saves so far (benchmarks and tests read it).
+    long SaveCount() const { return saveCount_; }
+
+  protected:
+    using Value = std::variant<int, float, std::string>;
+    std::map<std::string, Value, std::less<>> values_;
+    long saveCount_ = 0;
+};
+
+class MemoryPreferenceStore final : public PreferenceStore {
+  public:
+    void Save() override { ++saveCount_; }
+};
+
+class FilePreferenceStore final : public PreferenceStore {
+  public:
+    /// Loads `fileName` from the folder; a missing or broken file gives an empty store
+    /// (broken: with a warning).
+    FilePreferenceStore(DataFolder& folder, std::string fileName = "preferences.json");
+    void Save() override;
+
+  private:
+    DataFolder& folder_;
+    std::string fileName_;
+};
+
+} // namespace buzz
