@@ -1,0 +1,67 @@
+#include "platform/SceneObject.h"
+
+#include "platform/World.h"
+
+namespace buzz {
+
+SceneObject::SceneObject(World& world, std::string objectName, uint64_t id)
+    : name(std::move(objectName)), world_(world), id_(id) {}
+
+SceneObject::~SceneObject() = default;
+
+bool SceneObject::ActiveInHierarchy() const {
+    for (const Transform* t = &transform; t; t = t->Parent())
+        if (!t->Object().activeSelf_) return false;
+    return true;
+}
+
+void SceneObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    const bool was = ActiveInHierarchy();
+    activeSelf_ = active;
+    const bool now = ActiveInHierarchy();
+    if (was != now) world_.ActivationChanged(*this, now);
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> component) {
+    component->object_ = this;
+    Component& added = *component;
+    components_.push_back(std::move(component));
+    world_.Registered(added);
+}
+
+SceneObject* SceneObject::FindChild(std::string_view path) const {
+    const SceneObject* current = this;
+    while (!path.empty() && current) {
+        const size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        const SceneObject* next = nullptr;
+        for (Transform* child : current->transform.Children())
+            if (child->Object().name == part) {
+                next = &child->Object();
+                break;
+            }
+        current = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<SceneObject*>(current);
+}
+
+SceneObject* SceneObject::Parent() const {
+    return transform.Parent() ? &transform.Parent()->Object() : nullptr;
+}
+
+void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
+    const bool was = ActiveInHierarchy();
+    transform.SetParent(parent ? &parent->transform : nullptr, keepWorld);
+    const bool now = ActiveInHierarchy();
+    if (was != now) world_.ActivationChanged(*this, now);
+}
+
+std::string SceneObject::Path() const {
+    std::string path = name;
+    for (SceneObject* p = Parent(); p; p = p->Parent()) path = p->name + "/" + path;
+    return path;
+}
+
+} // namespace buzz

@@ -1,0 +1,149 @@
+#include "platform/Scheduler.h"
+
+#include "platform/Log.h"
+
+#include <algorithm>
+
+namespace buzz {
+
+namespace {
+// Scene time is a sum of frame steps; a wait of 2 s at 60 fps must end after 120 frames
+// even when the sum lands a hair below the exact value.
+constexpr double WakeTolerance = 1e-7;
+} // namespace
+
+void Sequence::promise_type::unhandled_exception() {
+    Log::Error("A timed sequence stopped after an unexpected failure");
+    if (entry) entry->done = true;
+}
+
+void WaitAwaiter::await_suspend(Sequence::Handle handle) const noexcept {
+    ScheduledEntry* entry = handle.promise().entry;
+    if (!entry) return;
+    entry->wakeTime = entry->scheduler->Now() + seconds;
+    entry->wakeFrame = entry->scheduler->Frame() + 1;
+}
+
+Scheduler::~Scheduler() {
+    for (auto& entry : entries_)
+        if (entry->sequence) entry->sequence.destroy();
+}
+
+ScheduledEntry& Scheduler::NewEntry(Component* owner, std::string name) {
+    auto entry = std::make_unique<ScheduledEntry>();
+    entry->id = nextId_++;
+    entry->owner = owner;
+    entry->name = std::move(name);
+    entry->scheduler = this;
+    entries_.push_back(std::move(entry));
+    return *entries_.back();
+}
+
+uint64_t Scheduler::StartSequence(Component* owner, Sequence sequence, std::string name) {
+    Sequence::Handle handle = sequence.Release();
+    if (!handle) return 0;
+    ScheduledEntry& entry = NewEntry(owner, std::move(name));
+    entry.sequence = handle;
+    handle.promise().entry = &entry;
+    Resume(entry);
+    return entry.done ? 0 : entry.id;
+}
+
+uint64_t Scheduler::CallLater(Component* owner, std::string name, double seconds, std::function<void()> call) {
+    ScheduledEntry& entry = NewEntry(owner, std::move(name));
+    entry.call = std::move(call);
+    entry.wakeTime = now_ + std::max(0.0, seconds);
+    entry.wakeFrame = frame_ + 1;
+    return entry.id;
+}
+
+uint64_t Scheduler::CallRepeating(Component* owner, std::string name, double first, double interval,
+                                  std::function<void()> call) {
+    ScheduledEntry& entry = NewEntry(owner, std::move(name));
+    entry.call = std::move(call);
+    entry.interval = std::max(0.0, interval);
+    entry.wakeTime = now_ + std::max(0.0, first);
+    entry.wakeFrame = frame_ + 1;
+    return entry.id;
+}
+
+void Scheduler::StopSequences(const Component* owner, std::string_view name) {
+    for (auto& entry : entries_)
+        if (entry->owner == owner && entry->sequence && (name.empty() || entry->name == name)) entry->cancelled = true;
+}
+
+void Scheduler::Stop(uint64_t id) {
+    for (auto& entry : entries_)
+        if (entry->id == id) entry->cancelled = true;
+}
+
+void Scheduler::CancelCalls(const Component* owner, std::string_view name) {
+    for (auto& entry : entries_)
+        if (entry->owner == owner && entry->call && (name.empty() || entry->name == name)) entry->cancelled = true;
+}
+
+bool Scheduler::IsCallPending(const Component* owner, std::string_view name) const {
+    return std::any_of(entries_.begin(), entries_.end(), [&](const auto& entry) {
+        return entry->owner == owner && entry->call && !entry->cancelled && !entry->done &&
+               (name.empty() || entry->name == name);
+    });
+}
+
+bool Scheduler::IsSequenceRunning(const Component* owner, std::string_view name) const {
+    return std::any_of(entries_.begin(), entries_.end(), [&](const auto& entry) {
+        return entry->owner == owner && entry->sequence && !entry->cancelled && !entry->done &&
+               (name.empty() || entry->name == name);
+    });
+}
+
+void Scheduler::StopAllOf(const Component* owner) {
+    for (auto& entry : entries_)
+        if (entry->owner == owner) entry->cancelled = true;
+}
+
+void Scheduler::Resume(ScheduledEntry& entry) {
+    ++running_;
+    if (entry.sequence) {
+        entry.sequence.resume();
+        if (entry.sequence.done()) entry.done = true;
+    } else {
+        if (entry.interval < 0) entry.done = true;
+        else {
+            entry.wakeTime += entry.interval;
+            entry.wakeFrame = frame_ + 1;
+        }
+        // Copy first: the call may cancel its own entry or start new ones.
+        auto call = entry.call;
+        call();
+    }
+    --running_;
+}
+
+void Scheduler::Advance(double now, long frame) {
+    SetClock(now, frame);
+    // Index loop: entries started while advancing are appended and wait for a later frame.
+    const size_t count = entries_.size();
+    for (size_t i = 0; i < count; ++i) {
+        ScheduledEntry& entry = *entries_[i];
+        if (entry.cancelled || entry.done) continue;
+        if (frame < entry.wakeFrame || now + WakeTolerance < entry.wakeTime) continue;
+        Resume(entry);
+    }
+    Sweep();
+}
+
+void Scheduler::Sweep() {
+    if (running_ > 0) return;
+    std::erase_if(entries_, [](const std::unique_ptr<ScheduledEntry>& entry) {
+        if (!entry->cancelled && !entry->done) return false;
+        if (entry->sequence) entry->sequence.destroy();
+        return true;
+    });
+}
+
+size_t Scheduler::ActiveCount() const {
+    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                             [](const auto& entry) { return !entry->cancelled && !entry->done; }));
+}
+
+} // namespace buzz

@@ -1,0 +1,309 @@
+#include "platform/World.h"
+
+#include "platform/Log.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace buzz {
+
+World::World() = default;
+
+World::~World() {
+    // Free everything through the normal path so systems and schedulers let go first.
+    std::vector<SceneObject*> all;
+    for (auto& object : objects_) all.push_back(object.get());
+    FreeObjects(all);
+}
+
+SceneObject& World::Create(std::string name, SceneObject* parent) {
+    objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name), nextObjectId_++));
+    SceneObject& object = *objects_.back();
+    if (parent) object.transform.SetParent(&parent->transform, false);
+    return object;
+}
+
+SceneObject& World::Copy(const Template& tmpl, SceneObject* parent) {
+    ++buildDepth_;
+    SceneObject& root = Create("", parent);
+    if (tmpl) tmpl(root);
+    --buildDepth_;
+    if (buildDepth_ == 0) FlushCreated();
+    return root;
+}
+
+SceneObject& World::Copy(const Template& tmpl, const glm::vec3& position, const glm::quat& rotation,
+                         SceneObject* parent) {
+    ++buildDepth_;
+    SceneObject& root = Create("", parent);
+    if (tmpl) tmpl(root);
+    root.transform.SetPosition(position);
+    root.transform.SetRotation(rotation);
+    --buildDepth_;
+    if (buildDepth_ == 0) FlushCreated();
+    return root;
+}
+
+void World::Registered(Component& component) {
+    component.order_ = nextComponentOrder_++;
+    component.awaitingFlush_ = true;
+    components_.push_back(&component);
+    pendingCreate_.push_back(&component);
+}
+
+void World::FlushCreated() {
+    if (buildDepth_ > 0) return;
+    // Hooks may create more objects; those join the end of the list and flush here too.
+    for (size_t i = 0; i < pendingCreate_.size(); ++i) {
+        Component* component = pendingCreate_[i];
+        if (!component) continue;
+        component->awaitingFlush_ = false;
+        if (!component->IsLive() || component->created_) continue;
+        component->created_ = true;
+        component->OnCreate();
+        if (component->IsLive()) component->OnActivate();
+    }
+    pendingCreate_.clear();
+}
+
+void World::ActivationChanged(SceneObject& root, bool nowActive) {
+    std::vector<SceneObject*> affected;
+    std::vector<SceneObject*> stack{&root};
+    while (!stack.empty()) {
+        SceneObject* object = stack.back();
+        stack.pop_back();
+        affected.push_back(object);
+        const auto& children = object->transform.Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            if ((*it)->Object().ActiveSelf()) stack.push_back(&(*it)->Object());
+    }
+    for (SceneObject* object : affected) {
+        if (object->removeRequested_) continue;
+        for (size_t i = 0; i < object->components_.size(); ++i) {
+            Component* component = object->components_[i].get();
+            if (nowActive) {
+                if (component->awaitingFlush_) continue; // the coming flush creates it
+                if (!object->ActiveInHierarchy()) break;
+                if (!component->created_) {
+                    component->created_ = true;
+                    component->OnCreate();
+                }
+                if (object->ActiveInHierarchy()) component->OnActivate();
+            } else if (component->created_) {
+                scheduler_.StopAllOf(component);
+                component->OnDeactivate();
+            }
+        }
+    }
+}
+
+void World::Remove(SceneObject& object, double delaySeconds) {
+    if (object.removeRequested_) return;
+    if (delaySeconds > 0.0) {
+        Ref<SceneObject> handle(object);
+        scheduler_.CallLater(nullptr, {}, delaySeconds, [this, handle] {
+            if (SceneObject* target = handle.Get()) Remove(*target);
+        });
+        return;
+    }
+    std::vector<SceneObject*> subtree;
+    CollectRemovals(object, subtree);
+    for (SceneObject* doomed : subtree) {
+        doomed->removeRequested_ = true;
+        for (auto& component : doomed->components_) scheduler_.StopAllOf(component.get());
+    }
+    removals_.push_back(&object);
+}
+
+void World::CollectRemovals(SceneObject& object, std::vector<SceneObject*>& out) {
+    out.push_back(&object);
+    for (Transform* child : object.transform.Children()) CollectRemovals(child->Object(), out);
+}
+
+void World::ApplyRemovals() {
+    while (!removals_.empty()) {
+        std::vector<SceneObject*> roots;
+        roots.swap(removals_);
+        std::vector<SceneObject*> doomed;
+        for (SceneObject* root : roots) CollectRemovals(*root, doomed);
+        FreeObjects(doomed);
+    }
+}
+
+void World::FreeObjects(std::vector<SceneObject*>& doomed) {
+    if (doomed.empty()) return;
+    std::unordered_set<SceneObject*> set(doomed.begin(), doomed.end());
+    doomed.assign(set.begin(), set.end());
+    std::sort(doomed.begin(), doomed.end(), [](SceneObject* a, SceneObject* b) { return a->id_ < b->id_; });
+    // Hooks first, while everything still exists; they may ask for more removals.
+    for (SceneObject* object : doomed) {
+        const bool wasActive = object->ActiveInHierarchy();
+        object->removeRequested_ = true;
+        for (size_t i = 0; i < object->components_.size(); ++i) {
+            Component* component = object->components_[i].get();
+            scheduler_.StopAllOf(component);
+            if (!component->created_) continue;
+            if (wasActive) component->OnDeactivate();
+            component->OnRemove();
+            scheduler_.StopAllOf(component);
+        }
+    }
+    for (SceneObject* object : doomed)
+        for (auto& system : systems_) system->Forget(*object);
+    scheduler_.Sweep();
+
+    std::unordered_set<Component*> deadComponents;
+    for (SceneObject* object : doomed)
+        for (auto& component : object->components_) deadComponents.insert(component.get());
+    std::erase_if(components_, [&](Component* c) { return deadComponents.count(c) > 0; });
+    for (Component*& pending : pendingCreate_)
+        if (pending && deadComponents.count(pending)) pending = nullptr;
+
+    for (SceneObject* object : doomed) {
+        Transform* parent = object->transform.Parent();
+        if (parent && !set.count(&parent->Object())) object->transform.SetParent(nullptr, false);
+    }
+    std::erase_if(objects_, [&](const std::unique_ptr<SceneObject>& object) { return set.count(object.get()) > 0; });
+}
+
+std::vector<SceneObject*> World::FindAllWithTag(std::string_view tag) const {
+    std::vector<SceneObject*> found;
+    for (auto& object : objects_)
+        if (object->tag == tag && !object->removeRequested_ && object->ActiveInHierarchy()) found.push_back(object.get());
+    return found;
+}
+
+SceneObject* World::FindWithTag(std::string_view tag) const {
+    for (auto& object : objects_)
+        if (object->tag == tag && !object->removeRequested_ && object->ActiveInHierarchy()) return object.get();
+    return nullptr;
+}
+
+SceneObject* World::Find(std::string_view path) const {
+    const size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    for (auto& object : objects_) {
+        if (object->transform.Parent() || object->name != rootName || object->removeRequested_) continue;
+        if (slash == std::string_view::npos) {
+            if (object->ActiveInHierarchy()) return object.get();
+            continue;
+        }
+        if (SceneObject* found = object->FindChild(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+std::vector<SceneObject*> World::Roots() const {
+    std::vector<SceneObject*> roots;
+    for (auto& object : objects_)
+        if (!object->transform.Parent() && !object->removeRequested_) roots.push_back(object.get());
+    return roots;
+}
+
+void World::RunPhase(WorldSystem::Phase phase, double deltaSeconds) {
+    for (size_t i = 0; i < systems_.size(); ++i)
+        if (systems_[i]->FramePhase() == phase) systems_[i]->Step(deltaSeconds);
+}
+
+void World::Step(double deltaSeconds) {
+    const double dt = deltaSeconds * timeScale;
+    time_ += dt;
+    frameTime_ = static_cast<float>(dt);
+    ++frame_;
+    scheduler_.SetClock(time_, frame_);
+    FlushCreated();
+
+    RunPhase(WorldSystem::Phase::Input, dt);
+
+    // Index loops: components made during the frame are appended and start next frame.
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c->created_ && !c->started_ && c->enabled && c->IsLive()) {
+            c->started_ = true;
+            c->OnStart();
+        }
+    }
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->enabled && c->IsLive()) c->OnFrame();
+    }
+
+    scheduler_.Advance(time_, frame_);
+    RunPhase(WorldSystem::Phase::Advance, dt);
+
+    RunPhase(WorldSystem::Phase::Physics, dt);
+    const size_t lateCount = std::min(count, components_.size());
+    for (size_t i = 0; i < lateCount; ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->enabled && c->IsLive()) c->OnLateFrame();
+    }
+
+    ApplyRemovals();
+    for (auto& load : backgroundLoads_) {
+        if (frame_ <= load->requestFrame) continue;
+        load->progress = std::max(load->progress, 0.9f);
+        if (load->allowActivation && pendingScene_.empty()) pendingScene_ = load->sceneName;
+    }
+    ApplySceneChange();
+    FlushCreated();
+    scheduler_.Sweep();
+}
+
+void World::RegisterScene(std::string name, SceneBuilder builder) { scenes_[std::move(name)] = std::move(builder); }
+
+bool World::HasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
+
+void World::LoadScene(std::string_view name) {
+    if (!HasScene(name)) {
+        Log::Error("There is no scene named \"" + std::string(name) + "\"");
+        return;
+    }
+    pendingScene_ = std::string(name);
+}
+
+std::shared_ptr<SceneLoad> World::LoadSceneInBackground(std::string_view name) {
+    auto load = std::make_shared<SceneLoad>();
+    load->sceneName = std::string(name);
+    load->requestFrame = frame_;
+    if (!HasScene(name)) {
+        Log::Error("There is no scene named \"" + std::string(name) + "\"");
+        return load;
+    }
+    backgroundLoads_.push_back(load);
+    return load;
+}
+
+void World::ApplySceneChange() {
+    if (pendingScene_.empty()) return;
+    const std::string name = std::exchange(pendingScene_, {});
+    std::vector<SceneObject*> doomed;
+    for (auto& object : objects_) {
+        SceneObject* root = object.get();
+        while (root->Parent()) root = root->Parent();
+        if (!root->keepAcrossLoads_) doomed.push_back(object.get());
+    }
+    FreeObjects(doomed);
+    ApplyRemovals();
+
+    ++buildDepth_;
+    scenes_.at(name)(*this);
+    --buildDepth_;
+    activeScene_ = name;
+    ++sceneLoads_;
+    for (auto& load : backgroundLoads_)
+        if (load->sceneName == name && load->allowActivation) {
+            load->progress = 1.0f;
+            load->isDone = true;
+        }
+    std::erase_if(backgroundLoads_, [](const std::shared_ptr<SceneLoad>& load) { return load->isDone; });
+    FlushCreated();
+}
+
+void World::Quit() {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i)
+        if (components_[i]->created_) components_[i]->OnQuit();
+}
+
+} // namespace buzz

@@ -1,0 +1,167 @@
+#include "WorldFixture.h"
+#include "platform/Behaviour.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace buzz {
+namespace {
+
+using testing::SteppedWorld;
+
+std::vector<std::string>* hooks = nullptr;
+
+struct Hooked : Behaviour {
+    std::string label;
+    Ref<SceneObject> target;
+    void Note(const char* what) {
+        if (hooks) hooks->push_back(label + "." + what);
+    }
+    void OnCreate() override { Note(target ? "create+target" : "create"); }
+    void OnActivate() override { Note("activate"); }
+    void OnStart() override { Note("start"); }
+    void OnFrame() override { Note("frame"); }
+    void OnDeactivate() override { Note("deactivate"); }
+    void OnRemove() override { Note("remove"); }
+};
+
+struct Manager : Behaviour {
+    static Manager* Instance;
+    void OnCreate() override { Instance = this; }
+    void OnRemove() override {
+        if (Instance == this) Instance = nullptr;
+    }
+};
+Manager* Manager::Instance = nullptr;
+
+struct WorldTest : ::testing::Test {
+    SteppedWorld w;
+    std::vector<std::string> log;
+    void SetUp() override { hooks = &log; }
+    void TearDown() override { hooks = nullptr; }
+};
+
+TEST_F(WorldTest, TemplateCopyFillsFieldsBeforeHooksAndPointsIntoItsOwnHierarchy) {
+    Template beeTemplate = [](SceneObject& root) {
+        root.name = "Bee";
+        SceneObject& wing = root.GetWorld().Create("Wing", &root);
+        Hooked& h = root.Add<Hooked>();
+        h.label = "bee";
+        h.target = &wing;
+    };
+    SceneObject& a = w.world.Copy(beeTemplate, glm::vec3(1, 2, 3), glm::quat(1, 0, 0, 0));
+    SceneObject& b = w.world.Copy(beeTemplate);
+    EXPECT_EQ(a.Get<Hooked>()->target.Get(), a.FindChild("Wing"));
+    EXPECT_EQ(b.Get<Hooked>()->target.Get(), b.FindChild("Wing"));
+    EXPECT_EQ(a.transform.Position(), glm::vec3(1, 2, 3));
+    EXPECT_EQ(log, (std::vector<std::string>{"bee.create+target", "bee.activate", "bee.create+target", "bee.activate"}));
+    w.Frames(1);
+    EXPECT_EQ(log[4], "bee.start");
+    EXPECT_EQ(log[6], "bee.frame");
+}
+
+TEST_F(WorldTest, ACopyStartsWithTheTemplatesActiveFlagAndIsCreatedWhenFirstShown) {
+    Template hidden = [](SceneObject& root) {
+        root.SetActive(false);
+        root.Add<Hooked>().label = "panel";
+    };
+    SceneObject& panel = w.world.Copy(hidden);
+    w.Frames(2);
+    EXPECT_TRUE(log.empty());
+    panel.SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"panel.create", "panel.activate"}));
+}
+
+TEST_F(WorldTest, ActivatingAParentShowsOnlyChildrenThatAreThemselvesActive) {
+    SceneObject& parent = w.world.Create("Panel");
+    SceneObject& shown = w.world.Create("Shown", &parent);
+    SceneObject& hidden = w.world.Create("Hidden", &parent);
+    hidden.SetActive(false);
+    parent.SetActive(false);
+    w.world.FlushCreated();
+    parent.SetActive(true);
+    EXPECT_TRUE(shown.ActiveInHierarchy());
+    EXPECT_FALSE(hidden.ActiveInHierarchy());
+}
+
+TEST_F(WorldTest, RemovalTakesEffectAtTheEndOfTheFrameAndAfterADelay) {
+    SceneObject& now = w.world.Create("Now");
+    now.Add<Hooked>().label = "now";
+    SceneObject& later = w.world.Create("Later");
+    w.world.FlushCreated();
+    w.world.Remove(now);
+    w.world.Remove(later, 1.0);
+    EXPECT_EQ(w.world.Find("Now"), nullptr) << "a removed object is no longer found";
+    EXPECT_EQ(w.world.ObjectCount(), 2u) << "still there until the frame ends";
+    w.Frames(1);
+    EXPECT_EQ(w.world.ObjectCount(), 1u);
+    EXPECT_EQ(log.back(), "now.remove");
+    w.Frames(58);
+    EXPECT_NE(w.world.Find("Later"), nullptr);
+    w.Frames(1);
+    EXPECT_EQ(w.world.Find("Later"), nullptr);
+}
+
+TEST_F(WorldTest, TagLookupFindsActiveObjectsInCreationOrder) {
+    std::vector<SceneObject*> made;
+    for (const char* name : {"c", "a", "b", "d"}) {
+        SceneObject& o = w.world.Create(name);
+        o.tag = "Bee";
+        made.push_back(&o);
+    }
+    made[3]->SetActive(false);
+    w.world.Remove(*made[1]);
+    EXPECT_EQ(w.world.FindAllWithTag("Bee"), (std::vector<SceneObject*>{made[0], made[2]}));
+    EXPECT_EQ(w.world.FindWithTag("Bee"), made[0]);
+}
+
+TEST_F(WorldTest, SceneLoadKeepsMarkedObjectsAndClearsManagerInstances) {
+    w.world.RegisterScene("GamePlay", [](World& world) { world.Create("Manager").Add<Manager>(); });
+    w.world.RegisterScene("Other", [](World& world) { world.Create("Thing"); });
+    SceneObject& music = w.world.Create("Music");
+    music.KeepAcrossLoads();
+    w.world.LoadScene("GamePlay");
+    w.Frames(1);
+    ASSERT_NE(Manager::Instance, nullptr);
+    w.world.LoadScene("Other");
+    w.Frames(1);
+    EXPECT_EQ(Manager::Instance, nullptr);
+    EXPECT_EQ(w.world.ActiveSceneName(), "Other");
+    EXPECT_NE(w.world.Find("Music"), nullptr);
+    EXPECT_NE(w.world.Find("Thing"), nullptr);
+    EXPECT_EQ(w.world.Find("Manager"), nullptr);
+}
+
+TEST_F(WorldTest, BackgroundLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
+    w.world.RegisterScene("GamePlay", [](World& world) { world.Create("Apiary"); });
+    auto load = w.world.LoadSceneInBackground("GamePlay");
+    load->allowActivation = false;
+    w.Frames(30);
+    EXPECT_FLOAT_EQ(load->progress, 0.9f);
+    EXPECT_FALSE(load->isDone);
+    EXPECT_EQ(w.world.Find("Apiary"), nullptr);
+    load->allowActivation = true;
+    w.Frames(1);
+    EXPECT_TRUE(load->isDone);
+    EXPECT_FLOAT_EQ(load->progress, 1.0f);
+    EXPECT_NE(w.world.Find("Apiary"), nullptr);
+}
+
+TEST_F(WorldTest, WorldPlacementFollowsTheParent) {
+    SceneObject& parent = w.world.Create("Parent");
+    parent.transform.localPosition = {10, 0, 0};
+    parent.transform.localScale = glm::vec3(2.0f);
+    SceneObject& child = w.world.Create("Child", &parent);
+    child.transform.localPosition = {1, 0, 0};
+    EXPECT_EQ(child.transform.Position(), glm::vec3(12, 0, 0));
+    child.transform.SetPosition({0, 0, 0});
+    EXPECT_EQ(child.transform.localPosition, glm::vec3(-5, 0, 0));
+    child.transform.LookAt({0, 0, 5});
+    EXPECT_NEAR(child.transform.Forward().z, 1.0f, 1e-5f);
+    EXPECT_EQ(w.world.Find("Parent/Child"), &child);
+}
+
+} // namespace
+} // namespace buzz
