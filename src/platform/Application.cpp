@@ -1,0 +1,50 @@
+#include "platform/Application.h"
+
+#include "platform/Log.h"
+#include "platform/StaticReset.h"
+
+namespace buzz {
+
+Application* Application::current_ = nullptr;
+
+namespace {
+std::shared_ptr<DataFolder> MakeData(const ApplicationSettings& settings) {
+    if (settings.memoryStorage) return std::make_shared<MemoryDataFolder>();
+    return std::make_shared<DiskDataFolder>(settings.dataDir);
+}
+
+std::shared_ptr<PreferenceStore> MakePreferences(const ApplicationSettings& settings, DataFolder& data) {
+    if (settings.memoryStorage) return std::make_shared<MemoryPreferenceStore>();
+    return std::make_shared<FilePreferenceStore>(data);
+}
+} // namespace
+
+Application::Application(ApplicationSettings settings)
+    : Application(settings, MakeData(settings), nullptr, std::make_shared<SystemClock>()) {}
+
+Application::Application(ApplicationSettings settings, std::shared_ptr<DataFolder> data,
+                         std::shared_ptr<PreferenceStore> preferences, std::shared_ptr<DeviceClock> clock)
+    : settings_(std::move(settings)), data_(std::move(data)), preferences_(std::move(preferences)),
+      clock_(std::move(clock)), random_(settings_.seed) {
+    if (current_) Log::Error("A second application was started while one is running");
+    if (!data_) data_ = MakeData(settings_);
+    if (!preferences_) preferences_ = MakePreferences(settings_, *data_);
+    if (!clock_) clock_ = std::make_shared<SystemClock>();
+    texts_ = std::make_unique<DirectoryTextResources>(settings_.contentDir);
+    StaticReset::ResetAll();
+    current_ = this;
+    world_ = std::make_unique<World>();
+}
+
+Application::~Application() {
+    world_.reset();
+    if (current_ == this) current_ = nullptr;
+}
+
+void Application::Quit() {
+    if (quit_) return;
+    quit_ = true;
+    world_->Quit();
+}
+
+} // namespace buzz

@@ -1,0 +1,71 @@
+// The running application: the world and the platform services that game code reaches
+// through Application::Current(). A front-end (desktop, web, sim) or a test makes one;
+// making a new one after the last is gone is a restart: every game static is reset.
+#pragma once
+#include "platform/DataFolder.h"
+#include "platform/DateTime.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Random.h"
+#include "platform/TextResources.h"
+#include "platform/World.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace buzz {
+
+struct ApplicationSettings {
+    /// Data folder on disk; ignored with memoryStorage.
+    std::filesystem::path dataDir;
+    /// Keeps the data folder and the preference store in memory (tests, benchmarks).
+    bool memoryStorage = false;
+    /// Folder of the shipped content (price sheet, modes ...).
+    std::filesystem::path contentDir = BUZZ_CONTENT_DIR;
+    uint64_t seed = 1;
+};
+
+class Application {
+  public:
+    explicit Application(ApplicationSettings settings = {});
+    /// Storage and clock supplied by the caller (a restart keeps the same ones).
+    Application(ApplicationSettings settings, std::shared_ptr<DataFolder> data, std::shared_ptr<PreferenceStore> preferences,
+                std::shared_ptr<DeviceClock> clock);
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+    ~Application();
+
+    /// The running application; null between applications.
+    static Application* Current() { return current_; }
+
+    World& GetWorld() { return *world_; }
+    DataFolder& Data() { return *data_; }
+    PreferenceStore& Preferences() { return *preferences_; }
+    const TextResources& Texts() const { return *texts_; }
+    DeviceClock& Clock() { return *clock_; }
+    Random& Rng() { return random_; }
+
+    std::shared_ptr<DataFolder> SharedData() const { return data_; }
+    std::shared_ptr<PreferenceStore> SharedPreferences() const { return preferences_; }
+    std::shared_ptr<DeviceClock> SharedClock() const { return clock_; }
+    const ApplicationSettings& Settings() const { return settings_; }
+
+    /// Replace a service (front-ends and tests).
+    void SetTexts(std::unique_ptr<TextResources> texts) { texts_ = std::move(texts); }
+
+    /// Runs the quit hooks once (a clean quit of the front-end).
+    void Quit();
+
+  private:
+    static Application* current_;
+    ApplicationSettings settings_;
+    std::shared_ptr<DataFolder> data_;
+    std::shared_ptr<PreferenceStore> preferences_;
+    std::shared_ptr<DeviceClock> clock_;
+    std::unique_ptr<TextResources> texts_;
+    Random random_;
+    // Last, so it goes first: removal hooks may still use the services above.
+    std::unique_ptr<World> world_;
+    bool quit_ = false;
+};
+
+} // namespace buzz
