@@ -1,6 +1,7 @@
 #include "money/CurrencyData.h"
 
 #include "platform/Log.h"
+#include "platform/StaticReset.h"
 
 #include <algorithm>
 
@@ -13,6 +14,8 @@ const std::array<std::string_view, 31> CurrencyData::currencySuffix = {
     "LL", "MM", "NN", "OO", "PP", "QQ", "RR", "SS", "TT", "UU", "VV", "WW", "XX", "YY", "ZZ"};
 
 namespace {
+
+const StaticReset resetInstance{[] { CurrencyData::Instance.reset(); }};
 
 // Anything but '0'..'9' counts as 0: prices grow by adding float texts such as "4285.714".
 int DigitValue(char c) { return c >= '0' && c <= '9' ? c - '0' : 0; }

@@ -1,0 +1,115 @@
+#include "money/Preferences.h"
+
+#include "apiary/ProcessManager.h"
+#include "platform/Application.h"
+#include "platform/PreferenceStore.h"
+
+#include <string>
+#include <variant>
+
+namespace buzz {
+
+// One stored value: its key text, whether the mode index follows it, its field and the
+// value a missing key gives.
+struct Preferences::Entry {
+    std::string_view key;
+    bool perMode;
+    std::variant<int Preferences::*, float Preferences::*> field;
+    int missing;
+};
+
+const Preferences::Entry Preferences::entries_[16] = {
+    {"SaveMode", false, &Preferences::_modeSave, 0},
+    {"UnlockMode", true, &Preferences::_unlockMode, 0},
+    {"FirstTimeValueSave", true, &Preferences::_firsttimeModeValueSave, 0},
+    {"TotalSpeedLevel", false, &Preferences::_totalSpeedLevel, 1},
+    {"timermint", true, &Preferences::_timermint, -1},
+    {"FirstTimeGameStart", true, &Preferences::_firstTimeGameStart, 0},
+    {"boosterindex", true, &Preferences::_boostersaveindex, -1},
+    {"beeCount", true, &Preferences::_beeCount, 1},
+    {"earningLevel", true, &Preferences::_earningLevel, 1},
+    {"perHeadEarn", true, &Preferences::_perHeadEarn, 500},
+    {"speedLevel", true, &Preferences::_speedLevel, 1},
+    {"plantLevel", true, &Preferences::_plantLevel, 2},
+    {"FlowerLevel", true, &Preferences::_flowerLevel, 0},
+    {"EXPPoint", false, &Preferences::_ExpPoint, 0},
+    {"ExpLevel", false, &Preferences::_ExpLevel, 1},
+    {"TotalBeeCount", false, &Preferences::_totalBeeCount, 1},
+};
+
+namespace {
+
+// Reuses one buffer for the sixteen keys of a load or save.
+class KeyBuilder {
+  public:
+    KeyBuilder() : mode_(std::to_string(ProcessManager::CurrentMode)) {}
+    std::string_view operator()(std::string_view key, bool perMode) {
+        text_.assign(key);
+        if (perMode) text_ += mode_;
+        return text_;
+    }
+
+  private:
+    std::string mode_;
+    std::string text_;
+};
+
+} // namespace
+
+Preferences::Preferences(PreferenceStore& store) : store_(&store) { Load(); }
+
+Preferences Preferences::Instance() { return Preferences(Application::Current()->Preferences()); }
+
+void Preferences::Load() {
+    KeyBuilder keyOf;
+    for (const Entry& entry : entries_) {
+        const std::string_view key = keyOf(entry.key, entry.perMode);
+        if (auto* intField = std::get_if<int Preferences::*>(&entry.field))
+            this->*(*intField) = store_->GetInt(key, entry.missing);
+        else
+            this->*std::get<float Preferences::*>(entry.field) = store_->GetFloat(key, static_cast<float>(entry.missing));
+    }
+}
+
+void Preferences::Save() {
+    KeyBuilder keyOf;
+    for (const Entry& entry : entries_) {
+        const std::string_view key = keyOf(entry.key, entry.perMode);
+        if (auto* intField = std::get_if<int Preferences::*>(&entry.field))
+            store_->SetInt(key, this->*(*intField));
+        else
+            store_->SetFloat(key, this->*std::get<float Preferences::*>(entry.field));
+    }
+    store_->Save();
+}
+
+void Preferences::Reset() {
+    store_->DeleteAll();
+    store_->Save();
+    Load();
+}
+
+template <class T>
+void Preferences::Set(T Preferences::*field, T value) {
+    this->*field = value;
+    Save();
+}
+
+void Preferences::SetTimerMint(int value) { Set(&Preferences::_timermint, value); }
+void Preferences::SetFirstTimeGameStart(int value) { Set(&Preferences::_firstTimeGameStart, value); }
+void Preferences::SetBoosterIndex(int value) { Set(&Preferences::_boostersaveindex, value); }
+void Preferences::SetBeeCount(int value) { Set(&Preferences::_beeCount, value); }
+void Preferences::SetEarningLevel(int value) { Set(&Preferences::_earningLevel, value); }
+void Preferences::SetSpeedLevel(float value) { Set(&Preferences::_speedLevel, value); }
+void Preferences::SetPlantLevel(int value) { Set(&Preferences::_plantLevel, value); }
+void Preferences::SetFlowerLevel(int value) { Set(&Preferences::_flowerLevel, value); }
+void Preferences::SetPerHeadEarn(int value) { Set(&Preferences::_perHeadEarn, value); }
+void Preferences::SetExpPoint(int value) { Set(&Preferences::_ExpPoint, value); }
+void Preferences::SetExpLevel(int value) { Set(&Preferences::_ExpLevel, value); }
+void Preferences::SetTotalBeeCount(int value) { Set(&Preferences::_totalBeeCount, value); }
+void Preferences::SetTotalSpeedLevel(float value) { Set(&Preferences::_totalSpeedLevel, value); }
+void Preferences::SetFirstTimeModeValueSave(int value) { Set(&Preferences::_firsttimeModeValueSave, value); }
+void Preferences::SetUnlockModeCheck(int value) { Set(&Preferences::_unlockMode, value); }
+void Preferences::SetModeSave(int value) { Set(&Preferences::_modeSave, value); }
+
+} // namespace buzz

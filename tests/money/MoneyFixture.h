@@ -1,0 +1,26 @@
+// A running application with memory storage, for the money tests: the save file, the
+// preference store and the log are all inspectable.
+#pragma once
+#include "platform/Application.h"
+#include "platform/Log.h"
+
+#include <gtest/gtest.h>
+
+namespace buzz::testing {
+
+class MoneyTest : public ::testing::Test {
+  protected:
+    Application app{MemorySettings()};
+
+    static ApplicationSettings MemorySettings() {
+        ApplicationSettings settings;
+        settings.memoryStorage = true;
+        return settings;
+    }
+    LogCapture log;
+
+    DataFolder& Data() { return app.Data(); }
+    PreferenceStore& Store() { return app.Preferences(); }
+};
+
+} // namespace buzz::testing
