@@ -1,17 +1,175 @@
-// The apiary manager. For now it holds the statics that outlive scene loads: the mode
-// being played, which indexes every per-mode price and preference key, and whether the
-// next game-scene start takes the stored mode.
+// The apiary manager of the game scene: shows the current mode's surroundings, the bought
+// plants and flowers and the built hives, spawns the stored bees, hatches hired ones from
+// the queens' eggs, hands out flowers and way points, and switches modes.
 #pragma once
+#include "apiary/HivesClass.h"
+#include "apiary/PlantClass.h"
+#include "apiary/WayPathClass.h"
 #include "platform/Behaviour.h"
+#include "platform/Ref.h"
+#include "platform/World.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace buzz {
 
+class BeeController;
+class TextLabel;
+
 class ProcessManager : public Behaviour {
   public:
+    /// Not read by any operation.
+    Ref<SceneObject> ActivatedPopUp;
+    /// Not read by any operation.
+    Ref<TextLabel> PopUpText;
+    /// Not read by any operation.
+    Ref<SceneObject> DropParent;
+    /// The flight routes; a bee picks one at random for each route leg.
+    std::vector<WayPathClass> wapPathclass;
+    /// Loading panel of a mode change; its bar is the image of "LoadingBarBG/Image"
+    /// (moving on) or of "Image" (stepping back).
+    Ref<SceneObject> LoadingPanel;
+    /// A message label; nothing writes it.
+    Ref<TextLabel> DialogPopUp;
+
+    /// The scene's manager; null while none is created.
+    static ProcessManager* Instance;
+
+    /// Not read by any operation.
+    std::vector<Ref<SceneObject>> ActiveBees;
+    /// The bee template of each mode, indexed by CurrentMode (a BeeController, tag "Bee").
+    std::vector<Template> BeePrefab;
+    /// Base flight speed of every bee; the stored SpeedLevel from the first frame on.
+    float CurrentSpeed = 0.0f;
+    /// Parent of every spawned bee.
+    Ref<SceneObject> BeeParent;
+    /// One entry per mode: its surroundings and hive points. Its length is the mode count.
+    std::vector<HivesClass> hiveclass;
+    /// Where the bees of the initial spawning are placed, by side.
+    Ref<SceneObject> LeftInstantiatePoint;
+    Ref<SceneObject> RightInstantiatePoint;
+    /// Where a hired bee is placed, by side.
+    Ref<SceneObject> NewBeeLeftInstantiatePoint;
+    Ref<SceneObject> NewBeeRightInstantiatePoint;
+    /// True during the initial spawning, false from its end on. Default true.
+    bool NewBeeInstantiateCheck = true;
+    /// The two queen bees; a hired bee's egg starts at their placement.
+    Ref<SceneObject> RightQueenBee;
+    Ref<SceneObject> LeftQueenBee;
+    /// The two eggs, each with a Body; hidden when idle.
+    Ref<SceneObject> RightQueenEge;
+    Ref<SceneObject> LeftQueenEge;
+    /// Where the hatch effect is shown, by side.
+    Ref<SceneObject> RightQueenPartilePoint;
+    Ref<SceneObject> LeftQueenParticlePoint;
+    /// Template of the hatch effect (it ends and removes itself).
+    Template NewBeeInstantiateParticle;
+    /// The flower lists: positions of the flowers shown on each side.
+    std::vector<Ref<SceneObject>> LeftFlowers;
+    std::vector<Ref<SceneObject>> RightFlowers;
+    /// Center points of each side, visited in order after a flower.
+    std::vector<Ref<SceneObject>> LCenterArr;
+    std::vector<Ref<SceneObject>> RCenterArr;
+    /// Back-center points of each side, visited in order after a hive.
+    std::vector<Ref<SceneObject>> LBackCenterArr;
+    std::vector<Ref<SceneObject>> RBackCenterArr;
+    /// Side of the next bee: 0 left, any other value right. Default 0.
+    int InstantiateIndex = 0;
+    /// Next hive point to hand out; each bee takes two. Default 0.
+    int HiveIndex = 0;
+    /// Cursors of the flower lists. Default 0.
+    int LflowerIndex = 0;
+    int RflowerIndex = 0;
+    /// Not read by any operation.
+    Ref<SceneObject> CoinsSpawn;
+    /// Template of the earning pop-up (a world text label).
+    Template CoinTextPrefab;
+    /// Parent of the earning pop-ups.
+    Ref<SceneObject> parentConvas;
+    /// Template of the honey drop (a volume tagged "Honey" that makes its way to the jar).
+    Template DropObject;
+    /// Not read by any operation.
+    bool tap = false;
+    /// Not read by any operation. Default 1.
+    int FlowerCountValue = 1;
+    /// The plants in the order in which they are bought.
+    std::vector<PlantClass> plantClass;
+    /// The flower objects found at the last refresh of the flower lists.
+    std::vector<Ref<SceneObject>> tempLeftobjArray;
+    std::vector<Ref<SceneObject>> tempRightObjArray;
+    /// Every bee spawned since the scene started, in spawn order.
+    std::vector<Ref<SceneObject>> TempBeeStore;
+    /// Not read by any operation.
+    std::vector<Ref<BeeController>> beeController;
+    std::vector<Ref<SceneObject>> BeeObj;
+    /// The coin multiplier of every delivery's earning. Default 1.
+    int PerHeadEarnMultiply = 1;
     /// Index of the mode being played. Default 0.
     static int CurrentMode;
+    /// Not read by any operation. Default true.
+    bool CompleteCheck = true;
     /// True until the first game-scene start has taken the stored mode. Default true.
     static bool FirstCurrentValue;
+    /// Set once every hive of the current mode is built. Default false.
+    bool AllHivesActiveCheck = false;
+    /// The bee most recently made by hiring.
+    Ref<SceneObject> Bee;
+
+    /// Spawns one bee for the current stored BeeCount (initial spawning or a hire).
+    void NewBee();
+    /// Shows the plant just bought (after PlantLevel was raised).
+    void BuyNewPlant();
+    /// Shows one more flower (after FlowerLevel was raised).
+    void BuyNewFlower();
+    /// Raises the stored speed level and the bees' base speed by `val` while below 5.
+    void ChangeSpeed(float val);
+    /// Adds `value` to the stored ExpLevel.
+    void LevelIncreaseFunctio(int value);
+    /// Builds the hives of the stored bees (none at the first start of a mode).
+    void CreateBuildHives();
+    /// The side's center / back-center points; empty for an unknown side.
+    std::vector<Ref<SceneObject>> AssignCenterArr(std::string_view side) const;
+    std::vector<Ref<SceneObject>> AssignBackCenterArr(std::string_view side) const;
+    /// The side's next flower in turn; null for an unknown side or an empty list.
+    Ref<SceneObject> AssignFlower(std::string_view FlowerSide);
+    Ref<SceneObject> LeftFlower();
+    Ref<SceneObject> RightFlower();
+    /// Finds the shown flowers of each side again; the cursors stay.
+    void RefreshFlowerLists();
+
+    /// Hive points of the current mode's hive set, and half of it, the bee capacity.
+    int HiveCount() const;
+    int BeeCapacity() const;
+
+    // Mode switching
+    /// Unlocks the next mode and loads it.
+    void NextButtonFunction();
+    /// Steps back one mode and loads it.
+    void PreviousButtonFunction();
+    /// Waits 2 s, then loads "CLoadingScene".
+    Sequence LoadModeTimeDelay();
+
+    /// Waits 10 s, then tests every 3 s whether every hive of the mode is shown.
+    Sequence AllHivesActiveTimeDelay();
+    /// Hatches a hired bee on the left / right 1.5 s after its egg fell.
+    Sequence NewBeeInstantiateLeftTimeDelay();
+    Sequence NewBeeInstantiateRightTimeDelay();
+    /// The first-frame work: surroundings, plants, flowers, hives, then the stored bees.
+    Sequence StartSpawningTimeDelay();
+
+  protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnRemove() override;
+
+  private:
+    void DropEgg(const Ref<SceneObject>& egg, const Ref<SceneObject>& queen);
+    Sequence HatchTimeDelay(bool left);
+    void ShowLoadingPanel(std::string_view barPath);
+    /// Bees spawned in this scene, so a hire during the initial spawning is not doubled.
+    int spawnedBees_ = 0;
 };
 
 } // namespace buzz
