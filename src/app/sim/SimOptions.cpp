@@ -1,0 +1,74 @@
+#include "SimOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace buzz {
+
+namespace {
+
+bool ParseDouble(const std::string& text, double& out) {
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !std::isfinite(value)) return false;
+    out = value;
+    return true;
+}
+
+template <class T>
+bool ParseInteger(const std::string& text, T& out) {
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+} // namespace
+
+const char* SimOptions::Usage() {
+    return "usage: buzzwork-sim [--fps N] [--seed N] [--data-dir DIR | --memory] [--scene NAME]\n"
+           "                    [--seconds S | --script FILE|- | --bot [--until-mode N] [--max-game-hours H]]\n";
+}
+
+std::optional<std::string> SimOptions::Parse(const std::vector<std::string>& args, SimOptions& out) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        auto value = [&](std::string& into) -> bool {
+            if (i + 1 >= args.size()) return false;
+            into = args[++i];
+            return true;
+        };
+        std::string text;
+        if (flag == "--memory") out.memory = true;
+        else if (flag == "--bot") out.bot = true;
+        else if (flag == "--fps") {
+            if (!value(text) || !ParseDouble(text, out.fps) || out.fps <= 0.0) return "--fps needs a positive number";
+        } else if (flag == "--seed") {
+            if (!value(text) || !ParseInteger(text, out.seed)) return "--seed needs a whole number";
+        } else if (flag == "--data-dir") {
+            if (!value(out.dataDir) || out.dataDir.empty()) return "--data-dir needs a folder";
+        } else if (flag == "--scene") {
+            if (!value(out.scene)) return "--scene needs a name";
+        } else if (flag == "--seconds") {
+            if (!value(text) || !ParseDouble(text, out.seconds) || out.seconds < 0.0)
+                return "--seconds needs a number of seconds";
+            out.secondsGiven = true;
+        } else if (flag == "--script") {
+            if (!value(out.script) || out.script.empty()) return "--script needs a file or -";
+        } else if (flag == "--until-mode") {
+            int mode = 0;
+            if (!value(text) || !ParseInteger(text, mode) || mode < 0) return "--until-mode needs a mode number";
+            out.untilMode = mode;
+        } else if (flag == "--max-game-hours") {
+            if (!value(text) || !ParseDouble(text, out.maxGameHours) || out.maxGameHours <= 0.0)
+                return "--max-game-hours needs a positive number";
+        } else if (flag == "--help" || flag == "-h") {
+            return std::string();
+        } else {
+            return "unknown flag " + flag;
+        }
+    }
+    if (out.bot && !out.script.empty()) return "--bot and --script exclude each other";
+    return std::nullopt;
+}
+
+} // namespace buzz

@@ -1,0 +1,88 @@
+#include "scenes/GameSession.h"
+
+#include "platform/Log.h"
+
+#include <cmath>
+
+namespace buzz {
+
+DateTime GameSession::StartMoment() {
+    // 2024-03-01 09:00:00 UTC, seconds since 1970.
+    constexpr int64_t unixSeconds = 1709283600;
+    return DateTime::LocalFromUtcTicks(DateTime::UnixEpochTicks + unixSeconds * DateTime::TicksPerSecond, 0);
+}
+
+GameSession::GameSession(SessionSettings settings) : settings_(std::move(settings)) {
+    if (!(settings_.fps > 0.0) || !std::isfinite(settings_.fps)) {
+        Log::Warning("Frame rate must be positive; using 60");
+        settings_.fps = 60.0;
+    }
+    if (settings_.app.memoryStorage) {
+        data_ = std::make_shared<MemoryDataFolder>();
+        preferences_ = std::make_shared<MemoryPreferenceStore>();
+    } else {
+        data_ = std::make_shared<DiskDataFolder>(settings_.app.dataDir);
+        preferences_ = std::make_shared<FilePreferenceStore>(*data_);
+    }
+    clock_ = std::make_shared<ManualClock>(StartMoment());
+    Start();
+}
+
+GameSession::~GameSession() {
+    if (app_) app_->Quit();
+}
+
+bool GameSession::Start() {
+    app_ = std::make_unique<Application>(settings_.app, data_, preferences_, clock_);
+    if (settings_.texts) app_->SetTexts(settings_.texts());
+    std::optional<std::string> first =
+        settings_.install ? settings_.install(*app_) : std::optional<std::string>();
+    if (!first) {
+        app_.reset();
+        return false;
+    }
+    app_->GetWorld().LoadScene(*first);
+    return true;
+}
+
+void GameSession::SyncClock() {
+    clock_->Set(StartMoment() + TimeSpan::FromSeconds(SceneSeconds() + clockJumps_));
+}
+
+void GameSession::StepFrames(long frames) {
+    if (!app_) return;
+    World& world = app_->GetWorld();
+    for (long i = 0; i < frames; ++i) {
+        world.Step(FrameStep());
+        world.GetInput().EndFrame();
+        ++frames_;
+        SyncClock();
+    }
+}
+
+void GameSession::Advance(double seconds) {
+    if (!(seconds > 0.0)) return;
+    StepFrames(static_cast<long>(std::llround(seconds * settings_.fps)));
+}
+
+bool GameSession::AdvanceUntil(const std::function<bool()>& done, double maxSeconds) {
+    const long limit = frames_ + static_cast<long>(std::llround(maxSeconds * settings_.fps));
+    while (app_ && frames_ < limit) {
+        if (done()) return true;
+        StepFrames(1);
+    }
+    return app_ && done();
+}
+
+void GameSession::MoveClock(double seconds) {
+    clockJumps_ += seconds;
+    SyncClock();
+}
+
+bool GameSession::Restart() {
+    if (app_) app_->Quit();
+    app_.reset();
+    return Start();
+}
+
+} // namespace buzz

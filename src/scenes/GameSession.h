@@ -1,0 +1,70 @@
+// A headless run of the application at a fixed frame step: owns the storage and the
+// device clock so that a restart keeps them, moves the clock with scene time, and
+// finds and taps controls by object path. The sim, the scenario tests and the
+// benchmarks all play through it.
+#pragma once
+#include "platform/Application.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace buzz {
+
+struct SessionSettings {
+    ApplicationSettings app;
+    /// Frames per scene second. Default 60.
+    double fps = 60.0;
+    /// Registers the scenes in a new application and names the one to load first;
+    /// nothing (after logging why) when the application cannot start.
+    std::function<std::optional<std::string>(Application&)> install;
+    /// Replaces the text resources of each new application (tests' own fixtures).
+    std::function<std::unique_ptr<TextResources>()> texts;
+};
+
+class GameSession {
+  public:
+    /// Moment the device clock shows at the first frame: 2024-03-01 09:00 UTC.
+    static DateTime StartMoment();
+
+    explicit GameSession(SessionSettings settings);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    /// False when the install step refused to start.
+    bool Started() const { return app_ != nullptr; }
+    Application& App() { return *app_; }
+    World& GetWorld() { return app_->GetWorld(); }
+
+    /// Plays whole frames covering `seconds` of scene time.
+    void Advance(double seconds);
+    void StepFrames(long frames);
+    /// Plays frames until `done` holds or `maxSeconds` pass; true when it held.
+    bool AdvanceUntil(const std::function<bool()>& done, double maxSeconds);
+    /// Time away: the device clock jumps, scene time does not.
+    void MoveClock(double seconds);
+    /// Quits and starts a new application on the same storage and clock.
+    bool Restart();
+
+    /// Frames and scene seconds played since the session began (across restarts).
+    long Frames() const { return frames_; }
+    double SceneSeconds() const { return static_cast<double>(frames_) / settings_.fps; }
+    double FrameStep() const { return 1.0 / settings_.fps; }
+
+  private:
+    bool Start();
+    void SyncClock();
+
+    SessionSettings settings_;
+    std::shared_ptr<DataFolder> data_;
+    std::shared_ptr<PreferenceStore> preferences_;
+    std::shared_ptr<ManualClock> clock_;
+    std::unique_ptr<Application> app_;
+    long frames_ = 0;
+    double clockJumps_ = 0.0;
+};
+
+} // namespace buzz
