@@ -24,7 +24,9 @@ class DataFolder {
     virtual std::string PathOf(std::string_view name) const = 0;
 
     /// Called after every successful write or removal (the web build syncs its store here).
-    void SetOnChanged(std::function<void(std::string_view name)> onChanged) { onChanged_ = std::move(onChanged); }
+    void SetOnChanged(std::function<void(std::string_view name)> onChanged) {
+        onChanged_ = std::move(onChanged);
+    }
 
   protected:
     void Changed(std::string_view name) {

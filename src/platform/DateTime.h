@@ -21,24 +21,36 @@ struct TimeSpan {
     static TimeSpan FromSeconds(double seconds);
 };
 
+/// Moments compare and subtract as UTC instants, so a change of time zone or daylight
+/// saving time between two moments does not change the time between them.
 class DateTime {
   public:
     static constexpr int64_t TicksPerSecond = 10'000'000;
+    static constexpr int64_t TicksPerDay = TicksPerSecond * 86'400;
+    /// The last tick of 9999-12-31, the largest moment the binary form holds.
+    static constexpr int64_t MaxTicks = 3'155'378'975'999'999'999;
+    /// 1970-01-01 00:00:00 UTC.
+    static constexpr int64_t UnixEpochTicks = 621'355'968'000'000'000;
+
     DateTime() = default;
     /// A local time at `utcTicks` (UTC instant), shown with `offsetSeconds` from UTC.
     static DateTime LocalFromUtcTicks(int64_t utcTicks, int offsetSeconds);
-    static DateTime FromBinary(int64_t binary);
-    /// Parses a decimal binary form; nothing when the text is not a number.
-    static std::optional<DateTime> ParseBinary(std::string_view text);
+    /// A local binary form is shown with `offsetSeconds` (the reader's current zone).
+    static DateTime FromBinary(int64_t binary, int offsetSeconds = 0);
+    /// Parses a decimal binary form; nothing when the text is not a number or holds ticks
+    /// past `MaxTicks`.
+    static std::optional<DateTime> ParseBinary(std::string_view text, int offsetSeconds = 0);
 
     int64_t ToBinary() const;
     std::string ToBinaryText() const { return std::to_string(ToBinary()); }
     int64_t UtcTicks() const { return utcTicks_; }
     bool IsLocal() const { return local_; }
+    int OffsetSeconds() const { return offsetSeconds_; }
 
     TimeSpan operator-(const DateTime& other) const { return {utcTicks_ - other.utcTicks_}; }
     DateTime operator+(TimeSpan span) const;
     bool operator<(const DateTime& other) const { return utcTicks_ < other.utcTicks_; }
+    bool operator==(const DateTime& other) const { return utcTicks_ == other.utcTicks_; }
 
     /// Calendar parts of the local time.
     int Year() const;

@@ -3,9 +3,11 @@
 // named in a text and leaves the others as they are. nlohmann/json stays inside
 // JsonRecord.cpp so the rest of the code compiles fast.
 #pragma once
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -28,5 +30,18 @@ bool OverwriteJsonRecord(std::string_view text, std::span<const JsonField> field
 
 /// True when the text parses as a JSON object.
 bool IsJsonObject(std::string_view text);
+
+/// One member of a flat JSON object whose keys are not known in advance (the preference
+/// file): an integer, a number or a string, keeping the kind the text had.
+using JsonScalar = std::variant<long long, double, std::string>;
+using JsonScalarList = std::vector<std::pair<std::string, JsonScalar>>;
+
+/// Pretty printed object of the members in the given order. A number that is not finite
+/// goes out as {"number": "NaN"} (or "Infinity", "-Infinity"), which JSON has no literal for.
+std::string WriteJsonScalars(const JsonScalarList& members);
+
+/// The scalar members of a JSON object in text order; members of other kinds are skipped.
+/// Nothing when the text is not a JSON object.
+std::optional<JsonScalarList> ReadJsonScalars(std::string_view text);
 
 } // namespace buzz

@@ -37,7 +37,8 @@ class MemoryTextResources final : public TextResources {
 /// Chains two sources: the first that has the name wins (tests put fixtures over content).
 class LayeredTextResources final : public TextResources {
   public:
-    LayeredTextResources(const TextResources& top, const TextResources& bottom) : top_(top), bottom_(bottom) {}
+    LayeredTextResources(const TextResources& top, const TextResources& bottom)
+        : top_(top), bottom_(bottom) {}
     std::optional<std::string> Load(std::string_view name) const override;
 
   private:

@@ -1,0 +1,45 @@
+#include "platform/AudioDevice.h"
+
+#include <algorithm>
+
+namespace buzz {
+
+void RecordingAudioDevice::AddClip(std::string_view clipId, std::vector<float>, int) {
+    if (!HasClip(clipId)) clips_.emplace_back(clipId);
+}
+
+void RecordingAudioDevice::Play(int voice, std::string_view clipId, float volume, bool loop) {
+    entries_.push_back({Action::Play, voice, std::string(clipId), volume, loop});
+    if (!IsPlaying(voice)) playing_.push_back(voice);
+}
+
+void RecordingAudioDevice::Stop(int voice) {
+    entries_.push_back({Action::Stop, voice, {}, 0.0f, false});
+    playing_.erase(std::remove(playing_.begin(), playing_.end(), voice), playing_.end());
+}
+
+bool RecordingAudioDevice::IsPlaying(int voice) const {
+    return std::find(playing_.begin(), playing_.end(), voice) != playing_.end();
+}
+
+void RecordingAudioDevice::Vibrate() {
+    entries_.push_back({Action::Vibrate, 0, {}, 0.0f, false});
+}
+
+bool RecordingAudioDevice::HasClip(std::string_view clipId) const {
+    return std::find(clips_.begin(), clips_.end(), clipId) != clips_.end();
+}
+
+int RecordingAudioDevice::PlayCount(std::string_view clipId) const {
+    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [&](const Entry& entry) {
+        return entry.action == Action::Play && entry.clipId == clipId;
+    }));
+}
+
+int RecordingAudioDevice::VibrationCount() const {
+    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& entry) {
+        return entry.action == Action::Vibrate;
+    }));
+}
+
+} // namespace buzz

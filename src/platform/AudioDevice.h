@@ -1,0 +1,56 @@
+// The device's sound output and vibration. A sound source plays through one voice:
+// a new clip on a voice cuts off what it played. Desktop plays through SDL, the web
+// through Web Audio; tests and the sim use RecordingAudioDevice, which plays nothing.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace buzz {
+
+class AudioDevice {
+  public:
+    virtual ~AudioDevice() = default;
+    /// Makes a clip's samples known under `clipId` (mono, -1..1 at `sampleRate` Hz).
+    virtual void AddClip(std::string_view clipId, std::vector<float> samples, int sampleRate) = 0;
+    /// Starts `clipId` on `voice` at `volume` (0..1), looping when `loop` is set.
+    virtual void Play(int voice, std::string_view clipId, float volume, bool loop) = 0;
+    virtual void Stop(int voice) = 0;
+    virtual bool IsPlaying(int voice) const = 0;
+    /// One short device vibration.
+    virtual void Vibrate() = 0;
+};
+
+/// Keeps a list of everything asked of it. It has no clock, so a voice counts as
+/// playing from Play until Stop.
+class RecordingAudioDevice final : public AudioDevice {
+  public:
+    enum class Action { Play, Stop, Vibrate };
+    struct Entry {
+        Action action;
+        int voice = 0;
+        std::string clipId;
+        float volume = 0.0f;
+        bool loop = false;
+    };
+
+    void AddClip(std::string_view clipId, std::vector<float> samples, int sampleRate) override;
+    void Play(int voice, std::string_view clipId, float volume, bool loop) override;
+    void Stop(int voice) override;
+    bool IsPlaying(int voice) const override;
+    void Vibrate() override;
+
+    const std::vector<Entry>& Entries() const { return entries_; }
+    bool HasClip(std::string_view clipId) const;
+    /// Number of Play entries of `clipId`.
+    int PlayCount(std::string_view clipId) const;
+    int VibrationCount() const;
+    void Clear() { entries_.clear(); }
+
+  private:
+    std::vector<Entry> entries_;
+    std::vector<int> playing_;
+    std::vector<std::string> clips_;
+};
+
+} // namespace buzz

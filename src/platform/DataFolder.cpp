@@ -1,0 +1,149 @@
+#include "platform/DataFolder.h"
+
+#include "platform/Log.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace buzz {
+
+namespace {
+
+// Names are plain file names, so no stored or scripted name can reach outside the folder.
+bool IsPlainName(std::string_view name) {
+    if (name.empty() || name == "." || name.find("..") != std::string_view::npos) return false;
+    return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+bool CheckName(std::string_view name) {
+    if (IsPlainName(name)) return true;
+    Log::Warning("Data folder: refused the file name \"" + std::string(name) + "\" (not a plain file name)");
+    return false;
+}
+
+std::string TempNameOf(std::string_view name) {
+    return "." + std::string(name) + ".tmp";
+}
+
+bool WriteAll(int fd, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = ::write(fd, content.data(), content.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        content.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+} // namespace
+
+DiskDataFolder::DiskDataFolder(std::filesystem::path root) : root_(std::move(root)) {
+    std::error_code error;
+    std::filesystem::create_directories(root_, error);
+    if (error) Log::Warning("Data folder: could not create " + root_.string() + ": " + error.message());
+}
+
+bool DiskDataFolder::Exists(std::string_view name) const {
+    if (!IsPlainName(name)) return false;
+    std::error_code error;
+    return std::filesystem::is_regular_file(root_ / std::string(name), error);
+}
+
+std::optional<std::string> DiskDataFolder::Read(std::string_view name) const {
+    if (!CheckName(name)) return std::nullopt;
+    std::ifstream file(root_ / std::string(name), std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream content;
+    content << file.rdbuf();
+    if (file.bad()) return std::nullopt;
+    return std::move(content).str();
+}
+
+bool DiskDataFolder::Write(std::string_view name, std::string_view content) {
+    if (!CheckName(name)) return false;
+    const std::filesystem::path target = root_ / std::string(name);
+    const std::filesystem::path temp = root_ / TempNameOf(name);
+    // The temporary file lives in the same folder so the rename stays on one file system
+    // and replaces the target in one step; a stale one from a killed write is truncated.
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Log::Warning("Data folder: could not write " + target.string() + ": " + std::strerror(errno));
+        return false;
+    }
+    const bool written = WriteAll(fd, content) && ::fsync(fd) == 0;
+    const int savedErrno = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) {
+        Log::Warning("Data folder: could not write " + target.string() + ": " + std::strerror(savedErrno));
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        Log::Warning("Data folder: could not replace " + target.string() + ": " + std::strerror(errno));
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // Makes the rename itself durable; some file systems cannot sync a folder, which is harmless.
+    const int folder = ::open(root_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    Changed(name);
+    return true;
+}
+
+bool DiskDataFolder::Remove(std::string_view name) {
+    if (!CheckName(name)) return false;
+    std::error_code error;
+    const bool removed = std::filesystem::remove(root_ / std::string(name), error);
+    if (error) {
+        Log::Warning("Data folder: could not remove " + PathOf(name) + ": " + error.message());
+        return false;
+    }
+    if (removed) Changed(name);
+    return removed;
+}
+
+std::string DiskDataFolder::PathOf(std::string_view name) const {
+    return (root_ / std::string(name)).string();
+}
+
+bool MemoryDataFolder::Exists(std::string_view name) const {
+    return files_.find(name) != files_.end();
+}
+
+std::optional<std::string> MemoryDataFolder::Read(std::string_view name) const {
+    if (!CheckName(name)) return std::nullopt;
+    const auto found = files_.find(name);
+    if (found == files_.end()) return std::nullopt;
+    return found->second;
+}
+
+bool MemoryDataFolder::Write(std::string_view name, std::string_view content) {
+    if (!CheckName(name)) return false;
+    files_.insert_or_assign(std::string(name), std::string(content));
+    Changed(name);
+    return true;
+}
+
+bool MemoryDataFolder::Remove(std::string_view name) {
+    if (!CheckName(name)) return false;
+    const auto found = files_.find(name);
+    if (found == files_.end()) return false;
+    files_.erase(found);
+    Changed(name);
+    return true;
+}
+
+std::string MemoryDataFolder::PathOf(std::string_view name) const {
+    return "memory:" + std::string(name);
+}
+
+} // namespace buzz

@@ -1,0 +1,99 @@
+#include "platform/PreferenceStore.h"
+
+#include "platform/DataFolder.h"
+#include "platform/JsonRecord.h"
+#include "platform/Log.h"
+
+#include <limits>
+
+namespace buzz {
+
+int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return defaultValue;
+    const int* value = std::get_if<int>(&found->second);
+    return value ? *value : defaultValue;
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return defaultValue;
+    const float* value = std::get_if<float>(&found->second);
+    return value ? *value : defaultValue;
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    const auto found = values_.find(key);
+    if (found != values_.end()) {
+        if (const std::string* value = std::get_if<std::string>(&found->second)) return *value;
+    }
+    return std::string(defaultValue);
+}
+
+void PreferenceStore::SetInt(std::string_view key, int value) {
+    values_.insert_or_assign(std::string(key), value);
+}
+
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+    values_.insert_or_assign(std::string(key), value);
+}
+
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+    values_.insert_or_assign(std::string(key), std::string(value));
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+    const auto found = values_.find(key);
+    if (found != values_.end()) values_.erase(found);
+}
+
+void PreferenceStore::DeleteAll() {
+    values_.clear();
+}
+
+FilePreferenceStore::FilePreferenceStore(DataFolder& folder, std::string fileName)
+    : folder_(folder), fileName_(std::move(fileName)) {
+    const std::optional<std::string> text = folder_.Read(fileName_);
+    if (!text) return;
+    const std::optional<JsonScalarList> members = ReadJsonScalars(*text);
+    if (!members) {
+        // Keep the broken file for a look later; the next save would replace it.
+        folder_.Write(fileName_ + ".broken", *text);
+        Log::Warning("Preference file " + folder_.PathOf(fileName_) +
+                     " is broken; starting with empty preferences");
+        return;
+    }
+    for (const auto& [key, value] : *members) {
+        if (const auto* integer = std::get_if<long long>(&value)) {
+            if (*integer >= std::numeric_limits<int>::min() && *integer <= std::numeric_limits<int>::max()) {
+                values_.insert_or_assign(key, static_cast<int>(*integer));
+            }
+        } else if (const auto* number = std::get_if<double>(&value)) {
+            // Written from a float, so the conversion back is exact.
+            values_.insert_or_assign(key, static_cast<float>(*number));
+        } else {
+            values_.insert_or_assign(key, std::get<std::string>(value));
+        }
+    }
+}
+
+void FilePreferenceStore::Save() {
+    JsonScalarList members;
+    members.reserve(values_.size());
+    for (const auto& [key, value] : values_) {
+        if (const int* integer = std::get_if<int>(&value))
+            members.emplace_back(key, static_cast<long long>(*integer));
+        else if (const float* number = std::get_if<float>(&value))
+            members.emplace_back(key, static_cast<double>(*number));
+        else
+            members.emplace_back(key, std::get<std::string>(value));
+    }
+    folder_.Write(fileName_, WriteJsonScalars(members));
+    ++saveCount_;
+}
+
+} // namespace buzz
