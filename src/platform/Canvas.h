@@ -1,0 +1,31 @@
+// The root of an interface tree: maps design units (a portrait phone's reference
+// resolution) to screen pixels, matching the screen's width, height or a blend of both.
+// Controls below it are laid out inside the whole screen.
+#pragma once
+#include "platform/Component.h"
+#include "platform/ScreenRect.h"
+
+#include <glm/glm.hpp>
+
+namespace buzz {
+
+class Canvas : public Component {
+  public:
+    /// Design size in units; default 1080 x 1920 (portrait phone).
+    glm::vec2 referenceResolution{1080.0f, 1920.0f};
+    /// 0 scales by the screen's width, 1 by its height, between blends them; default 0.5.
+    float matchWidthOrHeight = 0.5f;
+    /// Canvases with a higher order draw on top and take taps first; default 0.
+    int sortOrder = 0;
+
+    /// Screen pixels per design unit for the current screen size.
+    float ScaleFactor() const;
+    /// The whole screen in pixels.
+    ScreenRect Rect() const;
+
+  protected:
+    /// Makes sure the world turns input into clicks once an interface exists.
+    void OnCreate() override;
+};
+
+} // namespace buzz

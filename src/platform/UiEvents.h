@@ -1,0 +1,48 @@
+// Turns each frame's pointer input into button presses and clicks. A click fires when a
+// press and its release land on the same live, interactable button. The top-most control
+// under the point takes it: a tap on a button's icon or label reaches the button, and a
+// panel on top blocks whatever lies below.
+#pragma once
+#include "platform/Ref.h"
+#include "platform/World.h"
+
+#include <glm/glm.hpp>
+#include <map>
+
+namespace buzz {
+
+class Button;
+class SceneObject;
+
+class UiEvents : public WorldSystem {
+  public:
+    explicit UiEvents(World& world) : world_(world) {}
+    Phase FramePhase() const override { return Phase::Input; }
+    void Step(double deltaSeconds) override;
+
+    /// The top-most active control that takes taps at a screen point (pixels), or null.
+    SceneObject* ControlAt(const glm::vec2& screenPoint) const;
+    /// Whether a tap at this point would land on the interface instead of the world.
+    bool IsPointerOverControl(const glm::vec2& screenPoint) const { return ControlAt(screenPoint) != nullptr; }
+
+    /// A press of pointer `pointerId` at a point; returns the control hit, or null.
+    SceneObject* Press(int pointerId, const glm::vec2& screenPoint);
+    /// Its release; clicks the pressed button when still over it (and `click` is set).
+    void Release(int pointerId, const glm::vec2& screenPoint, bool click = true);
+
+    /// A press and release at the centre of `control`'s rectangle through the same hit
+    /// test as a finger. Returns the object that took the tap: the button that handled
+    /// it or the control that blocked it; null when nothing took it.
+    static SceneObject* Tap(World& world, SceneObject& control);
+
+    static constexpr int MousePointer = -1;
+    static constexpr int TapPointer = -2;
+
+  private:
+    Button* HandlerOf(SceneObject* hit) const;
+
+    World& world_;
+    std::map<int, Ref<Button>> pressed_;
+};
+
+} // namespace buzz

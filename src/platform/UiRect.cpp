@@ -1,0 +1,73 @@
+#include "platform/UiRect.h"
+
+#include "platform/Canvas.h"
+#include "platform/SceneObject.h"
+
+#include <algorithm>
+
+namespace buzz {
+namespace {
+
+// An object's own coordinate space (design units) and how it maps to the screen:
+// screen = origin + local * scale. `local` is its rectangle in that space.
+struct Frame {
+    glm::vec2 origin{0.0f};
+    glm::vec2 scale{1.0f};
+    glm::vec2 localMin{0.0f};
+    glm::vec2 localSize{0.0f};
+};
+
+std::optional<Frame> FrameOf(const SceneObject& object) {
+    if (const Canvas* canvas = object.Get<Canvas>()) {
+        const float factor = canvas->ScaleFactor();
+        return Frame{glm::vec2(0.0f), glm::vec2(factor), glm::vec2(0.0f), canvas->Rect().Size() / factor};
+    }
+    const SceneObject* parentObject = object.Parent();
+    if (!parentObject) return std::nullopt;
+    const std::optional<Frame> parent = FrameOf(*parentObject);
+    const UiRect* rect = object.Get<UiRect>();
+    if (!parent || !rect) return parent; // a plain grouping object passes its parent's frame on
+    const glm::vec2 anchorLow = parent->localMin + parent->localSize * rect->anchorMin;
+    const glm::vec2 span = parent->localSize * (rect->anchorMax - rect->anchorMin);
+    const glm::vec2 size = span + rect->sizeDelta;
+    const glm::vec2 pivotPoint = anchorLow + span * rect->pivot + rect->anchoredPosition;
+    const glm::vec2 scale = parent->scale * glm::vec2(object.transform.localScale);
+    return Frame{parent->origin + pivotPoint * parent->scale, scale, -rect->pivot * size, size};
+}
+
+} // namespace
+
+void UiRect::Place(const glm::vec2& anchor, const glm::vec2& position, const glm::vec2& size) {
+    anchorMin = anchorMax = anchor;
+    anchoredPosition = position;
+    sizeDelta = size;
+}
+
+void UiRect::Stretch(const glm::vec2& min, const glm::vec2& max, const glm::vec2& offsetMin,
+                     const glm::vec2& offsetMax) {
+    anchorMin = min;
+    anchorMax = max;
+    sizeDelta = offsetMax - offsetMin;
+    anchoredPosition = offsetMin + sizeDelta * pivot;
+}
+
+ScreenRect UiRect::ScreenRectangle() const {
+    return RectOf(Object()).value_or(ScreenRect{});
+}
+
+Canvas* UiRect::GetCanvas() const {
+    for (const SceneObject* object = &Object(); object; object = object->Parent())
+        if (Canvas* canvas = object->Get<Canvas>()) return canvas;
+    return nullptr;
+}
+
+std::optional<ScreenRect> UiRect::RectOf(const SceneObject& object) {
+    if (!object.Get<Canvas>() && !object.Get<UiRect>()) return std::nullopt;
+    const std::optional<Frame> frame = FrameOf(object);
+    if (!frame) return std::nullopt;
+    const glm::vec2 a = frame->origin + frame->localMin * frame->scale;
+    const glm::vec2 b = frame->origin + (frame->localMin + frame->localSize) * frame->scale;
+    return ScreenRect{glm::min(a, b), glm::max(a, b)};
+}
+
+} // namespace buzz

@@ -1,0 +1,46 @@
+// The layout rectangle of an interface control: anchors (fractions of the parent's
+// rectangle), a pivot, a position of the pivot from the anchors and a size added to the
+// anchors' span, all in design units. Objects' local scale scales about the pivot.
+#pragma once
+#include "platform/Component.h"
+#include "platform/ScreenRect.h"
+
+#include <glm/glm.hpp>
+#include <optional>
+
+namespace buzz {
+
+class Canvas;
+class SceneObject;
+
+class UiRect : public Component {
+  public:
+    /// Lower-left anchor as a fraction (0..1) of the parent rectangle; default centre.
+    glm::vec2 anchorMin{0.5f};
+    /// Upper-right anchor; equal to anchorMin for a fixed-size control; default centre.
+    glm::vec2 anchorMax{0.5f};
+    /// Point of the rectangle (0..1 of its own size) that anchoredPosition places; default centre.
+    glm::vec2 pivot{0.5f};
+    /// Pivot's offset from its point between the anchors, design units; default 0.
+    glm::vec2 anchoredPosition{0.0f};
+    /// Added to the anchors' span (the full size when the anchors meet), design units; default 100 x 100.
+    glm::vec2 sizeDelta{100.0f};
+
+    /// Fixed size at an anchor point: pivot placed `position` units from that point.
+    void Place(const glm::vec2& anchor, const glm::vec2& position, const glm::vec2& size);
+    /// Spans the anchors, the lower-left corner moved by `offsetMin` and the upper-right one
+    /// by `offsetMax` (design units; set the pivot first).
+    void Stretch(const glm::vec2& min, const glm::vec2& max, const glm::vec2& offsetMin = glm::vec2(0.0f),
+                 const glm::vec2& offsetMax = glm::vec2(0.0f));
+
+    /// Where the control lies on screen, in pixels; empty when no canvas holds it.
+    ScreenRect ScreenRectangle() const;
+    /// The canvas this control is laid out in (the nearest one above it), or null.
+    Canvas* GetCanvas() const;
+
+    /// The screen rectangle of any interface object: a canvas is the whole screen, an
+    /// object with a UiRect its layout; nothing for other objects.
+    static std::optional<ScreenRect> RectOf(const SceneObject& object);
+};
+
+} // namespace buzz
