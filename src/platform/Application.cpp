@@ -1,7 +1,11 @@
 #include "platform/Application.h"
 
+#include "platform/AdMediation.h"
+#include "platform/AnalyticsService.h"
+#include "platform/AudioDevice.h"
 #include "platform/Log.h"
 #include "platform/StaticReset.h"
+#include "platform/UrlOpener.h"
 
 namespace buzz {
 
@@ -31,6 +35,10 @@ Application::Application(ApplicationSettings settings, std::shared_ptr<DataFolde
     if (!preferences_) preferences_ = MakePreferences(settings_, *data_);
     if (!clock_) clock_ = std::make_shared<SystemClock>();
     texts_ = std::make_unique<DirectoryTextResources>(settings_.contentDir);
+    audio_ = std::make_unique<RecordingAudioDevice>();
+    ads_ = std::make_unique<ScriptedAdMediation>();
+    analytics_ = std::make_unique<RecordingAnalytics>();
+    urls_ = std::make_unique<RecordingUrlOpener>();
     StaticReset::ResetAll();
     current_ = this;
     world_ = std::make_unique<World>();
@@ -40,6 +48,11 @@ Application::~Application() {
     world_.reset();
     if (current_ == this) current_ = nullptr;
 }
+
+void Application::SetAudio(std::unique_ptr<AudioDevice> audio) { audio_ = std::move(audio); }
+void Application::SetAds(std::unique_ptr<AdMediation> ads) { ads_ = std::move(ads); }
+void Application::SetAnalytics(std::unique_ptr<AnalyticsService> analytics) { analytics_ = std::move(analytics); }
+void Application::SetUrls(std::unique_ptr<UrlOpener> urls) { urls_ = std::move(urls); }
 
 void Application::Quit() {
     if (quit_) return;

@@ -14,6 +14,11 @@
 
 namespace buzz {
 
+class AudioDevice;
+class AdMediation;
+class AnalyticsService;
+class UrlOpener;
+
 struct ApplicationSettings {
     /// Data folder on disk; ignored with memoryStorage.
     std::filesystem::path dataDir;
@@ -43,14 +48,22 @@ class Application {
     const TextResources& Texts() const { return *texts_; }
     DeviceClock& Clock() { return *clock_; }
     Random& Rng() { return random_; }
+    AudioDevice& Audio() { return *audio_; }
+    AdMediation& Ads() { return *ads_; }
+    AnalyticsService& Analytics() { return *analytics_; }
+    UrlOpener& Urls() { return *urls_; }
 
     std::shared_ptr<DataFolder> SharedData() const { return data_; }
     std::shared_ptr<PreferenceStore> SharedPreferences() const { return preferences_; }
     std::shared_ptr<DeviceClock> SharedClock() const { return clock_; }
     const ApplicationSettings& Settings() const { return settings_; }
 
-    /// Replace a service (front-ends and tests).
+    /// Replace a service (front-ends and tests); the defaults record what they are asked.
     void SetTexts(std::unique_ptr<TextResources> texts) { texts_ = std::move(texts); }
+    void SetAudio(std::unique_ptr<AudioDevice> audio);
+    void SetAds(std::unique_ptr<AdMediation> ads);
+    void SetAnalytics(std::unique_ptr<AnalyticsService> analytics);
+    void SetUrls(std::unique_ptr<UrlOpener> urls);
 
     /// Runs the quit hooks once (a clean quit of the front-end).
     void Quit();
@@ -63,6 +76,10 @@ class Application {
     std::shared_ptr<DeviceClock> clock_;
     std::unique_ptr<TextResources> texts_;
     Random random_;
+    std::unique_ptr<AudioDevice> audio_;
+    std::unique_ptr<AdMediation> ads_;
+    std::unique_ptr<AnalyticsService> analytics_;
+    std::unique_ptr<UrlOpener> urls_;
     // Last, so it goes first: removal hooks may still use the services above.
     std::unique_ptr<World> world_;
     bool quit_ = false;
