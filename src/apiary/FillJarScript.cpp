@@ -1,0 +1,77 @@
+#include "apiary/FillJarScript.h"
+
+#include "apiary/ObjectMoveLoopScrip.h"
+#include "apiary/ProcessManager.h"
+#include "money/Preferences.h"
+#include "platform/Application.h"
+#include "platform/Material.h"
+#include "platform/Tween.h"
+#include "platform/WorldTextLabel.h"
+#include "progression/CurrencyManager.h"
+#include "progression/EXPLevelScript.h"
+
+#include <cmath>
+#include <string>
+
+namespace buzz {
+
+namespace {
+constexpr float EmptyLevel = 3.0f;
+constexpr float LevelStep = 0.4f;
+/// Thirteen steps of 0.4 from 3 pass this in single precision; twelve do not.
+constexpr float FullLevel = -1.9f;
+constexpr std::string_view FillAmount = "_FillAmount";
+
+/// Earning of one delivery: the stored per-bee earning times the coin multiplier.
+long long DeliveryEarning() {
+    const int multiplier = ProcessManager::Instance ? ProcessManager::Instance->PerHeadEarnMultiply : 1;
+    return static_cast<long long>(Preferences::Instance().PerHeadEarn()) * multiplier;
+}
+} // namespace
+
+void FillJarScript::OnVolumeEnter(SceneObject& other) {
+    if (other.tag != "Honey") return;
+    DropEarningText();
+    if (EXPLevelScript::Instance) EXPLevelScript::Instance->CalculateExpPointFunction(1);
+    if (CurrencyManager::Instance) CurrencyManager::Instance->AddMoney(std::to_string(DeliveryEarning()));
+    if (check) {
+        HoneyJarFillValue -= LevelStep;
+        if (HoneyMaterial) HoneyMaterial->SetFloat(FillAmount, HoneyJarFillValue);
+    }
+    other.SetActive(false);
+    if (HoneyJarFillValue <= FullLevel) {
+        check = false;
+        if (objectMoveLoopScript) objectMoveLoopScript->ResetTargetFunction();
+        if (FillJarObj) FillJarObj->SetActive(true);
+        HoneyJarFillValue = EmptyLevel;
+        if (HoneyMaterial) HoneyMaterial->SetFloat(FillAmount, EmptyLevel);
+        StartSequence(TimeDelay(), "TimeDelay");
+    }
+}
+
+void FillJarScript::DropEarningText() {
+    ProcessManager* manager = ProcessManager::Instance;
+    if (!manager || !manager->CoinTextPrefab) return;
+    glm::vec3 position = GetTransform().Position();
+    if (!CoinSpawnPoint.empty()) {
+        const int index = Application::Current()->Rng().Range(0, static_cast<int>(CoinSpawnPoint.size()));
+        if (CoinSpawnPoint[index]) position = CoinSpawnPoint[index]->transform.Position();
+    }
+    SceneObject& popUp =
+        GetWorld().Copy(manager->CoinTextPrefab, position, GetTransform().Rotation(), manager->parentConvas.Get());
+    const long long earning = DeliveryEarning();
+    // The honey booster's bonus joins here once that booster exists; without it the bonus is 0.
+    const float amount = static_cast<float>(earning);
+    std::string text = CurrencyManager::CurrencyToString(std::round(amount));
+    if (earning >= 1001) text = "     " + text;
+    if (auto* label = popUp.GetInChildren<WorldTextLabel>()) label->text = std::move(text);
+    Tween::Move(popUp, popUp.transform.Position() + glm::vec3(0.0f, 5.8f, 0.0f), 2.0f);
+    GetWorld().Remove(popUp, 2.5);
+}
+
+Sequence FillJarScript::TimeDelay() {
+    co_await Wait(2.0);
+    check = true;
+}
+
+} // namespace buzz
