@@ -1,14 +1,64 @@
 #include "progression/CurrencyManager.h"
 
+#include "apiary/ParticleClassScript.h"
+#include "apiary/ProcessManager.h"
+#include "money/CurrencyData.h"
+#include "money/CurrencyGetExcelDataScript.h"
+#include "money/CurrencyManagerScript.h"
+#include "money/Preferences.h"
+#include "money/SaveLoad.h"
+#include "platform/Application.h"
+#include "platform/Log.h"
 #include "platform/NumberFormat.h"
 #include "platform/StaticReset.h"
+#include "progression/Controls.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace buzz {
+
+using namespace Controls;
 
 CurrencyManager* CurrencyManager::Instance = nullptr;
 
 namespace {
 const StaticReset resetInstance{[] { CurrencyManager::Instance = nullptr; }};
+
+constexpr int MaxPlants = 18;
+constexpr int MaxFlowerSum = 54;
+
+int Mode() { return ProcessManager::CurrentMode; }
+
+CurrencyData& Record() {
+    if (!CurrencyData::Instance) CurrencyData::MakeFreshInstance();
+    return *CurrencyData::Instance;
+}
+
+std::string Short(std::string_view money) { return CurrencyData::ConvertedCurrency(money); }
+
+void SetMax(const Ref<TextLabel>& label) {
+    if (!label) return;
+    label->text = "MAX";
+    label->color = Colors::Red;
+}
+
+void PlayEffect(int index) {
+    if (ParticleClassScript::instance) ParticleClassScript::instance->ObjectInstantiateFunction(index);
+}
+
+/// "Play" on and "Stop" off while the watch-ad button can be used, the reverse otherwise.
+void SetAdAnimation(const Ref<Button>& button, bool open) {
+    Animator* animator = AnimatorOf(button);
+    if (!animator) return;
+    if (open) {
+        animator->SetBool("Stop", false);
+        animator->SetBool("Play", true);
+    } else {
+        animator->SetBool("Play", false);
+        animator->SetBool("Stop", true);
+    }
+}
 } // namespace
 
 const std::array<std::string_view, 6> CurrencyManager::Currencysuffix = {"", "K", "M", "B", "T", "Q"};
@@ -28,6 +78,505 @@ void CurrencyManager::OnCreate() { Instance = this; }
 
 void CurrencyManager::OnRemove() {
     if (Instance == this) Instance = nullptr;
+}
+
+void CurrencyManager::OnStart() {
+    CurrencyData::MakeFreshInstance();
+    SaveLoad::LoadProgress();
+    const Preferences prefs = Preferences::Instance();
+    SetFill(FlowerFillBar, static_cast<float>(prefs.FlowerLevel() + prefs.PlantLevel()) / MaxFlowerSum);
+    SetFill(PlantFillBr, static_cast<float>(prefs.PlantLevel()) / MaxPlants);
+    Money = Record().currencyValue;
+    Cash = Record().Cash;
+    TextUpdate();
+    StartSequence(StartGameTimeDelay(), "StartGameTimeDelay");
+}
+
+// ---- Money in and out ----
+
+void CurrencyManager::AddMoney(std::string_view val) {
+    if (CurrencyManagerScript::Instance) CurrencyManagerScript::Instance->AddCurrency(val);
+    else Log::Warning("No money manager in the scene: the money stays as it is");
+    CheckBtnStatus();
+}
+
+void CurrencyManager::SpendMoney(std::string_view subVal) {
+    if (CurrencyManagerScript::Instance) CurrencyManagerScript::Instance->SubstractMoney(subVal);
+    else Log::Warning("No money manager in the scene: the money stays as it is");
+    CheckBtnStatus();
+}
+
+std::string CurrencyManager::AdvancedPrice(std::string_view price) {
+    const CurrencyGetExcelDataScript* sheet = CurrencyGetExcelDataScript::Instance;
+    const CurrencyVariableScript* record = sheet ? sheet->Record(1) : nullptr;
+    if (!record || !(record->timeslap > 0.0f)) {
+        Log::Warning("The price sheet gives no positive time: the price stays as it is");
+        return std::string(price);
+    }
+    const float q = 60.0f / record->timeslap;
+    const Preferences prefs = Preferences::Instance();
+    // A 32-bit product that wraps, never undefined behaviour, on huge counts.
+    const auto product = static_cast<int32_t>(static_cast<uint32_t>(prefs.TotalBeeCount()) *
+                                              static_cast<uint32_t>(prefs.PerHeadEarn()));
+    const float step = q * static_cast<float>(product);
+    return CurrencyData::AddMoney(price, NumberFormat::FloatText(step));
+}
+
+// ---- The five purchases ----
+// A purchase runs from a button that the money enables, or later from a rewarded ad;
+// by then the money may have dropped, so each one checks it again and, when short,
+// only refreshes the display.
+
+void CurrencyManager::AddSpeed() {
+    const int mode = Mode();
+    const std::string price = CurrencyData::GetPrice(Record().SpeedUpgrade, mode);
+    if (Preferences::Instance().SpeedLevel() < Requirement().SpeedMaxLevel) {
+        if (CurrencyData::GreateNumberCheck(Record().currencyValue, price)) {
+            SpendMoney(price);
+            CurrencyData::SetPrice(Record().SpeedUpgrade, mode, AdvancedPrice(price));
+            SaveLoad::SaveProgress();
+            if (auto* apiary = GetWorld().FindComponent<ProcessManager>()) apiary->ChangeSpeed(0.1f);
+            Preferences prefs = Preferences::Instance();
+            prefs.SetTotalSpeedLevel(prefs.TotalSpeedLevel() + 0.1f);
+            SetText(Speedtxt, Short(CurrencyData::GetPrice(Record().SpeedUpgrade, mode)));
+        }
+        CheckBtnStatus();
+    }
+    ShowSpeed();
+}
+
+void CurrencyManager::AddEarning() {
+    const int mode = Mode();
+    const std::string price = CurrencyData::GetPrice(Record().EarningUpgrade, mode);
+    if (Preferences::Instance().EarningLevel() < Requirement().EarningMaxLevel) {
+        if (CurrencyData::GreateNumberCheck(Record().currencyValue, price)) {
+            SpendMoney(price);
+            Preferences prefs = Preferences::Instance();
+            prefs.SetPerHeadEarn(prefs.PerHeadEarn() + PerheadEarningAdd);
+            prefs.SetEarningLevel(prefs.EarningLevel() + 1);
+            CurrencyData::SetPrice(Record().EarningUpgrade, mode, AdvancedPrice(price));
+            SaveLoad::SaveProgress();
+            SetText(Earningtxt, Short(CurrencyData::GetPrice(Record().EarningUpgrade, mode)));
+        }
+        CheckBtnStatus();
+    } else {
+        Log::Info("Not Enter in if check where every calculation perform!.....");
+    }
+    ShowEarnCount();
+}
+
+void CurrencyManager::AddHiring() {
+    const int mode = Mode();
+    const std::string price = CurrencyData::GetPrice(Record().HiringUpgrade, mode);
+    const Preferences prefs = Preferences::Instance();
+    if (prefs.BeeCount() < HiveCount() / 2) {
+        if (prefs.BeeCount() < 2 * (prefs.FlowerLevel() + prefs.PlantLevel())) {
+            if (CurrencyData::GreateNumberCheck(Record().currencyValue, price)) {
+                SpendMoney(price);
+                Preferences raised = Preferences::Instance();
+                raised.SetBeeCount(raised.BeeCount() + 1);
+                raised.SetTotalBeeCount(raised.TotalBeeCount() + 1);
+                if (processmanager) processmanager->NewBee();
+                CurrencyData::SetPrice(Record().HiringUpgrade, mode, AdvancedPrice(price));
+                SaveLoad::SaveProgress();
+                SetText(Hiringtxt, Short(CurrencyData::GetPrice(Record().HiringUpgrade, mode)));
+            }
+            CheckBtnStatus();
+        } else {
+            SetBool(PlantButtonAnim, "Animate", true);
+            SetInteractable(hireBtn, false);
+            StartSequence(PlantButtonAnimTimeDelay(), "PlantButtonAnimTimeDelay");
+        }
+    }
+    ShowHiringCount();
+}
+
+void CurrencyManager::AddPlant() {
+    const int mode = Mode();
+    const std::string price = CurrencyData::GetPrice(Record().PlantPrice, mode);
+    if (Preferences::Instance().PlantLevel() <= MaxPlants - 1) {
+        if (CurrencyData::GreateNumberCheck(Record().currencyValue, price)) {
+            SpendMoney(price);
+            CurrencyData::SetPrice(Record().PlantPrice, mode, AdvancedPrice(price));
+            SaveLoad::SaveProgress();
+            Preferences prefs = Preferences::Instance();
+            prefs.SetPlantLevel(prefs.PlantLevel() + 1);
+            SetFill(PlantFillBr, static_cast<float>(prefs.PlantLevel()) / MaxPlants);
+            SetText(Planttxt, Short(CurrencyData::GetPrice(Record().PlantPrice, mode)));
+            SetFill(FlowerFillBar, static_cast<float>(prefs.FlowerLevel() + prefs.PlantLevel()) / MaxFlowerSum);
+            if (processmanager) processmanager->BuyNewPlant();
+            SetText(Flowertxt, Short(CurrencyData::GetPrice(Record().FlowerPrice, mode)));
+        }
+        CheckBtnStatus();
+    }
+    ShowPlant();
+}
+
+void CurrencyManager::AddFlower() {
+    const int mode = Mode();
+    const std::string price = CurrencyData::GetPrice(Record().FlowerPrice, mode);
+    const Preferences prefs = Preferences::Instance();
+    if (prefs.FlowerLevel() < 2 * prefs.PlantLevel()) {
+        if (CurrencyData::GreateNumberCheck(Record().currencyValue, price)) {
+            SpendMoney(price);
+            CurrencyData::SetPrice(Record().FlowerPrice, mode, AdvancedPrice(price));
+            SaveLoad::SaveProgress();
+            Preferences raised = Preferences::Instance();
+            raised.SetFlowerLevel(raised.FlowerLevel() + 1);
+            SetFill(FlowerFillBar, static_cast<float>(raised.FlowerLevel() + raised.PlantLevel()) / MaxFlowerSum);
+            if (processmanager) processmanager->BuyNewFlower();
+            SetText(Flowertxt, Short(CurrencyData::GetPrice(Record().FlowerPrice, mode)));
+        }
+        CheckBtnStatus();
+    } else {
+        SetBool(PlantPanelButton, "Animate", true);
+        StartSequence(PlantPanelButtonTimeDelay(), "PlantPanelButtonTimeDelay");
+    }
+    ShowFlower();
+}
+
+Sequence CurrencyManager::PlantPanelButtonTimeDelay() {
+    co_await Wait(0.5);
+    SetBool(PlantPanelButton, "Animate", false);
+}
+
+Sequence CurrencyManager::PlantButtonAnimTimeDelay() {
+    co_await Wait(0.5);
+    SetBool(PlantButtonAnim, "Animate", false);
+}
+
+// ---- Extra bee and spin wheel ----
+
+void CurrencyManager::ExtraBeeFunction() {
+    if (value == 1) {
+        SetActive(ExtraBeeSpeedBoosterIcon, true);
+        SetActive(ExtraBeePanelCoinIcon, false);
+        SetActive(ExtraBeeCoinPanel, true);
+    } else if (value == 0) {
+        SetActive(ExtraBeeSpeedBoosterIcon, false);
+        SetActive(ExtraBeePanelCoinIcon, true);
+        ExtraBeevalue = Application::Current()->Rng().Range(0, 3);
+        extrabeeamount = ExtraBeevalue <= 1 ? CurrencyData::GetPrice(Record().EarningUpgrade, Mode())
+                                            : CurrencyData::GetPrice(Record().SpeedUpgrade, Mode());
+        SetText(ExtraBeeAmountText, Short(extrabeeamount));
+        SetActive(ExtraBeeCoinPanel, true);
+    }
+}
+
+void CurrencyManager::ExtraBeeWatchAdFun() {
+    SetActive(TopBarBlocker, false);
+    SetActive(ExtraBeeCoinPanel, false);
+    // One reward per payment, so the offers alternate between coins and the bee boost.
+    if (value != 0) {
+        value = 0;
+    } else {
+        StartSequence(ExtraBeeTimeDelay(), "ExtraBeeTimeDelay");
+        value = 1;
+    }
+}
+
+Sequence CurrencyManager::ExtraBeeTimeDelay() {
+    PlayEffect(0);
+    co_await Wait(1.5);
+    AddMoney(extrabeeamount);
+}
+
+void CurrencyManager::ExtraBeeBuyThroughCash(std::string_view Amount) {
+    CurrencyData& record = Record();
+    if (CurrencyData::GreateNumberCheck(record.Cash, Amount)) {
+        record.Cash = CurrencyData::SubtractMoney(record.Cash, Amount);
+        SaveLoad::SaveProgress();
+        SetText(ConverteCashText, record.Cash);
+        SetActive(ExtraBeeCoinPanel, false);
+        ExtraBeeWatchAdFun();
+    } else {
+        SetActive(ExtraBeeCoinPanel, false);
+        SetActive(GameMoneyStorePanel, true);
+    }
+}
+
+void CurrencyManager::ExtraBeeValueChange() {
+    if (value == 0) value = 1;
+    else if (value == 1) value = 0;
+}
+
+void CurrencyManager::SpinWheelWatchAdFunction() {
+    SetActive(SpinWheelButton, true);
+    SetActive(SpinWheelWatchAdButton, false);
+}
+
+// ---- Panel display ----
+
+void CurrencyManager::ShowPriceText() {
+    const CurrencyData& record = Record();
+    const int mode = Mode();
+    SetText(Speedtxt, Short(CurrencyData::GetPrice(record.SpeedUpgrade, mode)));
+    SetText(Earningtxt, Short(CurrencyData::GetPrice(record.EarningUpgrade, mode)));
+    SetText(Hiringtxt, Short(CurrencyData::GetPrice(record.HiringUpgrade, mode)));
+    SetText(Planttxt, Short(CurrencyData::GetPrice(record.PlantPrice, mode)));
+    SetText(Flowertxt, Short(CurrencyData::GetPrice(record.FlowerPrice, mode)));
+}
+
+void CurrencyManager::ShowCurrency() { SetText(ConverteCashText, Record().Cash); }
+
+void CurrencyManager::ShowSpeed() {
+    Preferences prefs = Preferences::Instance();
+    const float cap = Requirement().SpeedMaxLevel;
+    if (prefs.SpeedLevel() < cap) {
+        SetText(SpeedTextShow, "x" + NumberFormat::Fixed(prefs.SpeedLevel(), 1));
+    } else {
+        speedDone = true;
+        prefs.SetSpeedLevel(cap);
+        SetText(SpeedTextShow, "x" + NumberFormat::Fixed(cap, 0));
+        SetMax(Speedtxt);
+        SetActive(SpeedBtnTickImage, true);
+    }
+    CheckBtnStatus();
+}
+
+void CurrencyManager::ShowHiringCount() {
+    const int bees = Preferences::Instance().BeeCount();
+    const int capacity = HiveCount() / 2;
+    SetText(HiringTextShow, std::to_string(bees) + " / " + std::to_string(capacity));
+    if (bees >= capacity) {
+        hireDone = true;
+        SetMax(Hiringtxt);
+        SetActive(HireBtnTickImage, true);
+    }
+    CheckBtnStatus();
+}
+
+void CurrencyManager::ShowEarnCount() {
+    const int level = Preferences::Instance().EarningLevel();
+    SetText(EarnTextShow, "lvl " + std::to_string(level));
+    if (level >= Requirement().EarningMaxLevel) {
+        earnDone = true;
+        SetMax(Earningtxt);
+        SetActive(EarBtnTickImage, true);
+    }
+    CheckBtnStatus();
+}
+
+void CurrencyManager::ShowPlant() {
+    Preferences prefs = Preferences::Instance();
+    if (prefs.PlantLevel() < MaxPlants) {
+        SetText(PlantTextShow, std::to_string(prefs.PlantLevel()));
+    } else {
+        plantDone = true;
+        prefs.SetPlantLevel(MaxPlants);
+        SetFill(PlantFillBr, 1.0f);
+        SetText(PlantTextShow, std::to_string(MaxPlants));
+        SetMax(Planttxt);
+        SetActive(plantTickImage, true);
+        SetInteractable(plantAdButton, false);
+        SetInteractable(plantBuyBtn, false);
+        if (Animator* animator = AnimatorOf(plantAdButton)) {
+            animator->SetBool("Stop", true);
+            animator->SetBool("Play", false);
+        }
+    }
+    CheckBtnStatus();
+}
+
+void CurrencyManager::ShowFlower() {
+    Preferences prefs = Preferences::Instance();
+    if (prefs.FlowerLevel() + prefs.PlantLevel() < MaxFlowerSum) {
+        SetText(FlowerTextShow, std::to_string(prefs.FlowerLevel() + prefs.PlantLevel()));
+    } else {
+        flowerDone = true;
+        prefs.SetFlowerLevel(MaxFlowerSum);
+        SetFill(FlowerFillBar, 1.0f);
+        SetText(FlowerTextShow, std::to_string(MaxFlowerSum));
+        SetMax(Flowertxt);
+        SetActive(flowerTickImage, true);
+        SetInteractable(flowerBuyBtn, false);
+        SetInteractable(flowerBuyAdBtn, false);
+        if (Animator* animator = AnimatorOf(flowerBuyAdBtn)) {
+            animator->SetBool("Play", false);
+            animator->SetBool("Stop", true);
+        }
+    }
+    CheckBtnStatus();
+}
+
+void CurrencyManager::CheckBtnStatus() {
+    Money = Record().currencyValue;
+    GoalRefresh();
+    SetButtonStates();
+}
+
+void CurrencyManager::SetButtonStates() {
+    const CurrencyData& record = Record();
+    const int mode = Mode();
+    auto enough = [&](const std::vector<std::string>& prices) {
+        return CurrencyData::GreateNumberCheck(Money, CurrencyData::GetPrice(prices, mode));
+    };
+    SetInteractable(speedBtn, enough(record.SpeedUpgrade) && !speedDone);
+    SetInteractable(earnBtn, enough(record.EarningUpgrade) && !earnDone);
+    SetInteractable(hireBtn, enough(record.HiringUpgrade) && !hireDone);
+    const bool plantOpen = enough(record.PlantPrice) && !plantDone;
+    SetInteractable(plantAdButton, plantOpen);
+    SetInteractable(plantBuyBtn, plantOpen);
+    SetInteractable(plantMainBtn, plantOpen);
+    const bool flowerOpen = enough(record.FlowerPrice) && !flowerDone;
+    SetInteractable(flowerMainBtn, flowerOpen);
+    SetInteractable(flowerBuyAdBtn, flowerOpen);
+    SetInteractable(flowerBuyBtn, flowerOpen);
+    SetAdAnimation(plantAdButton, plantOpen);
+    SetAdAnimation(flowerBuyAdBtn, flowerOpen);
+    const bool plantBuyable = plantBuyBtn ? plantBuyBtn->interactable : plantOpen;
+    const bool flowerBuyable = flowerBuyBtn ? flowerBuyBtn->interactable : flowerOpen;
+    SetActive(PlantShakeImage, plantBuyable || flowerBuyable);
+}
+
+void CurrencyManager::TextUpdate() {
+    ShowPriceText();
+    ShowCurrency();
+    ShowPriceText();
+    ShowSpeed();
+    ShowHiringCount();
+    ShowEarnCount();
+    ShowPlant();
+    ShowFlower();
+    CheckBtnStatus();
+}
+
+// ---- Start and reset ----
+
+Sequence CurrencyManager::StartGameTimeDelay() {
+    co_await Wait(2.0);
+    const int mode = Mode();
+    if (mode < Preferences::Instance().ModeSave()) {
+        SetActive(ModeRequirementObj, false);
+        SetActive(CashRequiredObj, false);
+    } else {
+        SetActive(ModeRequirementObj, true);
+    }
+    SetModeFillBar();
+
+    PreferenceStore& store = Application::Current()->Preferences();
+    if (mode == 0 && Preferences::Instance().FirstTimeModeValueSave() == 0) {
+        const CurrencyGetExcelDataScript* sheet = CurrencyGetExcelDataScript::Instance;
+        // Without the sheet's line the mode stays "not set up", so a later start retries.
+        if (const CurrencyVariableScript* prices = sheet ? sheet->Record(1) : nullptr) {
+            CurrencyData& record = Record();
+            CurrencyData::SetPrice(record.EarningUpgrade, 0, NumberFormat::FloatText(prices->earningupgrade));
+            CurrencyData::SetPrice(record.SpeedUpgrade, 0, NumberFormat::FloatText(prices->speedupgrade));
+            CurrencyData::SetPrice(record.HiringUpgrade, 0, NumberFormat::FloatText(prices->hiringupgrade));
+            CurrencyData::SetPrice(record.PlantPrice, 0, NumberFormat::FloatText(prices->plantbuyprice));
+            CurrencyData::SetPrice(record.FlowerPrice, 0, NumberFormat::FloatText(prices->flowerbuyprice));
+            SaveLoad::SaveProgress();
+            store.SetInt("UnlockMode0", 1);
+            store.Save();
+            Preferences::Instance().SetFirstTimeModeValueSave(1);
+        } else {
+            Log::Warning("No starting prices in the price sheet: mode 0 keeps its defaults for now");
+        }
+    }
+    if (Preferences::Instance().FirstTimeModeValueSave() == 0 && mode > 0) {
+        const int below = mode - 1;
+        store.SetInt("perHeadEarn" + std::to_string(mode), store.GetInt("perHeadEarn" + std::to_string(below), 0));
+        store.Save();
+        CurrencyData& record = Record();
+        for (auto* prices : {&record.SpeedUpgrade, &record.EarningUpgrade, &record.HiringUpgrade, &record.PlantPrice,
+                             &record.FlowerPrice})
+            CurrencyData::SetPrice(*prices, mode, CurrencyData::GetPrice(*prices, below));
+        SaveLoad::SaveProgress();
+        Preferences::Instance().SetFirstTimeModeValueSave(1);
+    }
+    TextUpdate();
+}
+
+void CurrencyManager::Reset() {
+    ProcessManager::FirstCurrentValue = true;
+    CurrencyData::Instance.reset();
+    SaveLoad::DeleteProgress();
+    CurrencyData::MakeFreshInstance();
+    SaveLoad::LoadProgress();
+    Preferences::Instance().Reset();
+    GetWorld().LoadScene("CLoadingScene");
+}
+
+// ---- Mode goal ----
+
+EachModeDetailClass CurrencyManager::Requirement() const {
+    const int mode = Mode();
+    if (mode >= 0 && static_cast<std::size_t>(mode) < ModeRequirement.size()) return ModeRequirement[mode];
+    if (!requirementWarned_) {
+        Log::Warning("No goal and caps for mode " + std::to_string(mode) + ": using zero caps");
+        requirementWarned_ = true;
+    }
+    return {};
+}
+
+int CurrencyManager::HiveCount() { return ProcessManager::Instance ? ProcessManager::Instance->HiveCount() : 0; }
+
+void CurrencyManager::SetModeFillBar() {
+    const int bees = Preferences::Instance().BeeCount();
+    const int level = Preferences::Instance().ExpLevel();
+    const int required = Requirement().NextModeLevelRequired;
+    const int span = required + HiveCount();
+    const float fill = span == 0 ? 0.0f : static_cast<float>(2 * bees + std::min(level, required)) / span;
+    SetFill(ModelRequiredFillBar, fill);
+}
+
+void CurrencyManager::GoalRefresh() {
+    const int mode = Mode();
+    const EachModeDetailClass goal = Requirement();
+    const int hives = HiveCount();
+    const Preferences prefs = Preferences::Instance();
+    const int bees = prefs.BeeCount();
+    const int level = prefs.ExpLevel();
+    const std::string hirePrice = CurrencyData::GetPrice(Record().HiringUpgrade, mode);
+
+    SetModeFillBar();
+    SetText(MainBeeCountText, std::to_string(bees) + " / " + std::to_string(hives / 2));
+    const bool beesFull = bees == hives / 2;
+    const bool hivesFull = 2 * bees == hives;
+    const bool levelReached = level >= goal.NextModeLevelRequired;
+    if (beesFull) SetActive(BeeTickImage, true);
+    if (hivesFull) SetActive(HivesTickImage, true);
+    if (levelReached) SetActive(LevelTickImage, true);
+    SetText(MainLevelShowText, std::to_string(level) + " / " + std::to_string(goal.NextModeLevelRequired));
+    SetText(HivesCountText, std::to_string(2 * bees) + " / " + std::to_string(hives));
+
+    const bool moneyReached = CurrencyData::GreateNumberCheck(Money, hirePrice);
+    if (beesFull && levelReached && hivesFull) {
+        SetActive(CashRequiredObj, true);
+        SetText(CashRequiredText, moneyReached ? "" : "Cash Req : " + Short(Money) + " / " + Short(hirePrice));
+    }
+
+    const int modes = ProcessManager::Instance ? static_cast<int>(ProcessManager::Instance->hiveclass.size()) : 0;
+    const bool allHives = processmanager && processmanager->AllHivesActiveCheck;
+    const int nextUnlocked =
+        Application::Current()->Preferences().GetInt("UnlockMode" + std::to_string(mode + 1), 0);
+    if (mode < modes - 1 && moneyReached && beesFull && levelReached && allHives && nextUnlocked == 0 &&
+        CelebrationIdle()) {
+        SetActive(MainUICanvas, false);
+        StartSequence(NextModeCameraZoomTimeDelay(), "NextModeCameraZoomTimeDelay");
+    }
+}
+
+// Every delivery refreshes the panel several times; without this the celebration (and its
+// effect) would start again with each of them while the player looks at the panel.
+bool CurrencyManager::CelebrationIdle() const {
+    if (IsSequenceRunning("NextModeCameraZoomTimeDelay")) return false;
+    return !(NextModePanel && NextModePanel->ActiveSelf());
+}
+
+Sequence CurrencyManager::NextModeCameraZoomTimeDelay() {
+    co_await Wait(1.0);
+    PlayEffect(1);
+    co_await Wait(5.0);
+    if (Instance) Instance->NextModeFunction();
+}
+
+void CurrencyManager::NextModeFunction() {
+    const int mode = Mode();
+    SetText(NextModeAmountRequirementText, Short(CurrencyData::GetPrice(Record().HiringUpgrade, mode)));
+    SetText(NextModeBeeRequirementText, std::to_string(Preferences::Instance().BeeCount()));
+    SetText(NextModeLevelRequirementText, std::to_string(Requirement().NextModeLevelRequired));
+    SetActive(NextModePanel, true);
 }
 
 } // namespace buzz

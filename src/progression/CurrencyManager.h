@@ -1,27 +1,208 @@
-// The upgrade and money manager of the game scene. For now it holds what the money
-// display needs: its instance and the short form of floating-point amounts ("1.5K").
+// The upgrade panel's manager: the five purchases and their prices, the panel's labels
+// and buttons, the game scene's start sequence and reset, the mode goal with its
+// celebration and next-mode panel, and the extra bee's offer.
 #pragma once
 #include "platform/Behaviour.h"
+#include "platform/Ref.h"
+#include "progression/EachModeDetailClass.h"
 
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace buzz {
 
+class Animator;
+class Button;
+class Image;
+class ProcessManager;
+class SceneObject;
+class TextLabel;
+
 class CurrencyManager : public Behaviour {
   public:
-    /// The scene's manager; null while none is created.
-    static CurrencyManager* Instance;
+    /// Goal display of the current mode.
+    Ref<SceneObject> ModeRequirementObj;
+    /// Added to the per-head earning by each earning upgrade. Default 50.
+    int PerheadEarningAdd = 50;
+    /// Progress toward the mode goal.
+    Ref<Image> ModelRequiredFillBar;
+    Ref<SceneObject> BeeTickImage;
+    Ref<SceneObject> HivesTickImage;
+    Ref<SceneObject> LevelTickImage;
+    Ref<TextLabel> MainBeeCountText;
+    Ref<TextLabel> MainLevelShowText;
+    /// Plant hint; its flag "Animate" says more plants are needed.
+    Ref<Animator> PlantPanelButton;
+    /// Flower hint; its flag "Animate" says more flowers or plants are needed.
+    Ref<Animator> PlantButtonAnim;
+    /// The main interface, hidden when the goal celebration starts.
+    Ref<SceneObject> MainUICanvas;
+    Ref<SceneObject> ExtraBeeCoinPanel;
+    /// Blocks the top bar while the extra-bee offer is open.
+    Ref<SceneObject> TopBarBlocker;
+    /// Level goal and caps, one per mode.
+    std::vector<EachModeDetailClass> ModeRequirement;
+    Ref<SceneObject> NextModePanel;
+    Ref<TextLabel> NextModeBeeRequirementText;
+    Ref<TextLabel> NextModeLevelRequirementText;
+    Ref<TextLabel> NextModeAmountRequirementText;
+    Ref<ProcessManager> processmanager;
+    /// Copy of the money, taken at the start of every refresh.
+    std::string Money;
+    /// Copy of the cash, taken at the first frame.
+    std::string Cash;
     /// Suffix after each division by 1000.
     static const std::array<std::string_view, 6> Currencysuffix;
+    /// Set by the scene; nothing writes it.
+    Ref<TextLabel> ConvertedCurrText;
+    /// The cash, unshortened.
+    Ref<TextLabel> ConverteCashText;
+    // Price labels, or "MAX".
+    Ref<TextLabel> Speedtxt;
+    Ref<TextLabel> Earningtxt;
+    Ref<TextLabel> Hiringtxt;
+    Ref<TextLabel> Planttxt;
+    Ref<TextLabel> Flowertxt;
+    // Level labels.
+    Ref<TextLabel> SpeedTextShow;
+    Ref<TextLabel> HiringTextShow;
+    Ref<TextLabel> EarnTextShow;
+    Ref<TextLabel> PlantTextShow;
+    Ref<TextLabel> FlowerTextShow;
+    Ref<Button> speedBtn;
+    Ref<Button> earnBtn;
+    Ref<Button> hireBtn;
+    Ref<Button> plantMainBtn;
+    Ref<Button> plantBuyBtn;
+    Ref<Button> plantAdButton;
+    Ref<Button> flowerMainBtn;
+    Ref<Button> flowerBuyAdBtn;
+    Ref<Button> flowerBuyBtn;
+    /// The scene's manager; null while none is created.
+    static CurrencyManager* Instance;
+    // "Done" ticks of the five upgrades.
+    Ref<SceneObject> SpeedBtnTickImage;
+    Ref<SceneObject> EarBtnTickImage;
+    Ref<SceneObject> HireBtnTickImage;
+    Ref<SceneObject> plantTickImage;
+    Ref<SceneObject> flowerTickImage;
+    /// Shown while a plant or a flower can be bought.
+    Ref<SceneObject> PlantShakeImage;
+    /// Flowers and plants out of 54.
+    Ref<Image> FlowerFillBar;
+    /// Plants out of 18.
+    Ref<Image> PlantFillBr;
+    /// Money line of the goal.
+    Ref<SceneObject> CashRequiredObj;
+    Ref<TextLabel> CashRequiredText;
+    /// Hives in use against the mode's hive count.
+    Ref<TextLabel> HivesCountText;
+    /// The cash store.
+    Ref<SceneObject> GameMoneyStorePanel;
+    /// The extra-bee offer's watch-ad button (an object with a Button).
+    Ref<SceneObject> ExtraBeePanelWatchAdsButton;
+    Ref<TextLabel> ExtraBeeAmountText;
+    /// Nothing reads it. Default 5.
+    int ExtraBeeAmount = 5;
+    Ref<SceneObject> ExtraBeeSpeedBoosterIcon;
+    Ref<SceneObject> ExtraBeePanelCoinIcon;
+    Ref<SceneObject> SpinWheelWatchAdButton;
+    Ref<SceneObject> SpinWheelButton;
 
     /// Short form of an amount: 1500 gives "1.5K", 10^18 and more give "Exceded".
     static std::string CurrencyToString(double val);
 
+    // Money in and out; both refresh the panel.
+    void AddMoney(std::string_view val);
+    void SpendMoney(std::string_view subVal);
+
+    // The five purchases (buy buttons, and rewards for plant and flower).
+    void AddSpeed();
+    void AddEarning();
+    void AddHiring();
+    void AddPlant();
+    void AddFlower();
+
+    // Extra bee offer.
+    void ExtraBeeFunction();
+    void ExtraBeeWatchAdFun();
+    void ExtraBeeBuyThroughCash(std::string_view Amount);
+    void ExtraBeeValueChange();
+    /// Payment of the spin wheel's unlock.
+    void SpinWheelWatchAdFunction();
+
+    // Panel display.
+    void ShowPriceText();
+    void ShowCurrency();
+    void ShowSpeed();
+    void ShowHiringCount();
+    void ShowEarnCount();
+    void ShowPlant();
+    void ShowFlower();
+    /// The refresh after every change of money: goal display, buy buttons, hints.
+    void CheckBtnStatus();
+    /// The whole panel from the stored state.
+    void TextUpdate();
+
+    // Timed sequences.
+    /// 2 s after the start: goal display, starting prices of a new mode, full refresh.
+    Sequence StartGameTimeDelay();
+    /// Clears the plant hint after 0.5 s.
+    Sequence PlantPanelButtonTimeDelay();
+    /// Clears the flower hint after 0.5 s.
+    Sequence PlantButtonAnimTimeDelay();
+    /// Pays the extra bee's coins 1.5 s after the effect.
+    Sequence ExtraBeeTimeDelay();
+    /// The goal celebration: effect after 1 s, next-mode panel 5 s later.
+    Sequence NextModeCameraZoomTimeDelay();
+
+    /// Fills in and shows the next-mode panel.
+    void NextModeFunction();
+    /// Wipes all progress and restarts through "CLoadingScene".
+    void Reset();
+
+    // Read-only views of the private state (display of the sim, tests).
+    bool HireDone() const { return hireDone; }
+    bool SpeedDone() const { return speedDone; }
+    bool EarnDone() const { return earnDone; }
+    bool PlantDone() const { return plantDone; }
+    bool FlowerDone() const { return flowerDone; }
+    int OfferValue() const { return value; }
+    const std::string& ExtraBeeOfferAmount() const { return extrabeeamount; }
+
   protected:
     void OnCreate() override;
+    void OnStart() override;
     void OnRemove() override;
+
+  private:
+    /// The mode's caps record; a default one with a warning when the scene gave too few.
+    EachModeDetailClass Requirement() const;
+    /// Hive points of the current mode; 0 without an apiary manager.
+    static int HiveCount();
+    /// Whether a refresh may start the goal celebration now.
+    bool CelebrationIdle() const;
+    /// Price advanced by the step that the current earning, bees and sheet give.
+    static std::string AdvancedPrice(std::string_view price);
+    void GoalRefresh();
+    void SetModeFillBar();
+    void SetButtonStates();
+
+    bool hireDone = false;
+    bool speedDone = false;
+    bool earnDone = false;
+    bool plantDone = false;
+    bool flowerDone = false;
+    /// Coin amount of the current extra-bee offer.
+    std::string extrabeeamount;
+    /// The random pick of the last coin offer (0 to 2).
+    int ExtraBeevalue = 0;
+    /// What the extra bee offers: 0 coins, 1 the single-bee boost.
+    int value = 0;
+    /// A missing caps record is reported once.
+    mutable bool requirementWarned_ = false;
 };
 
 } // namespace buzz

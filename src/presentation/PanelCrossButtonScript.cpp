@@ -1,0 +1,18 @@
+#include "presentation/PanelCrossButtonScript.h"
+
+#include "platform/SceneObject.h"
+
+namespace buzz {
+
+void PanelCrossButtonScript::CrossButtonActiveFunction(Ref<SceneObject> CrossButton) {
+    if (!CrossButton) return;
+    CrossButton->SetActive(false);
+    StartSequence(TimeDelay(CrossButton));
+}
+
+Sequence PanelCrossButtonScript::TimeDelay(Ref<SceneObject> CrossButton) {
+    co_await Wait(1.5);
+    if (CrossButton) CrossButton->SetActive(true);
+}
+
+} // namespace buzz

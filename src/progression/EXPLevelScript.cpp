@@ -1,0 +1,111 @@
+#include "progression/EXPLevelScript.h"
+
+#include "apiary/ParticleClassScript.h"
+#include "money/CurrencyData.h"
+#include "money/CurrencyManagerScript.h"
+#include "money/Preferences.h"
+#include "money/SaveLoad.h"
+#include "platform/Log.h"
+#include "platform/StaticReset.h"
+#include "progression/Controls.h"
+#include "progression/CurrencyManager.h"
+
+namespace buzz {
+
+using namespace Controls;
+
+EXPLevelScript* EXPLevelScript::Instance = nullptr;
+
+namespace {
+const StaticReset resetInstance{[] { EXPLevelScript::Instance = nullptr; }};
+
+CurrencyData& Record() {
+    if (!CurrencyData::Instance) CurrencyData::MakeFreshInstance();
+    return *CurrencyData::Instance;
+}
+} // namespace
+
+void EXPLevelScript::OnStart() {
+    Instance = this;
+    CurrencyData::MakeFreshInstance();
+    SaveLoad::LoadProgress();
+    SetText(MultiplyValueShowText, "Get X" + std::to_string(MultiplyValue));
+    SetText(MultiplierAmountText, MultiplyBuyAmount);
+    SetText(LevelText, "Level " + std::to_string(Preferences::Instance().ExpLevel()));
+    Reward = Record().LevelUpPrice;
+    SetText(LevelUpPanelText, Record().LevelUpPrice);
+    CalculateExpPointFunction(0);
+}
+
+void EXPLevelScript::OnRemove() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void EXPLevelScript::CalculateExpPointFunction(int Exp) {
+    Preferences prefs = Preferences::Instance();
+    prefs.SetExpPoint(prefs.ExpPoint() + Exp);
+    const int threshold = StatExpPoint * prefs.ExpLevel();
+    if (threshold <= 0) {
+        Log::Warning("Experience threshold is not positive: the level bar stays empty");
+        SetFill(FillBar, 0.0f);
+        return;
+    }
+    SetFill(FillBar, static_cast<float>(prefs.ExpPoint()) / static_cast<float>(threshold));
+    if (prefs.ExpPoint() >= threshold) SetActive(CollectRewardButton, true);
+}
+
+void EXPLevelScript::CollectRewardFunction(int Amount) {
+    SetActive(LevelUpPanel, false);
+    SetActive(TopBarBorder, false);
+    if (ParticleClassScript::instance) ParticleClassScript::instance->ObjectInstantiateFunction(0);
+    SetActive(CollectRewardButton, false);
+    Preferences prefs = Preferences::Instance();
+    const int level = prefs.ExpLevel();
+    prefs.SetExpPoint(prefs.ExpPoint() - StatExpPoint * level);
+    prefs.SetExpLevel(level + 1);
+    SetText(LevelText, "Level " + std::to_string(level + 1));
+    StartSequence(AddCurrencyTimeDelay(Amount), "AddCurrencyTimeDelay");
+    CalculateExpPointFunction(0);
+}
+
+Sequence EXPLevelScript::AddCurrencyTimeDelay(int Multiplier) {
+    co_await Wait(1.5);
+    CurrencyData& record = Record();
+    const std::string paid = record.LevelUpPrice;
+    for (int i = 0; i < Multiplier; ++i)
+        if (CurrencyManagerScript::Instance) CurrencyManagerScript::Instance->AddCurrency(paid);
+    SetText(LevelUpPanelText, CurrencyData::ConvertedCurrency(paid));
+    Record().LevelUpPrice = CurrencyData::AddMoney(paid, AddEXPPrice);
+    Reward = Record().LevelUpPrice;
+    SaveLoad::SaveProgress();
+    if (CurrencyManager::Instance) CurrencyManager::Instance->CheckBtnStatus();
+}
+
+void EXPLevelScript::WatchAdCollectRewardFunction(int Amount) { value = Amount; }
+
+void EXPLevelScript::CollectRewardWatchAdFunction() { CollectRewardFunction(value); }
+
+void EXPLevelScript::CashCollectRewardFunction(int Am) {
+    CurrencyData& record = Record();
+    if (CurrencyData::GreateNumberCheck(record.Cash, MultiplyBuyAmount)) {
+        record.Cash = CurrencyData::SubtractMoney(record.Cash, MultiplyBuyAmount);
+        SaveLoad::SaveProgress();
+        SetText(CashText, record.Cash);
+        SetActive(LevelUpPanel, false);
+        CollectRewardFunction(Am);
+    } else {
+        SetActive(StorePanel, true);
+        SetActive(LevelUpPanel, false);
+    }
+}
+
+void EXPLevelScript::ConvertCurrencyFunction() {
+    SetText(LevelUpPanelText, CurrencyData::ConvertedCurrency(Record().LevelUpPrice));
+}
+
+void EXPLevelScript::MultiplierButtonActiveFunction() {
+    if (Button* button = ButtonOf(MultiplierButton))
+        button->interactable = CurrencyData::GreateNumberCheck(Record().Cash, MultiplyBuyAmount);
+}
+
+} // namespace buzz
