@@ -13,7 +13,11 @@ namespace {
 
 const StaticReset resetInstance{[] { TimeManager::Instance = nullptr; }};
 
-std::string WithLeadingZero(long value, bool pad) { return (pad ? "0" : "") + std::to_string(value); }
+std::string WithLeadingZero(long value, bool pad) {
+    std::string text = pad ? "0" : "";
+    text += std::to_string(value);
+    return text;
+}
 
 } // namespace
 
