@@ -43,6 +43,7 @@ class Component {
   private:
     friend class World;
     friend class SceneObject;
+    friend class PhysicsSystem; // delivers OnVolumeEnter
     SceneObject* object_ = nullptr;
     uint64_t order_ = 0;
     bool created_ = false;

@@ -1,0 +1,13 @@
+// A half-line in world space: an origin and a unit direction.
+#pragma once
+#include <glm/glm.hpp>
+
+namespace buzz {
+
+struct Ray {
+    glm::vec3 origin{0.0f};
+    glm::vec3 direction{0.0f, 0.0f, 1.0f}; ///< unit length
+    glm::vec3 PointAt(float distance) const { return origin + direction * distance; }
+};
+
+} // namespace buzz
