@@ -2,11 +2,10 @@
 
 #include "platform/Log.h"
 
-#include <atomic>
-#include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <random>
 
 namespace buzz {
 namespace {
@@ -15,10 +14,10 @@ namespace {
 class DiskDataFolderTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        static std::atomic<int> counter{0};
-        root_ = std::filesystem::temp_directory_path() /
-                ("buzz-data-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) +
-                 "-" + std::to_string(counter++));
+        // Test cases run in parallel processes: the name must differ between them.
+        root_ =
+            std::filesystem::temp_directory_path() /
+            ("buzz-data-" + std::to_string(std::random_device{}()) + std::to_string(std::random_device{}()));
         folder_ = std::make_unique<DiskDataFolder>(root_ / "save");
     }
     void TearDown() override {

@@ -24,6 +24,9 @@ TEST(LogTest, CapturesNestAndRestoreTheOuterOne) {
 }
 
 TEST(LogTest, PrintsTheLevelBeforeTheText) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "node writes stderr past the redirected descriptor";
+#endif
     ::testing::internal::CaptureStderr();
     Log::Info("hello");
     Log::Warning("careful");

@@ -2,9 +2,9 @@
 
 #include "platform/Log.h"
 
-#include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace buzz {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 TEST(TextResourcesTest, DirectoryFindsNamesWithoutExtensionAndStaysInside) {
     const std::filesystem::path root =
         std::filesystem::temp_directory_path() /
-        ("buzz-text-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+        ("buzz-text-" + std::to_string(std::random_device{}()) + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(root / "content");
     std::ofstream(root / "content" / "HoneyMoney1.csv") << "a,b\n1,2\n";
     std::ofstream(root / "content" / "tutorial.json") << "{}";
