@@ -21,6 +21,11 @@ Tween Tween::Move(SceneObject& object, const glm::vec3& to, float seconds) {
     return Tween(system, system.Start(object, TweenSystem::Kind::MoveWorld, to, seconds));
 }
 
+Tween Tween::MoveY(SceneObject& object, float toY, float seconds) {
+    TweenSystem& system = object.GetWorld().System<TweenSystem>();
+    return Tween(system, system.Start(object, TweenSystem::Kind::MoveWorldY, {0.0f, toY, 0.0f}, seconds));
+}
+
 Tween Tween::MoveLocal(SceneObject& object, const glm::vec3& to, float seconds) {
     TweenSystem& system = object.GetWorld().System<TweenSystem>();
     return Tween(system, system.Start(object, TweenSystem::Kind::MoveLocal, to, seconds));

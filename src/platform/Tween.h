@@ -24,6 +24,8 @@ class Tween {
                             float elasticity = 1.0f);
     /// Moves to a world position.
     static Tween Move(SceneObject& object, const glm::vec3& to, float seconds);
+    /// Moves to a world height, leaving x and z to whatever else moves the object.
+    static Tween MoveY(SceneObject& object, float toY, float seconds);
     /// Moves to a position in the parent's space.
     static Tween MoveLocal(SceneObject& object, const glm::vec3& to, float seconds);
     /// Stops every tween of the object where it is; their completion calls do not run.

@@ -34,6 +34,7 @@ glm::vec3 TweenSystem::Current(const Entry& entry) {
     case Kind::Punch:
         return t.localScale;
     case Kind::MoveWorld:
+    case Kind::MoveWorldY:
         return t.Position();
     case Kind::MoveLocal:
         return t.localPosition;
@@ -56,6 +57,13 @@ void TweenSystem::Apply(const Entry& entry, float progress) {
     case Kind::MoveWorld:
         t.SetPosition(v);
         break;
+    case Kind::MoveWorldY: {
+        // Only the height: whatever else moves the object keeps moving it across.
+        glm::vec3 position = t.Position();
+        position.y = v.y;
+        t.SetPosition(position);
+        break;
+    }
     case Kind::MoveLocal:
         t.localPosition = v;
         break;

@@ -14,7 +14,7 @@ namespace buzz {
 
 class TweenSystem : public WorldSystem {
   public:
-    enum class Kind { Scale, Punch, MoveWorld, MoveLocal };
+    enum class Kind { Scale, Punch, MoveWorld, MoveWorldY, MoveLocal };
 
     explicit TweenSystem(World& world) { (void)world; }
     Phase FramePhase() const override { return Phase::Advance; }

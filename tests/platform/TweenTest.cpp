@@ -96,6 +96,17 @@ TEST_F(TweenTest, PunchSwingsAroundTheRestScaleAndReturnsToItEvenWhenPunchedAgai
     EXPECT_EQ(hive.transform.localScale, rest);
 }
 
+TEST_F(TweenTest, MoveYRaisesOnlyTheHeightWhileSomethingElseMovesItAcross) {
+    SceneObject& coin = w.world.Create("Coin");
+    coin.transform.localPosition = {0, 1, 2};
+    Tween::MoveY(coin, 6.8f, 2.0f);
+    for (int i = 0; i < 120; ++i) {
+        coin.transform.localPosition.x += 0.1f;
+        w.Frames(1);
+    }
+    EXPECT_TRUE(Near(coin.transform.Position(), {12, 6.8f, 2}, 1e-3f));
+}
+
 TEST_F(TweenTest, DelayHoldsTheStartAndReadsTheStartValueWhenItBegins) {
     Tween::MoveLocal(hive, {0, 0, 10}, 1.0f).SetDelay(1.0f).SetEase(Ease::Linear);
     w.Seconds(0.5);
