@@ -21,13 +21,15 @@ std::string Digits(std::size_t length, unsigned seed) {
 }
 
 void DigitRange(benchmark::internal::Benchmark* b) {
-    for (int length : {1, 8, 24, 48, 96}) b->Arg(length);
+    for (int length : {1, 8, 24, 48, 96})
+        b->Arg(length);
 }
 
 void BM_AddMoney(benchmark::State& state) {
     const std::string a = Digits(static_cast<std::size_t>(state.range(0)), 1);
     const std::string b = Digits(static_cast<std::size_t>(state.range(0)), 2);
-    for (auto _ : state) benchmark::DoNotOptimize(CurrencyData::AddMoney(a, b));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CurrencyData::AddMoney(a, b));
 }
 BENCHMARK(BM_AddMoney)->Apply(DigitRange);
 
@@ -36,7 +38,8 @@ void BM_SubtractMoney(benchmark::State& state) {
     const std::string b = Digits(static_cast<std::size_t>(state.range(0)), 2);
     const std::string& larger = CurrencyData::GreateNumberCheck(a, b) ? a : b;
     const std::string& smaller = &larger == &a ? b : a;
-    for (auto _ : state) benchmark::DoNotOptimize(CurrencyData::SubtractMoney(larger, smaller));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CurrencyData::SubtractMoney(larger, smaller));
 }
 BENCHMARK(BM_SubtractMoney)->Apply(DigitRange);
 
@@ -44,13 +47,15 @@ BENCHMARK(BM_SubtractMoney)->Apply(DigitRange);
 void BM_GreateNumberCheck(benchmark::State& state) {
     const std::string a = Digits(static_cast<std::size_t>(state.range(0)), 3);
     const std::string b = a;
-    for (auto _ : state) benchmark::DoNotOptimize(CurrencyData::GreateNumberCheck(a, b));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CurrencyData::GreateNumberCheck(a, b));
 }
 BENCHMARK(BM_GreateNumberCheck)->Apply(DigitRange);
 
 void BM_ConvertedCurrency(benchmark::State& state) {
     const std::string a = Digits(static_cast<std::size_t>(state.range(0)), 4);
-    for (auto _ : state) benchmark::DoNotOptimize(CurrencyData::ConvertedCurrency(a));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CurrencyData::ConvertedCurrency(a));
 }
 BENCHMARK(BM_ConvertedCurrency)->Apply(DigitRange);
 

@@ -19,25 +19,29 @@ void BM_PreferencesRead(benchmark::State& state) {
     MemoryPreferenceStore store;
     ProcessManager::CurrentMode = 3;
     Preferences(store).SetBeeCount(5);
-    for (auto _ : state) benchmark::DoNotOptimize(Preferences(store).PerHeadEarn());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Preferences(store).PerHeadEarn());
 }
 BENCHMARK(BM_PreferencesRead);
 
 void BM_PreferencesSetMemory(benchmark::State& state) {
     MemoryPreferenceStore store;
     int count = 0;
-    for (auto _ : state) Preferences(store).SetBeeCount(++count);
+    for (auto _ : state)
+        Preferences(store).SetBeeCount(++count);
 }
 BENCHMARK(BM_PreferencesSetMemory);
 
 // The desktop store: every setter rewrites the preference file.
 void BM_PreferencesSetDisk(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() / ("buzz_prefbench_" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("buzz_prefbench_" + std::to_string(::getpid()));
     {
         DiskDataFolder folder(dir);
         FilePreferenceStore store(folder);
         int count = 0;
-        for (auto _ : state) Preferences(store).SetBeeCount(++count);
+        for (auto _ : state)
+            Preferences(store).SetBeeCount(++count);
     }
     std::filesystem::remove_all(dir);
 }

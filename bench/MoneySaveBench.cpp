@@ -21,9 +21,10 @@ void FillRecord(bool lateGame) {
     record.currencyValue = std::string(40, '7');
     record.Cash = "123456789";
     record.LevelUpPrice = std::string(30, '5');
-    for (auto* prices : {&record.SpeedUpgrade, &record.HiringUpgrade, &record.EarningUpgrade, &record.PlantPrice,
-                         &record.FlowerPrice})
-        for (std::size_t i = 0; i < prices->size(); ++i) (*prices)[i] = std::string(20 + i, '3');
+    for (auto* prices : {&record.SpeedUpgrade, &record.HiringUpgrade, &record.EarningUpgrade,
+                         &record.PlantPrice, &record.FlowerPrice})
+        for (std::size_t i = 0; i < prices->size(); ++i)
+            (*prices)[i] = std::string(20 + i, '3');
 }
 
 std::unique_ptr<DataFolder> Folder(bool onDisk, std::filesystem::path& dir) {
@@ -36,7 +37,8 @@ void BM_SaveProgress(benchmark::State& state) {
     std::filesystem::path dir;
     auto folder = Folder(state.range(0) != 0, dir);
     FillRecord(state.range(1) != 0);
-    for (auto _ : state) SaveLoad::SaveProgress(*folder);
+    for (auto _ : state)
+        SaveLoad::SaveProgress(*folder);
     CurrencyData::Instance.reset();
     folder.reset();
     if (!dir.empty()) std::filesystem::remove_all(dir);

@@ -22,7 +22,9 @@ bool IsCanonical(const std::string& money) {
     return money == "0" || money[0] != '0';
 }
 
-bool DigitsOnly(std::string_view s) { return s.find_first_not_of("0123456789") == std::string_view::npos; }
+bool DigitsOnly(std::string_view s) {
+    return s.find_first_not_of("0123456789") == std::string_view::npos;
+}
 
 void Check(bool condition) {
     if (!condition) std::abort();
@@ -42,7 +44,8 @@ void Arithmetic(std::string_view a, std::string_view b) {
         const std::string canonicalB = CurrencyData::RemoveUnnecessaryZero(b);
         Check(CurrencyData::SubtractMoney(sum, b) == canonicalA);
         Check(CurrencyData::GreateNumberCheck(sum, canonicalB));
-        Check(CurrencyData::GreateNumberCheck(canonicalA, canonicalB) || CurrencyData::GreateNumberCheck(canonicalB, canonicalA));
+        Check(CurrencyData::GreateNumberCheck(canonicalA, canonicalB) ||
+              CurrencyData::GreateNumberCheck(canonicalB, canonicalA));
     }
 }
 

@@ -18,7 +18,9 @@ namespace {
 const StaticReset resetInstance{[] { CurrencyData::Instance.reset(); }};
 
 // Anything but '0'..'9' counts as 0: prices grow by adding float texts such as "4285.714".
-int DigitValue(char c) { return c >= '0' && c <= '9' ? c - '0' : 0; }
+int DigitValue(char c) {
+    return c >= '0' && c <= '9' ? c - '0' : 0;
+}
 
 // Digit `i` counted from the least significant end; 0 past the start of the text.
 int DigitFromEnd(std::string_view s, std::size_t i) {
@@ -76,7 +78,9 @@ void CurrencyData::SetPrice(std::vector<std::string>& prices, int mode, std::str
     prices[index] = std::move(value);
 }
 
-std::string CurrencyData::Reverse(std::string_view s) { return std::string(s.rbegin(), s.rend()); }
+std::string CurrencyData::Reverse(std::string_view s) {
+    return std::string(s.rbegin(), s.rend());
+}
 
 std::string CurrencyData::RemoveUnnecessaryZero(std::string_view s) {
     const std::size_t first = s.find_first_not_of('0');

@@ -25,23 +25,26 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     }
 }
 
-float FieldValue(std::string_view field) { return NumberFormat::ParseFloat(field).value_or(0.0f); }
+float FieldValue(std::string_view field) {
+    return NumberFormat::ParseFloat(field).value_or(0.0f);
+}
 
 } // namespace
 
-void CurrencyGetExcelDataScript::ReadSheet(std::string_view text, std::vector<CurrencyVariableScript>& records) {
+void CurrencyGetExcelDataScript::ReadSheet(std::string_view text,
+                                           std::vector<CurrencyVariableScript>& records) {
     const std::vector<std::string_view> lines = Split(text, '\n');
     // The last piece follows the last line feed and is not a line.
     for (std::size_t line = 0; line + 1 < lines.size(); ++line) {
         const std::vector<std::string_view> fields = Split(lines[line], ',');
         if (fields.size() > 1 && fields[1].empty()) continue;
         if (fields.size() < FieldCount) {
-            Log::Warning("Price sheet line " + std::to_string(line + 1) + " has " + std::to_string(fields.size()) +
-                         " fields; reading stops there");
+            Log::Warning("Price sheet line " + std::to_string(line + 1) + " has " +
+                         std::to_string(fields.size()) + " fields; reading stops there");
             return;
         }
-        records.push_back({FieldValue(fields[1]), FieldValue(fields[3]), FieldValue(fields[5]), FieldValue(fields[9]),
-                           FieldValue(fields[12]), FieldValue(fields[13])});
+        records.push_back({FieldValue(fields[1]), FieldValue(fields[3]), FieldValue(fields[5]),
+                           FieldValue(fields[9]), FieldValue(fields[12]), FieldValue(fields[13])});
     }
 }
 
@@ -51,7 +54,9 @@ const CurrencyVariableScript* CurrencyGetExcelDataScript::Record(std::size_t ind
     return nullptr;
 }
 
-void CurrencyGetExcelDataScript::OnCreate() { Instance = this; }
+void CurrencyGetExcelDataScript::OnCreate() {
+    Instance = this;
+}
 
 void CurrencyGetExcelDataScript::OnStart() {
     const std::optional<std::string> text = Application::Current()->Texts().Load(SheetName);

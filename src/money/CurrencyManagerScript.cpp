@@ -33,7 +33,9 @@ CurrencyData& Record() {
 
 } // namespace
 
-void CurrencyManagerScript::OnCreate() { Instance = this; }
+void CurrencyManagerScript::OnCreate() {
+    Instance = this;
+}
 
 void CurrencyManagerScript::OnRemove() {
     if (Instance == this) Instance = nullptr;
@@ -58,7 +60,8 @@ void CurrencyManagerScript::SubstractMoney(std::string_view money) {
     CurrencyData& record = Record();
     // The subtracter would wrap a larger amount into a huge one.
     if (!CurrencyData::GreateNumberCheck(Significant(record.currencyValue), Significant(money))) {
-        Log::Warning("Cannot spend " + std::string(money) + " with only " + record.currencyValue + "; nothing spent");
+        Log::Warning("Cannot spend " + std::string(money) + " with only " + record.currencyValue +
+                     "; nothing spent");
         return;
     }
     record.currencyValue = CurrencyData::SubtractMoney(record.currencyValue, money);
@@ -67,8 +70,10 @@ void CurrencyManagerScript::SubstractMoney(std::string_view money) {
 }
 
 void CurrencyManagerScript::ChangeFormat(const Ref<TextLabel>& tmpro, std::string_view val) {
-    if (TextLabel* label = tmpro.Get()) label->text = CurrencyData::ConvertedCurrency(val);
-    else Log::Warning("Money label is missing");
+    if (TextLabel* label = tmpro.Get())
+        label->text = CurrencyData::ConvertedCurrency(val);
+    else
+        Log::Warning("Money label is missing");
     actualMoney = Record().currencyValue;
 }
 

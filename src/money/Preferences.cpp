@@ -56,9 +56,13 @@ class KeyBuilder {
 
 } // namespace
 
-Preferences::Preferences(PreferenceStore& store) : store_(&store) { Load(); }
+Preferences::Preferences(PreferenceStore& store) : store_(&store) {
+    Load();
+}
 
-Preferences Preferences::Instance() { return Preferences(Application::Current()->Preferences()); }
+Preferences Preferences::Instance() {
+    return Preferences(Application::Current()->Preferences());
+}
 
 void Preferences::Load() {
     KeyBuilder keyOf;
@@ -67,7 +71,8 @@ void Preferences::Load() {
         if (auto* intField = std::get_if<int Preferences::*>(&entry.field))
             this->*(*intField) = store_->GetInt(key, entry.missing);
         else
-            this->*std::get<float Preferences::*>(entry.field) = store_->GetFloat(key, static_cast<float>(entry.missing));
+            this->*std::get<float Preferences::*>(entry.field) =
+                store_->GetFloat(key, static_cast<float>(entry.missing));
     }
 }
 
@@ -89,27 +94,58 @@ void Preferences::Reset() {
     Load();
 }
 
-template <class T>
-void Preferences::Set(T Preferences::*field, T value) {
+template <class T> void Preferences::Set(T Preferences::*field, T value) {
     this->*field = value;
     Save();
 }
 
-void Preferences::SetTimerMint(int value) { Set(&Preferences::_timermint, value); }
-void Preferences::SetFirstTimeGameStart(int value) { Set(&Preferences::_firstTimeGameStart, value); }
-void Preferences::SetBoosterIndex(int value) { Set(&Preferences::_boostersaveindex, value); }
-void Preferences::SetBeeCount(int value) { Set(&Preferences::_beeCount, value); }
-void Preferences::SetEarningLevel(int value) { Set(&Preferences::_earningLevel, value); }
-void Preferences::SetSpeedLevel(float value) { Set(&Preferences::_speedLevel, value); }
-void Preferences::SetPlantLevel(int value) { Set(&Preferences::_plantLevel, value); }
-void Preferences::SetFlowerLevel(int value) { Set(&Preferences::_flowerLevel, value); }
-void Preferences::SetPerHeadEarn(int value) { Set(&Preferences::_perHeadEarn, value); }
-void Preferences::SetExpPoint(int value) { Set(&Preferences::_ExpPoint, value); }
-void Preferences::SetExpLevel(int value) { Set(&Preferences::_ExpLevel, value); }
-void Preferences::SetTotalBeeCount(int value) { Set(&Preferences::_totalBeeCount, value); }
-void Preferences::SetTotalSpeedLevel(float value) { Set(&Preferences::_totalSpeedLevel, value); }
-void Preferences::SetFirstTimeModeValueSave(int value) { Set(&Preferences::_firsttimeModeValueSave, value); }
-void Preferences::SetUnlockModeCheck(int value) { Set(&Preferences::_unlockMode, value); }
-void Preferences::SetModeSave(int value) { Set(&Preferences::_modeSave, value); }
+void Preferences::SetTimerMint(int value) {
+    Set(&Preferences::_timermint, value);
+}
+void Preferences::SetFirstTimeGameStart(int value) {
+    Set(&Preferences::_firstTimeGameStart, value);
+}
+void Preferences::SetBoosterIndex(int value) {
+    Set(&Preferences::_boostersaveindex, value);
+}
+void Preferences::SetBeeCount(int value) {
+    Set(&Preferences::_beeCount, value);
+}
+void Preferences::SetEarningLevel(int value) {
+    Set(&Preferences::_earningLevel, value);
+}
+void Preferences::SetSpeedLevel(float value) {
+    Set(&Preferences::_speedLevel, value);
+}
+void Preferences::SetPlantLevel(int value) {
+    Set(&Preferences::_plantLevel, value);
+}
+void Preferences::SetFlowerLevel(int value) {
+    Set(&Preferences::_flowerLevel, value);
+}
+void Preferences::SetPerHeadEarn(int value) {
+    Set(&Preferences::_perHeadEarn, value);
+}
+void Preferences::SetExpPoint(int value) {
+    Set(&Preferences::_ExpPoint, value);
+}
+void Preferences::SetExpLevel(int value) {
+    Set(&Preferences::_ExpLevel, value);
+}
+void Preferences::SetTotalBeeCount(int value) {
+    Set(&Preferences::_totalBeeCount, value);
+}
+void Preferences::SetTotalSpeedLevel(float value) {
+    Set(&Preferences::_totalSpeedLevel, value);
+}
+void Preferences::SetFirstTimeModeValueSave(int value) {
+    Set(&Preferences::_firsttimeModeValueSave, value);
+}
+void Preferences::SetUnlockModeCheck(int value) {
+    Set(&Preferences::_unlockMode, value);
+}
+void Preferences::SetModeSave(int value) {
+    Set(&Preferences::_modeSave, value);
+}
 
 } // namespace buzz

@@ -63,8 +63,7 @@ class Preferences {
     struct Entry;
     /// The sixteen values in load and save order.
     static const Entry entries_[16];
-    template <class T>
-    void Set(T Preferences::*field, T value);
+    template <class T> void Set(T Preferences::*field, T value);
 
     PreferenceStore* store_;
     /// Remaining minutes of the store speed booster. Default -1 (none).

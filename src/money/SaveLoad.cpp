@@ -41,12 +41,15 @@ CurrencyData& SaveLoad::CurrentRecord() {
     return *CurrencyData::Instance;
 }
 
-std::string SaveLoad::GetSavePath() { return Application::Current()->Data().PathOf(FileName); }
+std::string SaveLoad::GetSavePath() {
+    return Application::Current()->Data().PathOf(FileName);
+}
 
 CurrencyData SaveLoad::SaveObjectCreator() {
     const CurrencyData& current = CurrentRecord();
-    return CurrencyData(current.currencyValue, current.SpeedUpgrade, current.HiringUpgrade, current.EarningUpgrade,
-                        current.PlantPrice, current.FlowerPrice, current.LevelUpPrice, current.Cash);
+    return CurrencyData(current.currencyValue, current.SpeedUpgrade, current.HiringUpgrade,
+                        current.EarningUpgrade, current.PlantPrice, current.FlowerPrice, current.LevelUpPrice,
+                        current.Cash);
 }
 
 std::string SaveLoad::SaveObjectJSON() {
@@ -54,9 +57,15 @@ std::string SaveLoad::SaveObjectJSON() {
     return ToJson(copy);
 }
 
-void SaveLoad::SaveProgress() { SaveProgress(Application::Current()->Data()); }
-void SaveLoad::LoadProgress() { LoadProgress(Application::Current()->Data()); }
-void SaveLoad::DeleteProgress() { DeleteProgress(Application::Current()->Data()); }
+void SaveLoad::SaveProgress() {
+    SaveProgress(Application::Current()->Data());
+}
+void SaveLoad::LoadProgress() {
+    LoadProgress(Application::Current()->Data());
+}
+void SaveLoad::DeleteProgress() {
+    DeleteProgress(Application::Current()->Data());
+}
 
 void SaveLoad::SaveProgress(DataFolder& folder) {
     CurrencyData& current = CurrentRecord();

@@ -14,7 +14,8 @@ class DataFolder;
 class SaveLoad {
   public:
     static constexpr std::string_view FileName = "SavedGame.json";
-    static constexpr std::string_view ResetWarning = "Save file modification detected, Resetting your progress !";
+    static constexpr std::string_view ResetWarning =
+        "Save file modification detected, Resetting your progress !";
 
     /// Where the save file lives, for messages.
     static std::string GetSavePath();

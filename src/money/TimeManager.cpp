@@ -21,11 +21,17 @@ std::string WithLeadingZero(long value, bool pad) {
 
 } // namespace
 
-void TimeManager::OnCreate() { Instance = this; }
+void TimeManager::OnCreate() {
+    Instance = this;
+}
 
-void TimeManager::OnStart() { TimerReset(); }
+void TimeManager::OnStart() {
+    TimerReset();
+}
 
-void TimeManager::OnFrame() { UpdateTimer(GetWorld().Time()); }
+void TimeManager::OnFrame() {
+    UpdateTimer(GetWorld().Time());
+}
 
 void TimeManager::OnRemove() {
     if (Instance == this) Instance = nullptr;

@@ -1,8 +1,9 @@
 // The money manager played in a scene: the label at the first frame, earnings and
 // purchases saved at once, and a purchase larger than the money refused.
-#include "MoneyFixture.h"
-#include "money/CurrencyData.h"
 #include "money/CurrencyManagerScript.h"
+#include "MoneyFixture.h"
+#include "apiary/ProcessManager.h"
+#include "money/CurrencyData.h"
 #include "money/SaveLoad.h"
 #include "platform/SceneObject.h"
 #include "platform/TextLabel.h"
@@ -63,8 +64,8 @@ TEST_F(CurrencyManagerScriptTest, SpendingMoreThanTheMoneyIsRefused) {
         bool refused;
     };
     const Case cases[] = {
-        {"100", "200", true},   {"300", "300", false},  {"300", "1.2E+07", true},
-        {"1500", "0200", false}, {"0", "1", true},       {"250", "", false},
+        {"100", "200", true},    {"300", "300", false}, {"300", "1.2E+07", true},
+        {"1500", "0200", false}, {"0", "1", true},      {"250", "", false},
     };
     Start("0");
     for (const Case& c : cases) {
@@ -82,6 +83,33 @@ TEST_F(CurrencyManagerScriptTest, EarningsPassTheCapWithoutGrowing) {
     manager.AddCurrency("500");
     EXPECT_EQ(label.text, "999.9 ZZ");
     EXPECT_EQ(SavedMoney(), std::string(96, '9'));
+}
+
+TEST_F(CurrencyManagerScriptTest, TheScenesRecordGivesWayToTheFirstOwner) {
+    auto& sceneRecord = app.GetWorld().Create("CurrencyData").Add<CurrencyData>();
+    app.GetWorld().FlushCreated();
+    EXPECT_EQ(CurrencyData::Instance.get(), &sceneRecord);
+    Start("300");
+    EXPECT_NE(CurrencyData::Instance.get(), &sceneRecord);
+    // Removing the scene's record leaves the owner's record current.
+    app.GetWorld().Remove(sceneRecord.Object());
+    app.GetWorld().Step(1.0 / 60);
+    ASSERT_TRUE(CurrencyData::Instance);
+    EXPECT_EQ(CurrencyData::Instance->currencyValue, "300");
+}
+
+TEST(MoneyStatics, ARestartSetsThemBack) {
+    {
+        Application first{testing::MemorySettings()};
+        CurrencyData::MakeFreshInstance();
+        ProcessManager::CurrentMode = 3;
+        ProcessManager::FirstCurrentValue = false;
+    }
+    Application second{testing::MemorySettings()};
+    EXPECT_FALSE(CurrencyData::Instance);
+    EXPECT_EQ(ProcessManager::CurrentMode, 0);
+    EXPECT_TRUE(ProcessManager::FirstCurrentValue);
+    EXPECT_EQ(CurrencyManagerScript::Instance, nullptr);
 }
 
 } // namespace

@@ -27,7 +27,8 @@ TEST(CurrencyToString, Table) {
         {1e300, "Exceded"},
         {std::numeric_limits<double>::infinity(), "Exceded"},
     };
-    for (const auto& [value, text] : cases) EXPECT_EQ(CurrencyManager::CurrencyToString(value), text) << value;
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(CurrencyManager::CurrencyToString(value), text) << value;
 }
 
 } // namespace

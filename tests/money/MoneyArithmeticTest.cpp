@@ -14,8 +14,12 @@ struct BinaryCase {
     std::string a, b, expected;
 };
 
-std::string Nines(std::size_t n) { return std::string(n, '9'); }
-std::string OneThenZeros(std::size_t zeros) { return "1" + std::string(zeros, '0'); }
+std::string Nines(std::size_t n) {
+    return std::string(n, '9');
+}
+std::string OneThenZeros(std::size_t zeros) {
+    return "1" + std::string(zeros, '0');
+}
 
 TEST(MoneyArithmetic, AddMoneyTable) {
     const BinaryCase cases[] = {
@@ -24,7 +28,8 @@ TEST(MoneyArithmetic, AddMoneyTable) {
         {"", "", "0"},
         {"007", "3", "10"},
         {"1", "999999", "1000000"},
-        {"123456789012345678901234567890", "987654321098765432109876543210", "1111111110111111111011111111100"},
+        {"123456789012345678901234567890", "987654321098765432109876543210",
+         "1111111110111111111011111111100"},
         // Non-digits count as 0: the point of a float text, the letters of an exponent form.
         {"100", "123.4567", "12304667"},
         {"100", "1.2E+07", "1020107"},
@@ -57,7 +62,8 @@ TEST(MoneyArithmetic, SubtractMoneyTable) {
         {"5", "7", "8"},
         {"0", "1", "9"},
     };
-    for (const auto& c : cases) EXPECT_EQ(CurrencyData::SubtractMoney(c.a, c.b), c.expected) << c.a << " - " << c.b;
+    for (const auto& c : cases)
+        EXPECT_EQ(CurrencyData::SubtractMoney(c.a, c.b), c.expected) << c.a << " - " << c.b;
 }
 
 TEST(MoneyArithmetic, GreateNumberCheckTable) {
@@ -66,13 +72,14 @@ TEST(MoneyArithmetic, GreateNumberCheckTable) {
         bool expected;
     };
     const Case cases[] = {
-        {"100", "99", true},   {"99", "100", false}, {"123", "123", true},  {"", "", true},
-        {"0100", "200", true}, // the length decides first
+        {"100", "99", true},   {"99", "100", false},  {"123", "123", true},
+        {"", "", true},        {"0100", "200", true}, // the length decides first
         {"500", "499", true},  {"499", "500", false}, {OneThenZeros(95), Nines(96), false},
-        {"1.5", "105", true},  // a non-digit compares as 0
+        {"1.5", "105", true}, // a non-digit compares as 0
         {"1x5", "106", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(CurrencyData::GreateNumberCheck(c.a, c.b), c.expected) << c.a << " >= " << c.b;
+    for (const auto& c : cases)
+        EXPECT_EQ(CurrencyData::GreateNumberCheck(c.a, c.b), c.expected) << c.a << " >= " << c.b;
 }
 
 TEST(MoneyArithmetic, ZeroStripAndReverse) {
@@ -102,7 +109,8 @@ TEST(MoneyArithmetic, ConvertedCurrencyTable) {
         {OneThenZeros(93), "1.0 ZZ"},
         {Nines(96), "999.9 ZZ"},
     };
-    for (const auto& [money, shortForm] : cases) EXPECT_EQ(CurrencyData::ConvertedCurrency(money), shortForm) << money;
+    for (const auto& [money, shortForm] : cases)
+        EXPECT_EQ(CurrencyData::ConvertedCurrency(money), shortForm) << money;
 }
 
 TEST(MoneyArithmetic, ConvertedCurrencyBeyondTableKeepsLastSuffix) {
@@ -125,7 +133,8 @@ TEST(MoneyArithmetic, PriceReadsPastTheArrayGiveTheDefault) {
     const std::vector<std::string> prices = {"250", "300"};
     EXPECT_EQ(CurrencyData::GetPrice(prices, 1), "300");
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
-    for (int mode : {2, 9, -1}) EXPECT_EQ(CurrencyData::GetPrice(prices, mode), "100") << mode;
+    for (int mode : {2, 9, -1})
+        EXPECT_EQ(CurrencyData::GetPrice(prices, mode), "100") << mode;
     EXPECT_EQ(log.Count(LogLevel::Warning), 3);
 }
 

@@ -8,15 +8,15 @@
 
 namespace buzz::testing {
 
+inline ApplicationSettings MemorySettings() {
+    ApplicationSettings settings;
+    settings.memoryStorage = true;
+    return settings;
+}
+
 class MoneyTest : public ::testing::Test {
   protected:
     Application app{MemorySettings()};
-
-    static ApplicationSettings MemorySettings() {
-        ApplicationSettings settings;
-        settings.memoryStorage = true;
-        return settings;
-    }
     LogCapture log;
 
     DataFolder& Data() { return app.Data(); }

@@ -1,8 +1,8 @@
 // The stored progress: defaults, per-mode keys taken at the moment of access, the
 // save-all-on-set rule and the full wipe of Reset.
+#include "money/Preferences.h"
 #include "MoneyFixture.h"
 #include "apiary/ProcessManager.h"
-#include "money/Preferences.h"
 #include "platform/PreferenceStore.h"
 
 #include <string>
@@ -12,9 +12,9 @@ namespace {
 
 using PreferencesTest = testing::MoneyTest;
 
-const char* const PerModeKeys[] = {"UnlockMode", "FirstTimeValueSave", "timermint",  "FirstTimeGameStart",
-                                   "boosterindex", "beeCount",         "earningLevel", "perHeadEarn",
-                                   "speedLevel", "plantLevel",         "FlowerLevel"};
+const char* const PerModeKeys[] = {"UnlockMode",   "FirstTimeValueSave", "timermint",    "FirstTimeGameStart",
+                                   "boosterindex", "beeCount",           "earningLevel", "perHeadEarn",
+                                   "speedLevel",   "plantLevel",         "FlowerLevel"};
 const char* const SharedKeys[] = {"SaveMode", "TotalSpeedLevel", "EXPPoint", "ExpLevel", "TotalBeeCount"};
 
 TEST_F(PreferencesTest, FreshStoreGivesTheDefaults) {
@@ -58,7 +58,8 @@ TEST_F(PreferencesTest, OneSetterStoresEveryValueOfTheModeAndSavesOnce) {
         EXPECT_TRUE(Store().HasKey(std::string(key) + "4")) << key;
         EXPECT_FALSE(Store().HasKey(std::string(key) + "0")) << key;
     }
-    for (const char* key : SharedKeys) EXPECT_TRUE(Store().HasKey(key)) << key;
+    for (const char* key : SharedKeys)
+        EXPECT_TRUE(Store().HasKey(key)) << key;
     EXPECT_EQ(Store().GetInt("perHeadEarn4"), 500);
     EXPECT_EQ(Store().GetInt("timermint4"), -1);
     EXPECT_EQ(Store().GetInt("plantLevel4"), 2);
@@ -102,7 +103,8 @@ TEST_F(PreferencesTest, ResetWipesTheWholeStore) {
     Preferences p = Preferences::Instance();
     p.Reset();
     EXPECT_EQ(p.BeeCount(), 1);
-    for (const char* key : {"Sound", "lastsavedate10", "beeCount0", "SaveMode"}) EXPECT_FALSE(Store().HasKey(key)) << key;
+    for (const char* key : {"Sound", "lastsavedate10", "beeCount0", "SaveMode"})
+        EXPECT_FALSE(Store().HasKey(key)) << key;
     EXPECT_EQ(Store().SaveCount(), saves + 1);
 }
 

@@ -23,7 +23,7 @@ std::vector<CurrencyVariableScript> Read(const std::string& text) {
 }
 
 void ExpectRecord(const CurrencyVariableScript& r, std::vector<float> values) {
-    const std::vector<float> got = {r.earningupgrade, r.speedupgrade, r.hiringupgrade,
+    const std::vector<float> got = {r.earningupgrade, r.speedupgrade,  r.hiringupgrade,
                                     r.timeslap,       r.plantbuyprice, r.flowerbuyprice};
     EXPECT_EQ(got, values);
 }
@@ -96,8 +96,8 @@ TEST_F(PriceSheetTest, ShippedSheetGivesUsableStartingPrices) {
     // The price step is (60 / timeslap) x bees x earning: a whole number keeps its text free of a point.
     ASSERT_GT(start.timeslap, 0.0f);
     EXPECT_EQ(std::fmod(60.0f, start.timeslap), 0.0f);
-    const float prices[] = {start.earningupgrade, start.speedupgrade, start.hiringupgrade, start.plantbuyprice,
-                            start.flowerbuyprice};
+    const float prices[] = {start.earningupgrade, start.speedupgrade, start.hiringupgrade,
+                            start.plantbuyprice, start.flowerbuyprice};
     float cheapest = prices[0];
     for (float price : prices) {
         EXPECT_GT(price, 0.0f);

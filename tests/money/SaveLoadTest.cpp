@@ -1,8 +1,8 @@
 // The save file: creation, round trip, the self-check against hand edits, arrays of
 // another length, and files that are no JSON object at all.
+#include "money/SaveLoad.h"
 #include "MoneyFixture.h"
 #include "money/CurrencyData.h"
-#include "money/SaveLoad.h"
 #include "platform/DataFolder.h"
 #include "platform/PreferenceStore.h"
 

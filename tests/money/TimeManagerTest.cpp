@@ -1,6 +1,6 @@
 // The stopwatch played in a world with a fixed step.
-#include "MoneyFixture.h"
 #include "money/TimeManager.h"
+#include "MoneyFixture.h"
 
 namespace buzz {
 namespace {
@@ -10,9 +10,12 @@ class TimeManagerTest : public testing::MoneyTest {
     static constexpr double Step = 0.25; // exact in binary, so the elapsed times are too
     TimeManager& timer = app.GetWorld().Create("Stopwatch").Add<TimeManager>();
     void Seconds(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / Step); ++i) app.GetWorld().Step(Step);
+        for (int i = 0; i < static_cast<int>(seconds / Step); ++i)
+            app.GetWorld().Step(Step);
     }
-    std::vector<std::string> Texts() const { return {timer.minuteText, timer.secondsText, timer.miliSecondsText}; }
+    std::vector<std::string> Texts() const {
+        return {timer.minuteText, timer.secondsText, timer.miliSecondsText};
+    }
     using Texts3 = std::vector<std::string>;
 };
 
