@@ -184,8 +184,12 @@ void CurrencyManager::AddHiring() {
             CheckBtnStatus();
         } else {
             SetBool(PlantButtonAnim, "Animate", true);
-            SetInteractable(hireBtn, false);
             StartSequence(PlantButtonAnimTimeDelay(), "PlantButtonAnimTimeDelay");
+            // The display refresh would enable the button again at once; the hint keeps it
+            // disabled until the next change of money refreshes the panel.
+            ShowHiringCount();
+            SetInteractable(hireBtn, false);
+            return;
         }
     }
     ShowHiringCount();
