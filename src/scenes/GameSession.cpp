@@ -1,6 +1,9 @@
 #include "scenes/GameSession.h"
 
 #include "platform/Log.h"
+#include "platform/UiEvents.h"
+#include "platform/UiRect.h"
+#include "scenes/ObjectPath.h"
 
 #include <cmath>
 
@@ -77,6 +80,21 @@ bool GameSession::AdvanceUntil(const std::function<bool()>& done, double maxSeco
 void GameSession::MoveClock(double seconds) {
     clockJumps_ += seconds;
     SyncClock();
+}
+
+SceneObject* GameSession::Tap(std::string_view path, std::string& error, bool& found) {
+    found = false;
+    if (!app_) {
+        error = "the application is not running";
+        return nullptr;
+    }
+    SceneObject* control = ObjectPath::Resolve(GetWorld(), path);
+    if (!control || !UiRect::RectOf(*control)) {
+        error = "no control at " + std::string(path);
+        return nullptr;
+    }
+    found = true;
+    return UiEvents::Tap(GetWorld(), *control);
 }
 
 bool GameSession::Restart() {

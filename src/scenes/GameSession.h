@@ -49,6 +49,11 @@ class GameSession {
     /// Quits and starts a new application on the same storage and clock.
     bool Restart();
 
+    /// Taps the control at `path` (see ObjectPath) as a finger would. Null and `error`
+    /// set when there is no such control; else what took the tap (may be another control
+    /// lying on top, or null when nothing did).
+    SceneObject* Tap(std::string_view path, std::string& error, bool& found);
+
     /// Frames and scene seconds played since the session began (across restarts).
     long Frames() const { return frames_; }
     double SceneSeconds() const { return static_cast<double>(frames_) / settings_.fps; }

@@ -1,13 +1,17 @@
 // buzzwork-sim: the game with no window, at a fixed frame step, driven by a script or
 // the bot, or simply run for some seconds. See docs/sim.md.
 #include "SimOptions.h"
+#include "SimScript.h"
 #include "platform/Log.h"
-#include "scenes/DemoScene.h"
+#include "scenes/GameBot.h"
+#include "scenes/GameScenes.h"
 #include "scenes/GameSession.h"
+#include "scenes/GameState.h"
 
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <fstream>
 #include <iostream>
 
 using namespace buzz;
@@ -20,16 +24,51 @@ SessionSettings MakeSettings(const SimOptions& options) {
     settings.app.seed = options.seed;
     settings.app.dataDir = options.dataDir;
     settings.app.memoryStorage = options.memory;
-    const std::string first = options.scene.empty() ? std::string(DemoScene::Name) : options.scene;
-    settings.install = [first](Application& app) -> std::optional<std::string> {
-        DemoScene::Register(app.GetWorld());
-        if (!app.GetWorld().HasScene(first)) {
-            Log::Error("No scene named \"" + first + "\"");
+    const std::string scene = options.scene;
+    settings.install = [scene](Application& app) -> std::optional<std::string> {
+        std::optional<std::string> first = GameScenes::Install(app);
+        if (!first) return std::nullopt;
+        if (scene.empty()) return first;
+        if (!app.GetWorld().HasScene(scene)) {
+            Log::Error("No scene named \"" + scene + "\"");
             return std::nullopt;
         }
-        return first;
+        return scene;
     };
     return settings;
+}
+
+double Since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+int RunBot(GameSession& session, const SimOptions& options, std::chrono::steady_clock::time_point start) {
+    GameBot bot(session);
+    const GameBot::Result result = bot.Play(options.untilMode, options.maxGameHours);
+    nlohmann::ordered_json summary;
+    summary["bot"] = result.reached ? "reached" : "failed";
+    summary["message"] = result.message;
+    summary["gameSeconds"] = result.gameSeconds;
+    summary["gameMinutes"] = result.gameSeconds / 60.0;
+    summary["wallSeconds"] = Since(start);
+    summary["frames"] = session.Frames();
+    summary["taps"] = result.taps;
+    summary["purchases"] = result.purchases;
+    if (session.Started()) summary["state"] = GameState::Collect(session.GetWorld(), session.SceneSeconds());
+    std::cout << summary.dump() << std::endl;
+    if (!result.reached) std::cerr << "buzzwork-sim: bot " << result.message << "\n";
+    return result.reached ? 0 : 1;
+}
+
+int RunScript(GameSession& session, const SimOptions& options) {
+    SimScript script(session, std::cout, std::cerr);
+    if (options.script == "-") return script.Run(std::cin) ? 0 : 1;
+    std::ifstream file(options.script);
+    if (!file) {
+        std::cerr << "buzzwork-sim: cannot read the script " << options.script << "\n";
+        return 2;
+    }
+    return script.Run(file) ? 0 : 1;
 }
 
 } // namespace
@@ -41,16 +80,17 @@ int main(int argc, char** argv) {
         std::cerr << SimOptions::Usage();
         return error->empty() ? 0 : 2;
     }
-    const auto wallStart = std::chrono::steady_clock::now();
+    const auto start = std::chrono::steady_clock::now();
     GameSession session(MakeSettings(options));
     if (!session.Started()) return 1;
+    if (options.bot) return RunBot(session, options, start);
+    if (!options.script.empty()) return RunScript(session, options);
     session.Advance(options.seconds);
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     nlohmann::ordered_json summary;
     summary["scene"] = session.GetWorld().ActiveSceneName();
     summary["frames"] = session.Frames();
     summary["sceneTime"] = session.SceneSeconds();
-    summary["wallSeconds"] = wall;
+    summary["wallSeconds"] = Since(start);
     std::cout << summary.dump() << std::endl;
     return 0;
 }

@@ -1,0 +1,123 @@
+#include "SimScript.h"
+
+#include "platform/Button.h"
+#include "platform/World.h"
+#include "scenes/GameSession.h"
+#include "scenes/GameState.h"
+#include "scenes/ObjectPath.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+namespace buzz {
+
+namespace {
+
+using nlohmann::ordered_json;
+
+bool ParseSeconds(const std::string& text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return !text.empty() && *end == '\0' && std::isfinite(out);
+}
+
+std::string Trim(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+} // namespace
+
+bool SimScript::Fail(const std::string& message) {
+    err_ << "buzzwork-sim: line " << lineNumber_ << ": " << message << "\n";
+    return false;
+}
+
+bool SimScript::Run(std::istream& in) {
+    bool held = true;
+    std::string line;
+    while (std::getline(in, line)) {
+        ++lineNumber_;
+        if (!Execute(line)) held = false;
+    }
+    return held;
+}
+
+bool SimScript::Execute(const std::string& raw) {
+    const std::string line = Trim(raw);
+    if (line.empty() || line[0] == '#') return true;
+    std::istringstream words(line);
+    std::string command;
+    words >> command;
+    std::string rest;
+    std::getline(words, rest);
+    rest = Trim(rest);
+    if (!session_.Started()) return Fail("the application is not running");
+    double seconds = 0.0;
+    if (command == "advance") {
+        if (!ParseSeconds(rest, seconds) || seconds < 0.0) return Fail("advance needs a number of seconds");
+        session_.Advance(seconds);
+        return true;
+    }
+    if (command == "clock") {
+        if (!ParseSeconds(rest, seconds)) return Fail("clock needs a number of seconds");
+        session_.MoveClock(seconds);
+        return true;
+    }
+    if (command == "restart") {
+        if (!session_.Restart()) return Fail("the application did not start again");
+        // The first frame: the start scene has read the save file and taken the stored mode.
+        session_.StepFrames(1);
+        return true;
+    }
+    if (command == "tap") return rest.empty() ? Fail("tap needs a control path") : Tap(rest);
+    if (command == "controls") return Controls();
+    if (command == "state") {
+        out_ << GameState::Collect(session_.GetWorld(), session_.SceneSeconds()).dump() << "\n";
+        return true;
+    }
+    if (command == "expect") {
+        const size_t space = rest.find(' ');
+        if (space == std::string::npos) return Fail("expect needs a JSON pointer and a JSON value");
+        return Expect(rest.substr(0, space), Trim(rest.substr(space + 1)));
+    }
+    return Fail("unknown command \"" + command + "\"");
+}
+
+bool SimScript::Tap(const std::string& path) {
+    std::string error;
+    bool found = false;
+    SceneObject* took = session_.Tap(path, error, found);
+    if (!found) return Fail(error);
+    ordered_json report;
+    report["tap"] = path;
+    report["took"] = took ? ordered_json(ObjectPath::Of(*took)) : ordered_json();
+    out_ << report.dump() << "\n";
+    return true;
+}
+
+bool SimScript::Controls() {
+    ordered_json list = ordered_json::array();
+    for (Button* button : session_.GetWorld().FindComponents<Button>(true))
+        list.push_back({{"path", ObjectPath::Of(button->Object())},
+                        {"active", button->Object().ActiveInHierarchy()},
+                        {"interactable", button->interactable}});
+    out_ << list.dump() << "\n";
+    return true;
+}
+
+bool SimScript::Expect(const std::string& pointer, const std::string& value) {
+    const ordered_json wanted = ordered_json::parse(value, nullptr, false);
+    if (wanted.is_discarded()) return Fail("expect: " + value + " is not a JSON value");
+    const ordered_json state = GameState::Collect(session_.GetWorld(), session_.SceneSeconds());
+    const ordered_json::json_pointer at(pointer.front() == '/' ? pointer : "/" + pointer);
+    if (!state.contains(at)) return Fail("expect: the state has no " + pointer);
+    if (state.at(at) != wanted) return Fail("expect " + pointer + ": wanted " + wanted.dump() + ", found " + state.at(at).dump());
+    return true;
+}
+
+} // namespace buzz

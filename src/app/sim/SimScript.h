@@ -1,0 +1,34 @@
+// Runs a sim script, one command a line: advance SECONDS, tap PATH, controls,
+// clock SECONDS, restart, state, expect POINTER JSON. Blank lines and lines starting
+// with '#' are skipped. Each command that reports prints one JSON line.
+#pragma once
+#include <istream>
+#include <ostream>
+#include <string>
+
+namespace buzz {
+
+class GameSession;
+
+class SimScript {
+  public:
+    SimScript(GameSession& session, std::ostream& out, std::ostream& err) : session_(session), out_(out), err_(err) {}
+    /// Runs every line; false when a line failed (bad command, missing control, unmet
+    /// expectation, the application stopped). Runs on after a failure.
+    bool Run(std::istream& in);
+    /// One line; false when it failed.
+    bool Execute(const std::string& line);
+
+  private:
+    bool Fail(const std::string& message);
+    bool Tap(const std::string& path);
+    bool Controls();
+    bool Expect(const std::string& pointer, const std::string& value);
+
+    GameSession& session_;
+    std::ostream& out_;
+    std::ostream& err_;
+    long lineNumber_ = 0;
+};
+
+} // namespace buzz

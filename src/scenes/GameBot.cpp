@@ -1,0 +1,121 @@
+#include "scenes/GameBot.h"
+
+#include "apiary/ProcessManager.h"
+#include "money/CurrencyData.h"
+#include "money/Preferences.h"
+#include "platform/Button.h"
+#include "progression/CurrencyManager.h"
+#include "scenes/GamePlayScene.h"
+#include "scenes/GameSession.h"
+#include "scenes/ObjectPath.h"
+
+namespace buzz {
+
+namespace {
+
+const std::string UpgradeRows = "UI/MainUI/UpgradePanel/";
+const std::string CollectButton = "UI/MainUI/TopBar/CollectButton";
+const std::string LevelUpCollect = "UI/LevelUpPanel/CollectButton";
+const std::string NextButton = "UI/NextModePanel/NextButton";
+
+bool Shown(const World& world, const std::string& path) {
+    SceneObject* object = ObjectPath::Resolve(world, path);
+    return object && object->ActiveInHierarchy();
+}
+
+// Money strings compare by length first: they carry no leading zeros.
+bool Cheaper(const std::string& a, const std::string& b) {
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+}
+
+} // namespace
+
+bool GameBot::TapPath(const std::string& path) {
+    std::string error;
+    bool found = false;
+    SceneObject* took = session_.Tap(path, error, found);
+    ++taps_;
+    return took && ObjectPath::Of(*took) == path;
+}
+
+std::string GameBot::CheapestUpgrade() const {
+    const CurrencyManager* manager = CurrencyManager::Instance;
+    const auto& record = CurrencyData::Instance;
+    if (!manager || !record || !ProcessManager::Instance) return {};
+    const int mode = ProcessManager::CurrentMode;
+    if (mode < 0 || mode >= static_cast<int>(manager->ModeRequirement.size())) return {};
+    const EachModeDetailClass& caps = manager->ModeRequirement[mode];
+    const Preferences prefs = Preferences::Instance();
+    const int bees = prefs.BeeCount(), plants = prefs.PlantLevel(), flowers = prefs.FlowerLevel();
+    struct Option {
+        const char* row;
+        bool open;
+        std::string price;
+    };
+    const Option options[] = {
+        {"Speed", prefs.SpeedLevel() < caps.SpeedMaxLevel && !manager->SpeedDone(), CurrencyData::GetPrice(record->SpeedUpgrade, mode)},
+        {"Earning", prefs.EarningLevel() < caps.EarningMaxLevel && !manager->EarnDone(),
+         CurrencyData::GetPrice(record->EarningUpgrade, mode)},
+        {"Hiring", bees < ProcessManager::Instance->BeeCapacity() && bees < 2 * (flowers + plants) && !manager->HireDone(),
+         CurrencyData::GetPrice(record->HiringUpgrade, mode)},
+        {"Plant", plants <= 17 && !manager->PlantDone(), CurrencyData::GetPrice(record->PlantPrice, mode)},
+        {"Flower", flowers < 2 * plants && !manager->FlowerDone(), CurrencyData::GetPrice(record->FlowerPrice, mode)},
+    };
+    const Option* best = nullptr;
+    for (const Option& option : options)
+        if (option.open && CurrencyData::GreateNumberCheck(record->currencyValue, option.price) &&
+            (!best || Cheaper(option.price, best->price)))
+            best = &option;
+    return best ? UpgradeRows + best->row + "/BuyButton" : std::string();
+}
+
+std::string GameBot::Act() {
+    World& world = session_.GetWorld();
+    if (world.ActiveSceneName() != GamePlayScene::Name) return {};
+    if (Shown(world, NextButton)) return TapPath(NextButton) ? NextButton : std::string();
+    if (Shown(world, CollectButton)) {
+        if (TapPath(CollectButton) && TapPath(LevelUpCollect)) return LevelUpCollect;
+        return {};
+    }
+    const std::string upgrade = CheapestUpgrade();
+    if (!upgrade.empty() && TapPath(upgrade)) {
+        ++purchases_;
+        return upgrade;
+    }
+    return {};
+}
+
+GameBot::Result GameBot::Play(std::optional<int> untilMode, double maxGameHours) {
+    Result result;
+    const double begin = session_.SceneSeconds();
+    const double limit = maxGameHours * 3600.0;
+    session_.StepFrames(1);
+    const int target = untilMode.value_or(ProcessManager::CurrentMode + 1);
+    std::optional<double> enteredAt;
+    while (session_.Started()) {
+        const double played = session_.SceneSeconds() - begin;
+        const bool inTarget = ProcessManager::CurrentMode == target &&
+                              session_.GetWorld().ActiveSceneName() == GamePlayScene::Name;
+        if (inTarget && !enteredAt) enteredAt = played;
+        // Past the start sequence, so the new mode's starting prices are stored.
+        if (enteredAt && played - *enteredAt >= 3.0) {
+            result.reached = true;
+            result.message = "entered mode " + std::to_string(target);
+            break;
+        }
+        if (played >= limit) {
+            result.message = "gave up after " + std::to_string(maxGameHours) + " game hours in mode " +
+                             std::to_string(ProcessManager::CurrentMode);
+            break;
+        }
+        Act();
+        session_.Advance(decisionSeconds);
+    }
+    if (!session_.Started()) result.message = "the application stopped";
+    result.gameSeconds = session_.SceneSeconds() - begin;
+    result.taps = taps_;
+    result.purchases = purchases_;
+    return result;
+}
+
+} // namespace buzz

@@ -1,0 +1,43 @@
+// Plays the game by itself through the taps a player makes: collects a completed level,
+// buys the cheapest affordable upgrade that is not at its cap and whose precondition
+// holds, and moves on when the next-mode panel shows.
+#pragma once
+#include <optional>
+#include <string>
+
+namespace buzz {
+
+class GameSession;
+
+class GameBot {
+  public:
+    /// Seconds of game time between two decisions. Default 0.5.
+    double decisionSeconds = 0.5;
+
+    struct Result {
+        bool reached = false;
+        std::string message;
+        /// Game seconds the bot played.
+        double gameSeconds = 0.0;
+        long taps = 0;
+        long purchases = 0;
+    };
+
+    explicit GameBot(GameSession& session) : session_(session) {}
+    /// Plays until mode `untilMode` is entered (default: the one after the starting mode)
+    /// and its start sequence has run, or gives up after `maxGameHours`.
+    Result Play(std::optional<int> untilMode, double maxGameHours);
+    /// One decision: the path it tapped, or empty when it had nothing to do.
+    std::string Act();
+
+  private:
+    bool TapPath(const std::string& path);
+    /// The buy button of the cheapest upgrade the bot may buy now, or empty.
+    std::string CheapestUpgrade() const;
+
+    GameSession& session_;
+    long taps_ = 0;
+    long purchases_ = 0;
+};
+
+} // namespace buzz

@@ -1,0 +1,79 @@
+// What content/modes.json holds: per mode its name, colours, hive count, level goal and
+// caps; the shared apiary layout; the camera. Read once per application start; a bad or
+// missing file gives an error text, never a half-read record.
+#pragma once
+#include "platform/Color.h"
+
+#include <glm/glm.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace buzz {
+
+class TextResources;
+
+struct GameContent {
+    struct Mode {
+        std::string name;
+        /// Hive points of the mode; the bee capacity is half of it.
+        int hiveCount = 0;
+        /// Experience level needed to leave the mode.
+        int levelGoal = 1;
+        int earningMaxLevel = 1;
+        float speedMaxLevel = 1.0f;
+        Color background{1.0f}, ground{1.0f}, plantStand{1.0f}, hanger{1.0f}, roller{1.0f};
+    };
+    struct Plant {
+        bool left = true;
+        glm::vec3 position{0.0f};
+    };
+    /// A point per side.
+    struct Sides {
+        glm::vec3 left{0.0f}, right{0.0f};
+    };
+    struct SideLists {
+        std::vector<glm::vec3> left, right;
+    };
+    struct JarLine {
+        glm::vec3 entry{0.0f}, fill{0.0f}, exit{0.0f};
+        /// Jar movement per frame during a change, world units.
+        float fracJourney = 0.15f;
+        std::vector<glm::vec3> coinSpawns;
+        /// Seconds a honey drop takes from its hive to the jar.
+        float dropFlightSeconds = 0.8f;
+    };
+    struct Camera {
+        glm::vec3 position{0.0f, 0.0f, 40.0f};
+        glm::vec3 lookAt{0.0f};
+        /// Vertical field of view, degrees.
+        float fieldOfView = 60.0f;
+    };
+
+    std::vector<Mode> modes;
+    std::vector<Plant> plants;
+    /// Offsets of a plant's three flower places; place 0 shows with the plant.
+    std::vector<glm::vec3> flowerPlaces;
+    SideLists centers, backCenters;
+    std::vector<std::vector<glm::vec3>> routes;
+    Sides spawnPoints, hatchPoints, queens;
+    /// Hive places of each side, handed to the modes in order.
+    SideLists hiveSlots;
+    JarLine jarLine;
+    Camera camera;
+
+    /// Number of plants the game can plant.
+    static constexpr int PlantCount = 18;
+
+    /// Hive point `h` of a mode: bee h/2 sits on the left when even, on the right when odd.
+    glm::vec3 HivePosition(int h) const;
+    size_t LargestMode() const;
+
+    /// Parses a modes text; on failure nothing, and `error` says what and where.
+    static std::optional<GameContent> Parse(std::string_view text, std::string& error);
+    /// Loads the text resource "modes".
+    static std::optional<GameContent> Load(const TextResources& texts, std::string& error);
+};
+
+} // namespace buzz

@@ -1,0 +1,34 @@
+// The managers of the game scene as the builder made them, so the apiary and the
+// interface builders can wire their fields to each other.
+#pragma once
+
+namespace buzz {
+
+class CurrencyGetExcelDataScript;
+class CurrencyManager;
+class CurrencyManagerScript;
+class EXPLevelScript;
+class EnvBGChangeScript;
+class EnvColorChangeScript;
+class GamePlayLoadingPanelScript;
+class ModeSelectDetail;
+class PanelCrossButtonScript;
+class ParticleClassScript;
+class ProcessManager;
+class SceneObject;
+
+struct GamePlayManagers {
+    ProcessManager* process = nullptr;
+    CurrencyManagerScript* money = nullptr;
+    CurrencyGetExcelDataScript* priceSheet = nullptr;
+    CurrencyManager* currency = nullptr;
+    EXPLevelScript* exp = nullptr;
+    ParticleClassScript* particles = nullptr;
+    EnvColorChangeScript* envColor = nullptr;
+    EnvBGChangeScript* envBackground = nullptr;
+    ModeSelectDetail* modeSelect = nullptr;
+    GamePlayLoadingPanelScript* loadingPanel = nullptr;
+    PanelCrossButtonScript* crossButton = nullptr;
+};
+
+} // namespace buzz

@@ -1,0 +1,58 @@
+#include "scenes/GamePlayScene.h"
+
+#include "apiary/EnvBGChangeScript.h"
+#include "apiary/EnvColorChangeScript.h"
+#include "apiary/ParticleClassScript.h"
+#include "apiary/ProcessManager.h"
+#include "money/CurrencyGetExcelDataScript.h"
+#include "money/CurrencyManagerScript.h"
+#include "platform/World.h"
+#include "presentation/GamePlayLoadingPanelScript.h"
+#include "presentation/PanelCrossButtonScript.h"
+#include "progression/CurrencyManager.h"
+#include "progression/EXPLevelScript.h"
+#include "progression/ModeSelectDetail.h"
+#include "scenes/ApiaryBuilder.h"
+#include "scenes/GameContent.h"
+#include "scenes/GamePlayManagers.h"
+#include "scenes/InterfaceBuilder.h"
+
+namespace buzz {
+
+namespace {
+
+template <class T>
+T& Manager(World& world, SceneObject& root, std::string name) {
+    return world.Create(std::move(name), &root).Add<T>();
+}
+
+} // namespace
+
+void GamePlayScene::Build(World& world, const GameContent& content) {
+    // Managers first: the apiary manager settles the mode when it is created, and every
+    // other manager reads that mode.
+    SceneObject& root = world.Create("Managers");
+    GamePlayManagers m;
+    m.process = &Manager<ProcessManager>(world, root, "ProcessManager");
+    m.process->Object().tag = "ProcessManager";
+    m.priceSheet = &Manager<CurrencyGetExcelDataScript>(world, root, "PriceSheet");
+    m.money = &Manager<CurrencyManagerScript>(world, root, "MoneyManager");
+    m.currency = &Manager<CurrencyManager>(world, root, "CurrencyManager");
+    m.exp = &Manager<EXPLevelScript>(world, root, "EXPLevel");
+    m.particles = &Manager<ParticleClassScript>(world, root, "Particles");
+    m.envColor = &Manager<EnvColorChangeScript>(world, root, "EnvColor");
+    m.envBackground = &Manager<EnvBGChangeScript>(world, root, "EnvBackground");
+    m.modeSelect = &Manager<ModeSelectDetail>(world, root, "ModeSelect");
+    m.loadingPanel = &Manager<GamePlayLoadingPanelScript>(world, root, "GameLoading");
+    m.crossButton = &Manager<PanelCrossButtonScript>(world, root, "PanelCross");
+
+    CurrencyManager& currency = *m.currency;
+    currency.processmanager = m.process;
+    for (const GameContent::Mode& mode : content.modes)
+        currency.ModeRequirement.push_back(EachModeDetailClass{mode.levelGoal, mode.earningMaxLevel, mode.speedMaxLevel});
+
+    ApiaryBuilder::Build(world, content, m);
+    InterfaceBuilder::Build(world, content, m);
+}
+
+} // namespace buzz

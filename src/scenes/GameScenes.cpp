@@ -1,0 +1,32 @@
+#include "scenes/GameScenes.h"
+
+#include "platform/Application.h"
+#include "platform/Log.h"
+#include "scenes/DemoScene.h"
+#include "scenes/GameContent.h"
+#include "scenes/GamePlayScene.h"
+#include "scenes/PassThroughScene.h"
+#include "scenes/StartScene.h"
+
+namespace buzz {
+
+std::optional<std::string> GameScenes::Install(Application& app) {
+    std::string error;
+    std::optional<GameContent> content = GameContent::Load(app.Texts(), error);
+    if (!content) {
+        Log::Error("Cannot start the game: " + error);
+        return std::nullopt;
+    }
+    return Install(app, std::make_shared<const GameContent>(std::move(*content)));
+}
+
+std::string GameScenes::Install(Application& app, std::shared_ptr<const GameContent> content) {
+    World& world = app.GetWorld();
+    world.RegisterScene(std::string(StartScene::Name), [](World& w) { StartScene::Build(w); });
+    world.RegisterScene(std::string(PassThroughScene::Name), [](World& w) { PassThroughScene::Build(w); });
+    world.RegisterScene(std::string(GamePlayScene::Name), [content](World& w) { GamePlayScene::Build(w, *content); });
+    DemoScene::Register(world);
+    return std::string(StartScene::Name);
+}
+
+} // namespace buzz

@@ -1,0 +1,87 @@
+#include "scenes/GameState.h"
+
+#include "apiary/ProcessManager.h"
+#include "money/CurrencyData.h"
+#include "money/Preferences.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/TextLabel.h"
+#include "platform/World.h"
+#include "scenes/ObjectPath.h"
+
+namespace buzz {
+
+namespace {
+
+using nlohmann::ordered_json;
+
+ordered_json LabelText(const World& world, std::string_view path) {
+    SceneObject* object = ObjectPath::Resolve(world, path);
+    TextLabel* label = object ? object->Get<TextLabel>() : nullptr;
+    return label ? ordered_json(label->text) : ordered_json();
+}
+
+bool IsPanelName(const std::string& name) {
+    auto endsWith = [&](std::string_view tail) {
+        return name.size() >= tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    return endsWith("Panel") || endsWith("Screen");
+}
+
+} // namespace
+
+std::vector<std::string> GameState::OpenPanels(World& world) {
+    std::vector<std::string> panels;
+    for (Canvas* canvas : world.FindComponents<Canvas>())
+        for (Transform* child : canvas->GetTransform().Children()) {
+            const SceneObject& object = child->Object();
+            if (object.ActiveInHierarchy() && IsPanelName(object.name)) panels.push_back(ObjectPath::Of(object));
+        }
+    return panels;
+}
+
+ordered_json GameState::Collect(World& world, double time) {
+    ordered_json state;
+    state["scene"] = world.ActiveSceneName();
+    state["time"] = time;
+    const int mode = ProcessManager::CurrentMode;
+    state["mode"] = mode;
+    if (const auto& record = CurrencyData::Instance) {
+        state["money"] = record->currencyValue;
+        state["cash"] = record->Cash;
+        state["prices"] = {{"speed", CurrencyData::GetPrice(record->SpeedUpgrade, mode)},
+                           {"earning", CurrencyData::GetPrice(record->EarningUpgrade, mode)},
+                           {"hiring", CurrencyData::GetPrice(record->HiringUpgrade, mode)},
+                           {"plant", CurrencyData::GetPrice(record->PlantPrice, mode)},
+                           {"flower", CurrencyData::GetPrice(record->FlowerPrice, mode)}};
+        state["levelUpReward"] = record->LevelUpPrice;
+    } else {
+        state["money"] = nullptr;
+        state["cash"] = nullptr;
+        state["prices"] = nullptr;
+    }
+    const Preferences prefs = Preferences::Instance();
+    state["levels"] = {{"speed", prefs.SpeedLevel()},         {"earning", prefs.EarningLevel()},
+                       {"bees", prefs.BeeCount()},            {"plants", prefs.PlantLevel()},
+                       {"flowers", prefs.FlowerLevel()},      {"perHeadEarn", prefs.PerHeadEarn()},
+                       {"totalBees", prefs.TotalBeeCount()}};
+    state["exp"] = {{"level", prefs.ExpLevel()}, {"points", prefs.ExpPoint()}};
+    state["multiplier"] = ProcessManager::Instance ? ProcessManager::Instance->PerHeadEarnMultiply : 1;
+    state["beesInScene"] = world.FindAllWithTag("Bee").size();
+    ordered_json buttons = ordered_json::object();
+    for (Button* button : world.FindComponents<Button>()) buttons[ObjectPath::Of(button->Object())] = button->interactable;
+    state["buttons"] = std::move(buttons);
+    state["panels"] = OpenPanels(world);
+    const std::string row = "UI/MainUI/UpgradePanel/";
+    state["labels"] = {{"money", LabelText(world, "UI/MainUI/TopBar/Money")},
+                       {"cash", LabelText(world, "UI/MainUI/TopBar/Cash")},
+                       {"level", LabelText(world, "UI/MainUI/TopBar/Level")},
+                       {"speedPrice", LabelText(world, row + "Speed/Price")},
+                       {"earningPrice", LabelText(world, row + "Earning/Price")},
+                       {"hiringPrice", LabelText(world, row + "Hiring/Price")},
+                       {"plantPrice", LabelText(world, row + "Plant/Price")},
+                       {"flowerPrice", LabelText(world, row + "Flower/Price")}};
+    return state;
+}
+
+} // namespace buzz

@@ -1,0 +1,22 @@
+#include "scenes/StackLayout.h"
+
+#include "platform/SceneObject.h"
+#include "platform/UiRect.h"
+
+namespace buzz {
+
+void StackLayout::Arrange() {
+    float y = 0.0f;
+    for (Transform* child : GetTransform().Children()) {
+        UiRect* rect = child->Object().Get<UiRect>();
+        if (!rect || !child->Object().ActiveSelf()) continue;
+        rect->anchorMin = {0.0f, 1.0f};
+        rect->anchorMax = {1.0f, 1.0f};
+        rect->pivot = {0.5f, 1.0f};
+        rect->sizeDelta = {0.0f, rowHeight};
+        rect->anchoredPosition = {0.0f, -y};
+        y += rowHeight + spacing;
+    }
+}
+
+} // namespace buzz
