@@ -4,7 +4,9 @@
 
 namespace buzz {
 
-void CLoadingSAcript::OnStart() { StartSequence(TimeDelay(), "TimeDelay"); }
+void CLoadingSAcript::OnStart() {
+    StartSequence(TimeDelay(), "TimeDelay");
+}
 
 Sequence CLoadingSAcript::TimeDelay() {
     co_await Wait(2.0);

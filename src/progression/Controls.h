@@ -21,8 +21,7 @@ inline void SetActive(const Ref<SceneObject>& object, bool active) {
 }
 
 /// Activates or deactivates the object that carries `component`.
-template <class T>
-void SetObjectActive(const Ref<T>& component, bool active) {
+template <class T> void SetObjectActive(const Ref<T>& component, bool active) {
     if (component) component->Object().SetActive(active);
 }
 

@@ -28,14 +28,18 @@ const StaticReset resetInstance{[] { CurrencyManager::Instance = nullptr; }};
 constexpr int MaxPlants = 18;
 constexpr int MaxFlowerSum = 54;
 
-int Mode() { return ProcessManager::CurrentMode; }
+int Mode() {
+    return ProcessManager::CurrentMode;
+}
 
 CurrencyData& Record() {
     if (!CurrencyData::Instance) CurrencyData::MakeFreshInstance();
     return *CurrencyData::Instance;
 }
 
-std::string Short(std::string_view money) { return CurrencyData::ConvertedCurrency(money); }
+std::string Short(std::string_view money) {
+    return CurrencyData::ConvertedCurrency(money);
+}
 
 void SetMax(const Ref<TextLabel>& label) {
     if (!label) return;
@@ -74,7 +78,9 @@ std::string CurrencyManager::CurrencyToString(double val) {
     return NumberFormat::Pattern(val, "0.##") + std::string(Currencysuffix[i]);
 }
 
-void CurrencyManager::OnCreate() { Instance = this; }
+void CurrencyManager::OnCreate() {
+    Instance = this;
+}
 
 void CurrencyManager::OnRemove() {
     if (Instance == this) Instance = nullptr;
@@ -95,14 +101,18 @@ void CurrencyManager::OnStart() {
 // ---- Money in and out ----
 
 void CurrencyManager::AddMoney(std::string_view val) {
-    if (CurrencyManagerScript::Instance) CurrencyManagerScript::Instance->AddCurrency(val);
-    else Log::Warning("No money manager in the scene: the money stays as it is");
+    if (CurrencyManagerScript::Instance)
+        CurrencyManagerScript::Instance->AddCurrency(val);
+    else
+        Log::Warning("No money manager in the scene: the money stays as it is");
     CheckBtnStatus();
 }
 
 void CurrencyManager::SpendMoney(std::string_view subVal) {
-    if (CurrencyManagerScript::Instance) CurrencyManagerScript::Instance->SubstractMoney(subVal);
-    else Log::Warning("No money manager in the scene: the money stays as it is");
+    if (CurrencyManagerScript::Instance)
+        CurrencyManagerScript::Instance->SubstractMoney(subVal);
+    else
+        Log::Warning("No money manager in the scene: the money stays as it is");
     CheckBtnStatus();
 }
 
@@ -207,7 +217,8 @@ void CurrencyManager::AddPlant() {
             prefs.SetPlantLevel(prefs.PlantLevel() + 1);
             SetFill(PlantFillBr, static_cast<float>(prefs.PlantLevel()) / MaxPlants);
             SetText(Planttxt, Short(CurrencyData::GetPrice(Record().PlantPrice, mode)));
-            SetFill(FlowerFillBar, static_cast<float>(prefs.FlowerLevel() + prefs.PlantLevel()) / MaxFlowerSum);
+            SetFill(FlowerFillBar,
+                    static_cast<float>(prefs.FlowerLevel() + prefs.PlantLevel()) / MaxFlowerSum);
             if (processmanager) processmanager->BuyNewPlant();
             SetText(Flowertxt, Short(CurrencyData::GetPrice(Record().FlowerPrice, mode)));
         }
@@ -227,7 +238,8 @@ void CurrencyManager::AddFlower() {
             SaveLoad::SaveProgress();
             Preferences raised = Preferences::Instance();
             raised.SetFlowerLevel(raised.FlowerLevel() + 1);
-            SetFill(FlowerFillBar, static_cast<float>(raised.FlowerLevel() + raised.PlantLevel()) / MaxFlowerSum);
+            SetFill(FlowerFillBar,
+                    static_cast<float>(raised.FlowerLevel() + raised.PlantLevel()) / MaxFlowerSum);
             if (processmanager) processmanager->BuyNewFlower();
             SetText(Flowertxt, Short(CurrencyData::GetPrice(Record().FlowerPrice, mode)));
         }
@@ -300,8 +312,10 @@ void CurrencyManager::ExtraBeeBuyThroughCash(std::string_view Amount) {
 }
 
 void CurrencyManager::ExtraBeeValueChange() {
-    if (value == 0) value = 1;
-    else if (value == 1) value = 0;
+    if (value == 0)
+        value = 1;
+    else if (value == 1)
+        value = 0;
 }
 
 void CurrencyManager::SpinWheelWatchAdFunction() {
@@ -321,7 +335,9 @@ void CurrencyManager::ShowPriceText() {
     SetText(Flowertxt, Short(CurrencyData::GetPrice(record.FlowerPrice, mode)));
 }
 
-void CurrencyManager::ShowCurrency() { SetText(ConverteCashText, Record().Cash); }
+void CurrencyManager::ShowCurrency() {
+    SetText(ConverteCashText, Record().Cash);
+}
 
 void CurrencyManager::ShowSpeed() {
     Preferences prefs = Preferences::Instance();
@@ -479,11 +495,12 @@ Sequence CurrencyManager::StartGameTimeDelay() {
     }
     if (Preferences::Instance().FirstTimeModeValueSave() == 0 && mode > 0) {
         const int below = mode - 1;
-        store.SetInt("perHeadEarn" + std::to_string(mode), store.GetInt("perHeadEarn" + std::to_string(below), 0));
+        store.SetInt("perHeadEarn" + std::to_string(mode),
+                     store.GetInt("perHeadEarn" + std::to_string(below), 0));
         store.Save();
         CurrencyData& record = Record();
-        for (auto* prices : {&record.SpeedUpgrade, &record.EarningUpgrade, &record.HiringUpgrade, &record.PlantPrice,
-                             &record.FlowerPrice})
+        for (auto* prices : {&record.SpeedUpgrade, &record.EarningUpgrade, &record.HiringUpgrade,
+                             &record.PlantPrice, &record.FlowerPrice})
             CurrencyData::SetPrice(*prices, mode, CurrencyData::GetPrice(*prices, below));
         SaveLoad::SaveProgress();
         Preferences::Instance().SetFirstTimeModeValueSave(1);
@@ -513,7 +530,9 @@ EachModeDetailClass CurrencyManager::Requirement() const {
     return {};
 }
 
-int CurrencyManager::HiveCount() { return ProcessManager::Instance ? ProcessManager::Instance->HiveCount() : 0; }
+int CurrencyManager::HiveCount() {
+    return ProcessManager::Instance ? ProcessManager::Instance->HiveCount() : 0;
+}
 
 void CurrencyManager::SetModeFillBar() {
     const int bees = Preferences::Instance().BeeCount();
@@ -547,10 +566,12 @@ void CurrencyManager::GoalRefresh() {
     const bool moneyReached = CurrencyData::GreateNumberCheck(Money, hirePrice);
     if (beesFull && levelReached && hivesFull) {
         SetActive(CashRequiredObj, true);
-        SetText(CashRequiredText, moneyReached ? "" : "Cash Req : " + Short(Money) + " / " + Short(hirePrice));
+        SetText(CashRequiredText,
+                moneyReached ? "" : "Cash Req : " + Short(Money) + " / " + Short(hirePrice));
     }
 
-    const int modes = ProcessManager::Instance ? static_cast<int>(ProcessManager::Instance->hiveclass.size()) : 0;
+    const int modes =
+        ProcessManager::Instance ? static_cast<int>(ProcessManager::Instance->hiveclass.size()) : 0;
     const bool allHives = processmanager && processmanager->AllHivesActiveCheck;
     const int nextUnlocked =
         Application::Current()->Preferences().GetInt("UnlockMode" + std::to_string(mode + 1), 0);

@@ -81,9 +81,13 @@ Sequence EXPLevelScript::AddCurrencyTimeDelay(int Multiplier) {
     if (CurrencyManager::Instance) CurrencyManager::Instance->CheckBtnStatus();
 }
 
-void EXPLevelScript::WatchAdCollectRewardFunction(int Amount) { value = Amount; }
+void EXPLevelScript::WatchAdCollectRewardFunction(int Amount) {
+    value = Amount;
+}
 
-void EXPLevelScript::CollectRewardWatchAdFunction() { CollectRewardFunction(value); }
+void EXPLevelScript::CollectRewardWatchAdFunction() {
+    CollectRewardFunction(value);
+}
 
 void EXPLevelScript::CashCollectRewardFunction(int Am) {
     CurrencyData& record = Record();

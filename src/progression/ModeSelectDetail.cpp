@@ -36,7 +36,9 @@ void ShowLoadingBar(const Ref<SceneObject>& panel) {
 
 } // namespace
 
-void ModeSelectDetail::OnStart() { StartSequence(BuildTimeDelay(), "BuildTimeDelay"); }
+void ModeSelectDetail::OnStart() {
+    StartSequence(BuildTimeDelay(), "BuildTimeDelay");
+}
 
 // Built 3 s in, after the start sequence (2 s in) has stored mode 0's unlock at the
 // first start of the game.
@@ -48,8 +50,9 @@ Sequence ModeSelectDetail::BuildTimeDelay() {
     }
     SceneObject* holder = canvasPosition.Get();
     for (int i = 0; i < ModeCount(); ++i) {
-        SceneObject& copy = holder ? GetWorld().Copy(ModeObject, holder->transform.Position(), holder->transform.Rotation())
-                                   : GetWorld().Copy(ModeObject);
+        SceneObject& copy =
+            holder ? GetWorld().Copy(ModeObject, holder->transform.Position(), holder->transform.Rotation())
+                   : GetWorld().Copy(ModeObject);
         if (holder) copy.SetParent(holder, false);
         if (auto* rect = copy.Get<UiRect>()) rect->anchoredPosition += ButtonStep * static_cast<float>(i);
         if (auto* detail = copy.GetInChildren<ModeDetail>()) detail->ModeID = i;
@@ -99,7 +102,8 @@ void ModeSelectDetail::ShowMode(int i, SceneObject& button, bool refresh) {
     if (detail->BGImage) detail->BGImage->picture = UnlockSprite;
     SetText(detail->WorkerText, std::to_string(bees) + " / " + std::to_string(capacity));
     if (refresh) {
-        if (static_cast<std::size_t>(i) < modeSelect.size()) SetText(detail->ModeNameText, modeSelect[i].ModeName);
+        if (static_cast<std::size_t>(i) < modeSelect.size())
+            SetText(detail->ModeNameText, modeSelect[i].ModeName);
         Log::Info("fillAmount" + NumberFormat::FloatText(share));
         return;
     }

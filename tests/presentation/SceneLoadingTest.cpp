@@ -33,7 +33,8 @@ class SceneLoadingTest : public ::testing::Test {
         world.RegisterScene("CLoadingScene", [](World& w) { w.Create("Pass").Add<CLoadingSAcript>(); });
     }
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) world.Step(1.0 / 60.0);
+        for (int i = 0; i < count; ++i)
+            world.Step(1.0 / 60.0);
     }
     void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
 };
@@ -92,7 +93,8 @@ TEST_F(SceneLoadingTest, GamePanelFillsFromHalfToFullThenCloses) {
     };
     for (const Step step : {Step{1.9, 0.5f, true}, Step{3.9, 0.6f, true}, Step{5.9, 0.8f, true},
                             Step{6.9, 1.0f, true}, Step{7.1, 1.0f, false}}) {
-        while (world.Time() < step.until) Frames(1);
+        while (world.Time() < step.until)
+            Frames(1);
         SCOPED_TRACE(step.until);
         EXPECT_FLOAT_EQ(bar.FillAmount(), step.fill);
         EXPECT_EQ(panel.ActiveSelf(), step.open);
@@ -108,10 +110,10 @@ TEST_F(SceneLoadingTest, CrossButtonComesBackOneAndAHalfSecondsAfterEachOpening)
     EXPECT_FALSE(cross.ActiveSelf());
     Seconds(1.0);
     script.CrossButtonActiveFunction(&cross);
-    Seconds(0.6);  // 1.6 s after the first call
+    Seconds(0.6); // 1.6 s after the first call
     EXPECT_TRUE(cross.ActiveSelf());
     cross.SetActive(false);
-    Seconds(1.0);  // 1.6 s after the second call
+    Seconds(1.0); // 1.6 s after the second call
     EXPECT_TRUE(cross.ActiveSelf());
 }
 

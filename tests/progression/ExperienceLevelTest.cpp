@@ -33,7 +33,8 @@ class ExperienceLevelTest : public PanelTest {
         Start();
     }
     void Deliver(int count) {
-        for (int i = 0; i < count; ++i) exp->CalculateExpPointFunction(1);
+        for (int i = 0; i < count; ++i)
+            exp->CalculateExpPointFunction(1);
     }
 };
 
@@ -76,7 +77,7 @@ TEST_F(ExperienceLevelTest, TenthDeliveryCompletesLevelOneAndCollectingPaysLater
 TEST_F(ExperienceLevelTest, ExtraPointsCarryOverToTheNextLevel) {
     store.SetInt("EXPPoint", 25);
     BuildWithLevels();
-    EXPECT_GT(exp->FillBar->FillAmount(), 0.99f);  // 2.5 shows full
+    EXPECT_GT(exp->FillBar->FillAmount(), 0.99f); // 2.5 shows full
     exp->CollectRewardFunction(1);
     EXPECT_EQ(Prefs().ExpPoint(), 15);
     EXPECT_FALSE(exp->CollectRewardButton->ActiveSelf());

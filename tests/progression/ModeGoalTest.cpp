@@ -45,8 +45,8 @@ class ModeGoalTest : public PanelTest {
 TEST_F(ModeGoalTest, MoneyLineShowsUntilTheHiringPriceIsHeld) {
     FullMode("1999");
     EXPECT_TRUE(manager->CashRequiredObj->ActiveSelf());
-    EXPECT_EQ(manager->CashRequiredText->text, "Cash Req : " + CurrencyData::ConvertedCurrency("1999") + " / " +
-                                                   CurrencyData::ConvertedCurrency("2000"));
+    EXPECT_EQ(manager->CashRequiredText->text, "Cash Req : " + CurrencyData::ConvertedCurrency("1999") +
+                                                   " / " + CurrencyData::ConvertedCurrency("2000"));
     EXPECT_TRUE(manager->MainUICanvas->ActiveSelf());
     SetMoney("2000");
     EXPECT_EQ(manager->CashRequiredText->text, "");
@@ -56,7 +56,8 @@ TEST_F(ModeGoalTest, GoalMetCelebratesOnceThenShowsTheNextModePanel) {
     FullMode("2000");
     EXPECT_FALSE(manager->MainUICanvas->ActiveSelf());
     // Deliveries keep refreshing the panel during the celebration.
-    for (int i = 0; i < 5; ++i) manager->AddMoney("1");
+    for (int i = 0; i < 5; ++i)
+        manager->AddMoney("1");
     Seconds(1.1);
     EXPECT_EQ((*effects)[1], 1);
     EXPECT_FALSE(manager->NextModePanel->ActiveSelf());
@@ -77,7 +78,7 @@ TEST_F(ModeGoalTest, NoCelebrationOnceTheNextModeIsUnlocked) {
 }
 
 TEST_F(ModeGoalTest, NoCelebrationInTheLastMode) {
-    ProcessManager::CurrentMode = 2;  // 8 hive points, capacity 4, level goal 7
+    ProcessManager::CurrentMode = 2; // 8 hive points, capacity 4, level goal 7
     StoreInt("FirstTimeValueSave", 1);
     StoreInt("beeCount", 4);
     store.SetInt("ExpLevel", 7);
@@ -91,7 +92,7 @@ TEST_F(ModeGoalTest, NoCelebrationInTheLastMode) {
 }
 
 TEST_F(ModeGoalTest, OddHiveCountNeverTicksTheHivesButCanStillUnlock) {
-    hivesPerMode = {9, 12, 8};  // capacity 4
+    hivesPerMode = {9, 12, 8}; // capacity 4
     StoreInt("beeCount", 4);
     store.SetInt("ExpLevel", 5);
     Start();

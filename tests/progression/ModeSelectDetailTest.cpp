@@ -49,9 +49,9 @@ class ModeSelectDetailTest : public PanelTest {
 };
 
 TEST_F(ModeSelectDetailTest, ButtonsAreBuiltThreeSecondsInFromTheStoredProgress) {
-    store.SetInt("beeCount0", 10);  // capacity 10: complete
+    store.SetInt("beeCount0", 10); // capacity 10: complete
     store.SetInt("UnlockMode1", 1);
-    store.SetInt("beeCount1", 3);  // capacity 6
+    store.SetInt("beeCount1", 3); // capacity 6
     BuildScreen();
     Seconds(2.9);
     EXPECT_TRUE(screen->Btn.empty());
@@ -85,7 +85,8 @@ TEST_F(ModeSelectDetailTest, ButtonsAreBuiltThreeSecondsInFromTheStoredProgress)
 
     // Laid out one below the other inside the container.
     EXPECT_EQ(screen->Btn[1]->Parent(), screen->canvasPosition.Get());
-    EXPECT_NE(screen->Btn[0]->Get<UiRect>()->anchoredPosition, screen->Btn[1]->Get<UiRect>()->anchoredPosition);
+    EXPECT_NE(screen->Btn[0]->Get<UiRect>()->anchoredPosition,
+              screen->Btn[1]->Get<UiRect>()->anchoredPosition);
 }
 
 TEST_F(ModeSelectDetailTest, RefreshFillsInNamesAndLogsTheShare) {

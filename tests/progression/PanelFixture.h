@@ -26,9 +26,8 @@
 namespace buzz::testing {
 
 // Earning 1500, speed 1000, hiring 2000, timeslap 7 s, plant 3000, flower 800.
-inline constexpr const char* PanelSheet =
-    "id,earning,a,speed,b,hiring,c,d,e,timeslap,f,g,plant,flower\n"
-    "1,1500,0,1000,0,2000,0,0,0,7,0,0,3000,800\n";
+inline constexpr const char* PanelSheet = "id,earning,a,speed,b,hiring,c,d,e,timeslap,f,g,plant,flower\n"
+                                          "1,1500,0,1000,0,2000,0,0,0,7,0,0,3000,800\n";
 
 class PanelTest : public ::testing::Test {
   protected:
@@ -77,7 +76,8 @@ class PanelTest : public ::testing::Test {
         apiary = &apiaryObj.Add<ProcessManager>();
         for (int hives : hivesPerMode) {
             HivesClass set;
-            for (int h = 0; h < hives; ++h) set.HivePoints.emplace_back(world.Create("Hive", &apiaryObj));
+            for (int h = 0; h < hives; ++h)
+                set.HivePoints.emplace_back(world.Create("Hive", &apiaryObj));
             apiary->hiveclass.push_back(set);
         }
 
@@ -86,7 +86,9 @@ class PanelTest : public ::testing::Test {
         CurrencyManager& m = *manager;
         m.processmanager = apiary;
         m.ModeRequirement = requirements;
-        auto label = [&](const char* name) { return Ref<TextLabel>(&world.Create(name, &panel).Add<TextLabel>()); };
+        auto label = [&](const char* name) {
+            return Ref<TextLabel>(&world.Create(name, &panel).Add<TextLabel>());
+        };
         auto image = [&](const char* name) { return Ref<Image>(&world.Create(name, &panel).Add<Image>()); };
         auto object = [&](const char* name, bool active) {
             SceneObject& o = world.Create(name, &panel);
@@ -98,7 +100,9 @@ class PanelTest : public ::testing::Test {
             o.Add<Animator>();
             return Ref<Button>(&o.Add<Button>());
         };
-        auto animator = [&](const char* name) { return Ref<Animator>(&world.Create(name, &panel).Add<Animator>()); };
+        auto animator = [&](const char* name) {
+            return Ref<Animator>(&world.Create(name, &panel).Add<Animator>());
+        };
         m.ModeRequirementObj = object("ModeRequirementObj", false);
         m.ModelRequiredFillBar = image("ModelRequiredFillBar");
         m.BeeTickImage = object("BeeTick", false);
@@ -156,7 +160,8 @@ class PanelTest : public ::testing::Test {
     }
 
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) world.Step(1.0 / 60.0);
+        for (int i = 0; i < count; ++i)
+            world.Step(1.0 / 60.0);
     }
     void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
     /// Builds and waits past the start sequence, so mode 0 has the sheet's prices.

@@ -10,9 +10,10 @@ TEST_F(PanelTest, ButtonsFollowTheMoney) {
         const char* money;
         bool speed, earn, hire, plant, flower;
     };
-    for (const Row row : {Row{"799", false, false, false, false, false}, Row{"800", false, false, false, false, true},
-                          Row{"1000", true, false, false, false, true}, Row{"2999", true, true, true, false, true},
-                          Row{"3000", true, true, true, true, true}}) {
+    for (const Row row :
+         {Row{"799", false, false, false, false, false}, Row{"800", false, false, false, false, true},
+          Row{"1000", true, false, false, false, true}, Row{"2999", true, true, true, false, true},
+          Row{"3000", true, true, true, true, true}}) {
         SCOPED_TRACE(row.money);
         SetMoney(row.money);
         EXPECT_EQ(manager->speedBtn->interactable, row.speed);
@@ -51,7 +52,7 @@ TEST_F(PanelTest, StoredLevelsAtTheirCapsAreDoneFromTheFirstFrame) {
     EXPECT_TRUE(manager->HireDone());
     EXPECT_EQ(manager->Hiringtxt->text, "MAX");
     EXPECT_TRUE(manager->PlantDone());
-    EXPECT_EQ(Prefs().PlantLevel(), 18);  // set back to the cap
+    EXPECT_EQ(Prefs().PlantLevel(), 18); // set back to the cap
     EXPECT_FALSE(manager->SpeedDone());
 }
 

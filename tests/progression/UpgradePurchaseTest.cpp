@@ -43,10 +43,10 @@ TEST_P(PriceStepTest, StepTextIsAddedAsDigits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, PriceStepTest,
-                         ::testing::Values(StepCase{"7", 1, 500, "42851714"},   // 4285.714
-                                           StepCase{"60", 1, 500, "1500"},      // 500
+                         ::testing::Values(StepCase{"7", 1, 500, "42851714"},     // 4285.714
+                                           StepCase{"60", 1, 500, "1500"},        // 500
                                            StepCase{"60", 3, 4000000, "1021007"}, // 1.2E+07
-                                           StepCase{"0", 1, 500, "1000"}));     // no step without a time
+                                           StepCase{"0", 1, 500, "1000"}));       // no step without a time
 
 TEST_F(PanelTest, EarningAndHiringStepsUseTheRaisedValues) {
     Start();
@@ -69,7 +69,8 @@ TEST_F(PanelTest, EarningAndHiringStepsUseTheRaisedValues) {
 TEST_F(PanelTest, HiringWithTooFewFlowersAnimatesTheHintAndSpendsNothing) {
     Start();
     SetMoney(Rich);
-    for (int i = 0; i < 3; ++i) manager->AddHiring();
+    for (int i = 0; i < 3; ++i)
+        manager->AddHiring();
     ASSERT_EQ(Prefs().BeeCount(), 4);
     const std::string before = MoneyNow();
     const std::string price = Price(Record().HiringUpgrade);
@@ -138,7 +139,7 @@ TEST_F(PanelTest, CapsStopPurchasesAndShowMax) {
 
     StoreInt("FlowerLevel", 35);
     manager->AddFlower();
-    EXPECT_EQ(Prefs().FlowerLevel(), 54);  // the cap stores 54, as the flower label shows
+    EXPECT_EQ(Prefs().FlowerLevel(), 54); // the cap stores 54, as the flower label shows
     EXPECT_EQ(manager->FlowerTextShow->text, "54");
     EXPECT_EQ(manager->Flowertxt->text, "MAX");
     EXPECT_FALSE(manager->flowerBuyBtn->interactable);
