@@ -2,6 +2,7 @@
 
 #include "money/CurrencyData.h"
 #include "money/SaveLoad.h"
+#include "progression/CurrencyManager.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/StaticReset.h"
@@ -54,6 +55,7 @@ void CurrencyManagerScript::AddCurrency(std::string_view money) {
     record.currencyValue = CurrencyData::AddMoney(record.currencyValue, money);
     ChangeFormat(_currencyValueText, record.currencyValue);
     SaveLoad::SaveProgress();
+    if (CurrencyManager::Instance) CurrencyManager::Instance->CheckBtnStatus();
 }
 
 void CurrencyManagerScript::SubstractMoney(std::string_view money) {
