@@ -1,0 +1,297 @@
+#include "render/CartoonArt.h"
+
+#include "platform/SceneObject.h"
+#include "platform/ShapeRenderer.h"
+#include "render/Painter.h"
+#include "render/WorldProjector.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace buzz {
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+Color Hex(unsigned rgb, float alpha = 1.0f) {
+    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
+            static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
+}
+Color Darker(const Color& c, float k = 0.72f) { return {glm::vec3(c) * k, c.w}; }
+Color Lighter(const Color& c, float k = 0.35f) { return {glm::mix(glm::vec3(c), glm::vec3(1.0f), k), c.w}; }
+
+// A shape's flat drawing plane on screen: centre and the screen vectors of its local
+// half extents. Art coordinates (u, v) run from -1 to 1 across the shape.
+struct Frame {
+    glm::vec2 c{0.0f}, x{1.0f, 0.0f}, y{0.0f, 1.0f};
+    glm::vec2 At(float u, float v) const { return c + x * u + y * v; }
+    std::vector<glm::vec2> Map(const std::vector<glm::vec2>& uv) const {
+        std::vector<glm::vec2> out;
+        for (const auto& p : uv) out.push_back(At(p.x, p.y));
+        return out;
+    }
+    float Scale() const { return std::sqrt(std::abs(x.x * y.y - x.y * y.x)); }
+};
+
+struct Context {
+    const ShapeRenderer& shape;
+    const Material* material;
+    Painter& painter;
+    Frame frame;
+    glm::vec2 depthAxis; // screen vector of the local +Z half extent
+    double time;
+
+    // White (a material's untouched main colour) means "the art's own colour".
+    Color Get(std::string_view name, const Color& fallback) const {
+        if (!material || !material->HasProperty(name)) return fallback;
+        const Color color = material->GetColor(name);
+        return color == Colors::White ? fallback : color;
+    }
+    float Float(std::string_view name, float fallback) const {
+        return material && material->HasProperty(name) ? material->GetFloat(name) : fallback;
+    }
+    // A per-object phase so a swarm does not flap in step.
+    float Phase() const { return static_cast<float>(shape.Object().Id() % 97) * 0.61f; }
+};
+
+std::vector<glm::vec2> RegularPolygon(int sides, float startAngle) {
+    std::vector<glm::vec2> points(sides);
+    for (int k = 0; k < sides; ++k) {
+        const float a = startAngle + 2.0f * kPi * static_cast<float>(k) / static_cast<float>(sides);
+        points[k] = {std::cos(a), std::sin(a)};
+    }
+    return points;
+}
+
+// Keeps the part of a convex polygon with v below `level` (still convex).
+std::vector<glm::vec2> ClipBelow(const std::vector<glm::vec2>& poly, float level) {
+    std::vector<glm::vec2> out;
+    for (size_t i = 0; i < poly.size(); ++i) {
+        const glm::vec2 a = poly[i], b = poly[(i + 1) % poly.size()];
+        const bool ina = a.y <= level, inb = b.y <= level;
+        if (ina) out.push_back(a);
+        if (ina != inb) out.push_back(glm::mix(a, b, (level - a.y) / (b.y - a.y)));
+    }
+    return out;
+}
+
+void Bee(const Context& k, bool queen) {
+    // Heading is the object's Forward on screen; the body is drawn as seen from above.
+    glm::vec2 forward = k.depthAxis;
+    const float width = glm::length(k.frame.x);
+    if (glm::length(forward) < width * 0.3f) forward = glm::vec2(width, 0.0f);
+    const glm::vec2 f = forward, s = glm::normalize(glm::vec2(-f.y, f.x)) * width;
+    Painter& p = k.painter;
+    const Color body = k.Get("_Color", queen ? Hex(0xFFB22E) : Hex(0xFFCC33));
+    const Color stripe = k.Get("_StripeColor", Hex(0x3A2A1C));
+    const auto at = [&](float u, float v) { return k.frame.c + f * u + s * v; };
+    p.Ellipse(at(-0.05f, -0.08f), f * 1.05f, s * 0.85f, Color(0, 0, 0, 0.12f));
+    p.Polygon({at(-1.25f, 0.0f), at(-0.8f, 0.2f), at(-0.8f, -0.2f)}, stripe);
+    p.Ellipse(k.frame.c, f, s * 0.78f, body);
+    p.Ellipse(at(-0.3f, 0.0f), f * 0.13f, s * 0.72f, stripe);
+    p.Ellipse(at(0.15f, 0.0f), f * 0.12f, s * 0.76f, stripe);
+    p.Circle(at(0.82f, 0.0f), width * 0.48f, stripe);
+    p.Circle(at(0.95f, 0.22f), width * 0.14f, Colors::White);
+    p.Circle(at(0.95f, -0.22f), width * 0.14f, Colors::White);
+    const float beat = 0.45f + 0.55f * std::abs(std::sin(static_cast<float>(k.time) * 38.0f + k.Phase()));
+    const Color wing = k.Get("_WingColor", Color(0.93f, 0.97f, 1.0f, 0.78f));
+    for (float side : {1.0f, -1.0f})
+        p.Ellipse(at(-0.05f, side * (0.55f + 0.45f * beat)), f * 0.42f, s * (0.62f * beat), wing);
+    if (queen) {
+        const Color gold = k.Get("_CrownColor", Hex(0xFFD700));
+        const glm::vec2 base = at(0.82f, 0.0f);
+        const glm::vec2 up = glm::normalize(f) * width * 0.9f, side = s * 0.6f;
+        p.Polygon({base - side, base + side, base + side + up, base + up * 0.55f, base - side + up}, gold);
+        p.Circle(base + up * 0.55f, width * 0.12f, Hex(0xE0457B));
+    }
+}
+
+void Hive(const Context& k) {
+    Painter& p = k.painter;
+    const Frame& fr = k.frame;
+    const Color wood = k.Get("_Color", Hex(0xF2B544));
+    const Color honey = k.Get("_HoneyColor", Hex(0xF08C00));
+    const auto hex = RegularPolygon(6, kPi / 6.0f);
+    auto scaled = [&](float r, glm::vec2 shift) {
+        std::vector<glm::vec2> out;
+        for (const auto& q : hex) out.push_back(q * r + shift);
+        return out;
+    };
+    p.Polygon(fr.Map(scaled(1.0f, {0.04f, -0.07f})), Color(0, 0, 0, 0.15f));
+    p.Polygon(fr.Map(scaled(1.0f, {0, 0})), Darker(wood, 0.62f));
+    p.Polygon(fr.Map(scaled(0.86f, {0, 0})), wood);
+    const float fill = std::clamp(k.Float("_FillAmount", 0.0f), 0.0f, 1.0f);
+    if (fill > 0.0f) p.Polygon(fr.Map(ClipBelow(scaled(0.78f, {0, 0}), -0.78f + 1.56f * fill)), honey);
+    for (float row : {0.35f, 0.0f})
+        p.Line(fr.At(-0.6f, row), fr.At(0.6f, row), fr.Scale() * 0.05f, Color(Darker(wood, 0.8f).x, Darker(wood, 0.8f).y, Darker(wood, 0.8f).z, 0.6f));
+    p.Ellipse(fr.At(0.0f, -0.45f), fr.x * 0.22f, fr.y * 0.14f, Hex(0x4A2A12));
+    p.Ellipse(fr.At(-0.42f, 0.42f), fr.x * 0.14f, fr.y * 0.08f, Color(1, 1, 1, 0.4f));
+}
+
+void Plant(const Context& k) {
+    Painter& p = k.painter;
+    const Frame& fr = k.frame;
+    const Color leaf = k.Get("_Color", Hex(0x5DBB4A));
+    const Color pot = k.Get("_PotColor", Hex(0xD9774B));
+    p.Line(fr.At(0.0f, -0.4f), fr.At(0.0f, 0.3f), fr.Scale() * 0.1f, Darker(leaf, 0.7f));
+    p.Ellipse(fr.At(-0.35f, 0.15f), fr.x * 0.42f, fr.y * 0.3f, Darker(leaf, 0.85f));
+    p.Ellipse(fr.At(0.35f, 0.25f), fr.x * 0.42f, fr.y * 0.3f, Darker(leaf, 0.9f));
+    p.Ellipse(fr.At(0.0f, 0.55f), fr.x * 0.45f, fr.y * 0.38f, leaf);
+    p.Ellipse(fr.At(-0.12f, 0.68f), fr.x * 0.15f, fr.y * 0.1f, Lighter(leaf, 0.4f));
+    p.Polygon(fr.Map({{-0.55f, -0.35f}, {0.55f, -0.35f}, {0.42f, -1.0f}, {-0.42f, -1.0f}}), pot);
+    p.Polygon(fr.Map({{-0.65f, -0.2f}, {0.65f, -0.2f}, {0.65f, -0.42f}, {-0.65f, -0.42f}}), Darker(pot, 0.85f));
+}
+
+void Flower(const Context& k) {
+    static const Color palette[] = {Hex(0xFF6F91), Hex(0xFFC15E), Hex(0xB983FF), Hex(0xFF8C42), Hex(0x6EC6FF)};
+    Painter& p = k.painter;
+    const Frame& fr = k.frame;
+    const Color petal = k.Get("_Color", palette[k.shape.Object().Id() % 5]);
+    p.Line(fr.At(0.0f, -1.0f), fr.At(0.0f, 0.0f), fr.Scale() * 0.09f, Hex(0x4E9A3A));
+    p.Ellipse(fr.At(0.22f, -0.55f), fr.x * 0.22f, fr.y * 0.1f, Hex(0x5DBB4A));
+    for (const auto& dir : RegularPolygon(6, kPi / 2.0f))
+        p.Ellipse(fr.At(dir.x * 0.42f, 0.2f + dir.y * 0.42f), fr.x * 0.3f, fr.y * 0.3f, petal);
+    p.Circle(fr.At(0.0f, 0.2f), fr.Scale() * 0.28f, k.Get("_CenterColor", Hex(0xFFB627)));
+    p.Circle(fr.At(-0.08f, 0.28f), fr.Scale() * 0.08f, Color(1, 1, 1, 0.5f));
+}
+
+void Egg(const Context& k) {
+    Painter& p = k.painter;
+    const Frame& fr = k.frame;
+    const Color shell = k.Get("_Color", Hex(0xFFF3DA));
+    p.Ellipse(fr.At(0.0f, -0.05f), fr.x * 0.8f, fr.y, Darker(shell, 0.86f));
+    p.Ellipse(fr.At(-0.05f, 0.02f), fr.x * 0.72f, fr.y * 0.92f, shell);
+    p.Ellipse(fr.At(-0.3f, 0.4f), fr.x * 0.14f, fr.y * 0.2f, Color(1, 1, 1, 0.7f));
+}
+
+void HoneyDrop(const Context& k) {
+    Painter& p = k.painter;
+    const Frame& fr = k.frame;
+    const Color amber = k.Get("_Color", Hex(0xF5A623));
+    std::vector<glm::vec2> drop;
+    for (int i = 0; i <= 20; ++i) {
+        const float a = -kPi / 6.0f - (4.0f * kPi / 3.0f) * static_cast<float>(i) / 20.0f;
+        drop.push_back({std::cos(a) * 0.7f, -0.3f + std::sin(a) * 0.7f});
+    }
+    drop.push_back({0.0f, 1.0f});
+    p.Polygon(fr.Map(drop), Darker(amber, 0.85f));
+    for (auto& q : drop) q = q * 0.8f + glm::vec2(-0.04f, 0.02f);
+    p.Polygon(fr.Map(drop), amber);
+    p.Ellipse(fr.At(-0.25f, -0.15f), fr.x * 0.14f, fr.y * 0.2f, Color(1, 1, 1, 0.6f));
+}
+
+void Jar(const Context& k) {
+    Painter& p = k.painter;
+    const Frame& fr = k.frame;
+    const Color honey = k.Get("_Color", Hex(0xF5A623));
+    const Color lid = k.Get("_LidColor", Hex(0xC8553D));
+    const float fill = std::clamp(k.Float("_FillAmount", 0.0f), 0.0f, 1.0f);
+    const auto box = [&](float u0, float v0, float u1, float v1) {
+        return fr.Map({{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}});
+    };
+    p.Polygon(box(-0.9f, -1.0f, 0.9f, 0.72f), Color(0.75f, 0.9f, 1.0f, 0.45f));
+    if (fill > 0.0f) p.Polygon(box(-0.8f, -0.92f, 0.8f, -0.92f + 1.56f * fill), honey);
+    if (fill > 0.0f) p.Polygon(box(-0.8f, -0.92f + 1.56f * fill - 0.06f, 0.8f, -0.92f + 1.56f * fill), Lighter(honey, 0.3f));
+    p.Polygon(box(-0.72f, -0.7f, -0.55f, 0.55f), Color(1, 1, 1, 0.45f));
+    p.Polygon(box(-1.0f, 0.72f, 1.0f, 1.0f), lid);
+    p.Polygon(box(-1.0f, 0.72f, 1.0f, 0.8f), Darker(lid, 0.8f));
+}
+
+void Conveyor(const Context& k) {
+    Painter& p = k.painter;
+    const Frame& fr = k.frame;
+    const Color rim = k.Get("_Color", Hex(0xE0B040));
+    const Color belt = k.Get("_BeltColor", Hex(0x4A3B35));
+    const float speed = k.Float("_Speed", 1.0f);
+    const auto box = [&](float u0, float v0, float u1, float v1) {
+        return fr.Map({{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}});
+    };
+    p.Polygon(box(-1.0f, -1.0f, 1.0f, 1.0f), rim);
+    p.Polygon(box(-0.97f, -0.7f, 0.97f, 0.7f), belt);
+    // Stripes every 0.2 of the length slide along; spacing in art units, so it scales.
+    const float shift = std::fmod(static_cast<float>(k.time) * speed * 0.25f, 0.2f);
+    for (float u = -0.96f + (shift < 0 ? shift + 0.2f : shift); u < 0.92f; u += 0.2f)
+        p.Polygon(box(u, -0.6f, u + 0.04f, 0.6f), Lighter(belt, 0.18f));
+}
+
+void Roller(const Context& k) {
+    Painter& p = k.painter;
+    const Frame& fr = k.frame;
+    const Color color = k.Get("_Color", Hex(0xE0B040));
+    const float spin = static_cast<float>(k.time) * k.Float("_Speed", 0.0f);
+    p.Ellipse(fr.c, fr.x, fr.y, Darker(color, 0.7f));
+    p.Ellipse(fr.c, fr.x * 0.8f, fr.y * 0.8f, color);
+    for (int i = 0; i < 3; ++i) {
+        const float a = spin + kPi * static_cast<float>(i) / 3.0f;
+        const glm::vec2 d(std::cos(a) * 0.7f, std::sin(a) * 0.7f);
+        p.Line(fr.At(-d.x, -d.y), fr.At(d.x, d.y), fr.Scale() * 0.12f, Darker(color, 0.8f));
+    }
+    p.Ellipse(fr.c, fr.x * 0.18f, fr.y * 0.18f, Darker(color, 0.55f));
+}
+
+void Background(const Context& k) {
+    Painter& p = k.painter;
+    const Frame& fr = k.frame;
+    const Color sky = k.Get("_Color", Hex(0x8FD3FF));
+    p.Polygon(fr.Map({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}), sky);
+    p.Polygon(fr.Map({{-1, 0.3f}, {1, 0.3f}, {1, 1}, {-1, 1}}), Lighter(sky, 0.15f));
+    if (!k.material || !k.material->HasProperty("_GroundColor")) return;
+    const Color ground = k.material->GetColor("_GroundColor");
+    const float top = k.Float("_GroundLevel", -0.4f);
+    p.Polygon(fr.Map({{-1, -1}, {1, -1}, {1, top}, {-1, top}}), ground);
+    for (int i = 0; i < 5; ++i) {
+        const float u = -1.0f + 0.5f * static_cast<float>(i);
+        p.Ellipse(fr.At(u, top), fr.x * 0.32f, fr.y * 0.06f, ground);
+    }
+}
+
+using ArtFn = void (*)(const Context&);
+struct NamedArt {
+    std::string_view name;
+    ArtFn draw;
+};
+void BeeArt(const Context& k) { Bee(k, false); }
+void QueenArt(const Context& k) { Bee(k, true); }
+const NamedArt kArts[] = {{"bee", BeeArt},           {"queen", QueenArt},   {"hive", Hive},
+                          {"plant", Plant},          {"flower", Flower},    {"egg", Egg},
+                          {"honeydrop", HoneyDrop},  {"jar", Jar},          {"conveyor", Conveyor},
+                          {"roller", Roller},        {"background", Background}};
+
+} // namespace
+
+bool CartoonArt::Knows(std::string_view name) {
+    return std::any_of(std::begin(kArts), std::end(kArts), [&](const NamedArt& a) { return a.name == name; });
+}
+
+const std::vector<std::string_view>& CartoonArt::Names() {
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> out;
+        for (const NamedArt& a : kArts) out.push_back(a.name);
+        return out;
+    }();
+    return names;
+}
+
+bool CartoonArt::Draw(const ShapeRenderer& shape, const WorldProjector& projector, Painter& painter, double time) {
+    const auto art = std::find_if(std::begin(kArts), std::end(kArts), [&](const NamedArt& a) { return a.name == shape.shapeName; });
+    if (art == std::end(kArts)) return false;
+    const glm::mat4 toWorld = shape.GetTransform().LocalToWorld();
+    const glm::vec3 half = shape.size * 0.5f;
+    const auto screen = [&](const glm::vec3& local) {
+        return projector.Project(glm::vec3(toWorld * glm::vec4(local, 1.0f))).position;
+    };
+    Frame frame;
+    frame.c = screen(glm::vec3(0.0f));
+    frame.x = screen({half.x, 0, 0}) - frame.c;
+    frame.y = screen({0, half.y, 0}) - frame.c;
+    const glm::vec2 depth = screen({0, 0, half.z}) - frame.c;
+    // Seen along its own Y (a camera from above): draw on the X-Z plane instead.
+    if (std::abs(frame.x.x * frame.y.y - frame.x.y * frame.y.x) < 1e-3f * glm::dot(frame.x, frame.x)) frame.y = depth;
+    const auto material = shape.GetMaterial();
+    const Context context{shape, material.get(), painter, frame, depth, time};
+    art->draw(context);
+    return true;
+}
+
+} // namespace buzz

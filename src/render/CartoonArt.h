@@ -1,0 +1,23 @@
+// The game's own look for shapes the scenes name (ShapeRenderer::shapeName): bees with
+// beating wings, hexagonal hives filling with honey, potted plants, flowers, queens,
+// eggs, honey drops, jars, the conveyor and its rollers, the backdrop. The names and the
+// material properties each reads are listed in Names() and in the render notes.
+#pragma once
+#include <string_view>
+#include <vector>
+
+namespace buzz {
+
+class Painter;
+class ShapeRenderer;
+class WorldProjector;
+
+class CartoonArt {
+  public:
+    /// Draws a recognised name; false (nothing drawn) for any other.
+    static bool Draw(const ShapeRenderer& shape, const WorldProjector& projector, Painter& painter, double time);
+    static bool Knows(std::string_view name);
+    static const std::vector<std::string_view>& Names();
+};
+
+} // namespace buzz

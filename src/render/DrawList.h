@@ -1,0 +1,48 @@
+// One frame's picture as triangles in screen pixels (origin bottom-left), plus a record
+// of what each scene object contributed, so tests and tools can inspect a frame without
+// a graphics device. The backend draws the triangles in order, in one batch.
+#pragma once
+#include "platform/Color.h"
+#include "platform/ScreenRect.h"
+
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+namespace buzz {
+
+class SceneObject;
+
+struct Vertex {
+    glm::vec2 position{0.0f}; ///< screen pixels
+    glm::vec2 uv{0.0f};       ///< into the glyph atlas; shapes sample its white block
+    Color color{1.0f};
+};
+
+enum class DrawKind { WorldShape, WorldText, Effect, Image, Text, Button };
+
+/// What one object put into the frame: its kind, where (screen pixels) and how.
+struct DrawItem {
+    DrawKind kind = DrawKind::Image;
+    const SceneObject* source = nullptr;
+    ScreenRect rect;
+    Color color{1.0f};
+    /// The shown share of an image (1 when not filled in part).
+    float fill = 1.0f;
+    /// Text of a label, or the shape name / picture drawn.
+    std::string text;
+};
+
+class DrawList {
+  public:
+    Color clearColor{0.99f, 0.93f, 0.78f, 1.0f};
+    std::vector<Vertex> vertices;
+    std::vector<DrawItem> items;
+
+    void Clear();
+    /// Items drawn for an object, in draw order.
+    std::vector<const DrawItem*> ItemsOf(const SceneObject& object) const;
+    const DrawItem* FirstOf(const SceneObject& object, DrawKind kind) const;
+};
+
+} // namespace buzz

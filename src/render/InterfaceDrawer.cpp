@@ -1,0 +1,161 @@
+#include "render/InterfaceDrawer.h"
+
+#include "platform/Animator.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/SceneObject.h"
+#include "platform/TextLabel.h"
+#include "platform/UiRect.h"
+#include "platform/World.h"
+#include "render/PictureArt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace buzz {
+namespace {
+
+constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
+
+bool HasCanvasAbove(const SceneObject& object) {
+    for (const SceneObject* parent = object.Parent(); parent; parent = parent->Parent())
+        if (parent->Get<Canvas>()) return true;
+    return false;
+}
+
+ScreenRect Moved(const Similarity& s, const ScreenRect& r) { return {s.Apply(r.min), s.Apply(r.max)}; }
+
+bool FlagOrTrigger(Animator& animator, std::string_view name) {
+    return animator.ConsumeTrigger(name) || animator.GetBool(name);
+}
+
+float Luminance(const Color& c) { return 0.3f * c.x + 0.59f * c.y + 0.11f * c.z; }
+
+} // namespace
+
+void InterfaceDrawer::Draw(World& world, DrawList& list, Painter& painter) {
+    screen_ = glm::vec2(world.GetInput().screenSize);
+    time_ = world.Time();
+    frameTime_ = world.FrameTime();
+    dimmedTargets_.clear();
+    for (Button* button : world.FindComponents<Button>())
+        if (button->enabled && button->IsDimmed())
+            if (const Image* target = button->TargetImage()) dimmedTargets_[target] = button->disabledTint;
+
+    std::vector<Canvas*> roots;
+    for (Canvas* canvas : world.FindComponents<Canvas>())
+        if (canvas->enabled && !canvas->Object().IsRemoved() && !HasCanvasAbove(canvas->Object())) roots.push_back(canvas);
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    for (Canvas* canvas : roots) {
+        Branch branch;
+        branch.unitScale = canvas->ScaleFactor();
+        Visit(canvas->Object(), branch, list, painter);
+    }
+    painter.transform = {};
+    // Forget the motion of controls that are gone so the map does not grow for ever.
+    for (auto it = motions_.begin(); it != motions_.end();) it = it->second.scale == 1.0f && !it->second.pulsing ? motions_.erase(it) : std::next(it);
+}
+
+Similarity InterfaceDrawer::MotionOf(SceneObject& object, const ScreenRect& rect, float unitScale) {
+    Animator* animator = object.Get<Animator>();
+    const Button* button = object.Get<Button>();
+    if (!animator && !button && motions_.find(object.Id()) == motions_.end()) return {};
+    Motion& m = motions_[object.Id()];
+    m.target = 1.0f;
+    glm::vec2 shift(0.0f);
+    if (animator) {
+        if (animator->ConsumeTrigger("Play")) m.pulsing = true;
+        if (animator->ConsumeTrigger("Stop")) m.pulsing = false;
+        if (animator->GetBool("Play")) m.pulsing = true;
+        if (animator->GetBool("Stop")) m.pulsing = false;
+        if (animator->ConsumeTrigger("Animate")) m.shakeUntil = time_ + 0.45;
+        const bool shaking = animator->GetBool("Animate") || time_ < m.shakeUntil;
+        if (shaking) shift.x = std::sin(static_cast<float>(time_) * 45.0f) * 7.0f * unitScale;
+        if (FlagOrTrigger(*animator, "ScaleDown")) m.target = pressScale;
+        if (animator->GetBool("ScaleUp")) m.target = 1.0f;
+    }
+    if (button && button->IsPressed() && button->interactable) m.target = pressScale;
+    // Eases towards the target in about a tenth of a second.
+    m.scale += (m.target - m.scale) * std::min(1.0f, frameTime_ * 18.0f);
+    if (std::abs(m.scale - m.target) < 1e-3f) m.scale = m.target;
+    float scale = m.scale;
+    if (m.pulsing) scale *= 1.0f + 0.06f * std::sin(static_cast<float>(time_) * kTau * 1.2f);
+    return Similarity::About(rect.Center(), scale, shift);
+}
+
+void InterfaceDrawer::Visit(SceneObject& object, Branch branch, DrawList& list, Painter& painter) {
+    if (object.Get<UiRect>() && object.Parent()) branch.unitScale *= object.transform.localScale.x;
+    if (auto own = UiRect::RectOf(object)) branch.rect = own;
+    if (!branch.rect) return;
+    const ScreenRect rect = *branch.rect;
+    branch.motion = branch.motion.After(MotionOf(object, rect, branch.unitScale));
+    painter.transform = branch.motion;
+
+    Button* button = object.Get<Button>();
+    if (button && button->enabled) {
+        if (button->IsDimmed()) branch.tint *= button->disabledTint;
+        list.items.push_back({DrawKind::Button, &object, Moved(branch.motion, rect), branch.tint, 1.0f,
+                              button->IsDimmed() ? "dimmed" : ""});
+    }
+    if (const Image* image = object.Get<Image>(); image && image->enabled)
+        DrawImage(*image, rect, branch, button != nullptr, list, painter);
+    if (const TextLabel* label = object.Get<TextLabel>(); label && label->enabled && !label->text.empty()) {
+        const Color color = label->color * branch.tint;
+        const float height = label->fontSize * branch.unitScale;
+        if (Luminance(color) > 0.6f && color.w > 0.5f) {
+            const ScreenRect shadow{rect.min + glm::vec2(0, -height * 0.07f), rect.max + glm::vec2(0, -height * 0.07f)};
+            painter.Text(label->text, shadow, height, Color(0.25f, 0.15f, 0.05f, 0.35f * color.w), label->align);
+        }
+        painter.Text(label->text, rect, height, color, label->align);
+        list.items.push_back({DrawKind::Text, &object, Moved(branch.motion, rect), color, 1.0f, label->text});
+    }
+    for (Transform* child : object.transform.Children())
+        if (child->Object().ActiveSelf() && !child->Object().IsRemoved()) Visit(child->Object(), branch, list, painter);
+}
+
+void InterfaceDrawer::DrawImage(const Image& image, const ScreenRect& rect, const Branch& branch, bool isButton,
+                                DrawList& list, Painter& painter) {
+    Color color = image.color * branch.tint;
+    const Button* owner = image.Object().Get<Button>();
+    const bool tintedByBranch = owner && owner->IsDimmed();
+    if (auto dim = dimmedTargets_.find(&image); !tintedByBranch && dim != dimmedTargets_.end()) color *= dim->second;
+    const float fill = image.fillMethod == FillMethod::None ? 1.0f : image.FillAmount();
+    ScreenRect shown = rect;
+    if (image.fillMethod == FillMethod::Horizontal) shown.max.x = rect.min.x + rect.Size().x * fill;
+    if (image.fillMethod == FillMethod::Vertical) shown.max.y = rect.min.y + rect.Size().y * fill;
+    list.items.push_back({DrawKind::Image, &image.Object(), Moved(branch.motion, shown), color, fill, image.picture});
+    if (color.w <= 0.0f || fill <= 0.0f) return;
+
+    if (!image.picture.empty() && PictureArt::Draw(image.picture, shown, color, painter)) return;
+    const bool wholeScreen = rect.Size().x >= screen_.x * 0.98f && rect.Size().y >= screen_.y * 0.98f;
+    const float radius = wholeScreen ? 0.0f : cornerRadius * branch.unitScale;
+    if (image.fillMethod == FillMethod::Radial) {
+        const glm::vec2 c = rect.Center(), half = rect.Size() * 0.5f;
+        const int wedges = std::max(1, static_cast<int>(std::ceil(fill * 12.0f)));
+        for (int w = 0; w < wedges; ++w) {
+            std::vector<glm::vec2> wedge{c};
+            for (int s = 0; s <= 4; ++s) {
+                const float t = fill * (static_cast<float>(w) + static_cast<float>(s) / 4.0f) / static_cast<float>(wedges);
+                const float a = kTau * (0.25f - t); // clockwise from the top
+                wedge.push_back(c + half * glm::vec2(std::cos(a), std::sin(a)));
+            }
+            painter.Polygon(wedge, color);
+        }
+        return;
+    }
+    if (isButton && color.w > 0.5f && !wholeScreen) {
+        const glm::vec2 lip(0.0f, buttonLip * branch.unitScale);
+        painter.RoundedRect({shown.min - lip, shown.max - lip}, radius, Color(glm::vec3(color) * 0.68f, color.w));
+    }
+    painter.RoundedRect(shown, radius, color);
+    if (isButton && color.w > 0.5f && !wholeScreen && shown.Size().y > radius * 2.5f) {
+        // A soft gloss across the top half reads as a pressable, raised button.
+        const ScreenRect gloss{{shown.min.x + radius * 0.5f, shown.Center().y + shown.Size().y * 0.1f},
+                               {shown.max.x - radius * 0.5f, shown.max.y - radius * 0.35f}};
+        painter.RoundedRect(gloss, radius * 0.6f, Color(1, 1, 1, 0.14f * color.w));
+    }
+}
+
+} // namespace buzz

@@ -1,0 +1,56 @@
+// Draws the interface: canvases by sort order, each tree depth-first with parents
+// before children (the order the tap test treats as bottom to top), at the very
+// rectangles the tap test uses. Animator flags and presses move a control's subtree
+// for the eye only; taps keep reading the laid-out rectangles.
+#pragma once
+#include "platform/Color.h"
+#include "platform/ScreenRect.h"
+#include "render/Painter.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+
+namespace buzz {
+
+class Image;
+class SceneObject;
+class World;
+
+class InterfaceDrawer {
+  public:
+    /// Design units a panel's corners round by (capped at half its short side); default 24.
+    float cornerRadius = 24.0f;
+    /// Design units a button's lip shows below it; default 8.
+    float buttonLip = 8.0f;
+    /// Scale a held-down button shrinks to; default 0.94.
+    float pressScale = 0.94f;
+
+    void Draw(World& world, DrawList& list, Painter& painter);
+
+  private:
+    struct Motion {
+        float scale = 1.0f;
+        float target = 1.0f;
+        bool pulsing = false;
+        double shakeUntil = 0.0;
+    };
+    struct Branch {
+        Similarity motion;
+        float unitScale = 1.0f;
+        Color tint{1.0f};
+        std::optional<ScreenRect> rect;
+    };
+    void Visit(SceneObject& object, Branch branch, DrawList& list, Painter& painter);
+    Similarity MotionOf(SceneObject& object, const ScreenRect& rect, float unitScale);
+    void DrawImage(const Image& image, const ScreenRect& rect, const Branch& branch, bool isButton, DrawList& list,
+                   Painter& painter);
+
+    std::map<uint64_t, Motion> motions_;
+    std::map<const Image*, Color> dimmedTargets_; // image -> tint of the dimmed button aiming at it
+    glm::vec2 screen_{1.0f};
+    double time_ = 0.0;
+    float frameTime_ = 0.0f;
+};
+
+} // namespace buzz

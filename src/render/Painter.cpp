@@ -1,0 +1,173 @@
+#include "render/Painter.h"
+
+#include "render/GlyphAtlas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace buzz {
+namespace {
+
+constexpr float kFringe = 1.0f; // pixels over which an edge fades
+constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
+
+glm::vec2 Perp(const glm::vec2& v) { return {-v.y, v.x}; }
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    size_t start = 0;
+    for (size_t nl; (nl = text.find('\n', start)) != std::string_view::npos; start = nl + 1)
+        lines.push_back(text.substr(start, nl - start));
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+} // namespace
+
+int Painter::SegmentsFor(float radius) {
+    return std::clamp(static_cast<int>(std::sqrt(std::max(radius, 0.0f)) * 4.0f), 8, 64);
+}
+
+void Painter::Polygon(const std::vector<glm::vec2>& input, const Color& color) {
+    const size_t n = input.size();
+    if (n < 3 || color.w <= 0.0f) return;
+    std::vector<glm::vec2> p(n);
+    for (size_t i = 0; i < n; ++i) p[i] = transform.Apply(input[i]);
+    float area = 0.0f;
+    for (size_t i = 0; i < n; ++i) area += p[i].x * p[(i + 1) % n].y - p[(i + 1) % n].x * p[i].y;
+    if (std::abs(area) < 1e-4f) return;
+    const float outward = area > 0.0f ? -1.0f : 1.0f; // left normal points inwards for CCW
+    std::vector<glm::vec2> inner(n), outer(n);
+    for (size_t i = 0; i < n; ++i) {
+        const glm::vec2 prev = p[(i + n - 1) % n], next = p[(i + 1) % n];
+        const glm::vec2 e0 = p[i] - prev, e1 = next - p[i];
+        const float l0 = glm::length(e0), l1 = glm::length(e1);
+        glm::vec2 n0 = l0 > 1e-6f ? Perp(e0 / l0) * outward : glm::vec2(0.0f);
+        glm::vec2 n1 = l1 > 1e-6f ? Perp(e1 / l1) * outward : glm::vec2(0.0f);
+        glm::vec2 miter = n0 + n1;
+        const float ml = glm::length(miter);
+        miter = ml > 1e-6f ? miter / ml : n0;
+        const float cosHalf = std::max(glm::dot(miter, n0), 0.25f); // caps spikes at sharp corners
+        const glm::vec2 d = miter * (kFringe * 0.5f / cosHalf);
+        inner[i] = p[i] - d;
+        outer[i] = p[i] + d;
+    }
+    const glm::vec2 uv = atlas_.SolidUv();
+    const Color clear(color.x, color.y, color.z, 0.0f);
+    auto& v = list_.vertices;
+    for (size_t i = 1; i + 1 < n; ++i) {
+        v.push_back({inner[0], uv, color});
+        v.push_back({inner[i], uv, color});
+        v.push_back({inner[i + 1], uv, color});
+    }
+    for (size_t i = 0; i < n; ++i) {
+        const size_t j = (i + 1) % n;
+        v.push_back({inner[i], uv, color});
+        v.push_back({outer[i], uv, clear});
+        v.push_back({outer[j], uv, clear});
+        v.push_back({inner[i], uv, color});
+        v.push_back({outer[j], uv, clear});
+        v.push_back({inner[j], uv, color});
+    }
+}
+
+void Painter::Rect(const ScreenRect& r, const Color& color) {
+    Polygon({r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}}, color);
+}
+
+void Painter::RoundedRect(const ScreenRect& r, float radius, const Color& color) {
+    const glm::vec2 size = r.Size();
+    radius = std::clamp(radius, 0.0f, std::min(size.x, size.y) * 0.5f);
+    if (radius * transform.scale < 0.75f) return Rect(r, color);
+    const int seg = std::max(2, SegmentsFor(radius * transform.scale) / 4);
+    const glm::vec2 centres[4] = {{r.max.x - radius, r.max.y - radius},
+                                  {r.min.x + radius, r.max.y - radius},
+                                  {r.min.x + radius, r.min.y + radius},
+                                  {r.max.x - radius, r.min.y + radius}};
+    std::vector<glm::vec2> points;
+    for (int corner = 0; corner < 4; ++corner)
+        for (int s = 0; s <= seg; ++s) {
+            const float a = kTau * 0.25f * (static_cast<float>(corner) + static_cast<float>(s) / seg);
+            points.push_back(centres[corner] + radius * glm::vec2(std::cos(a), std::sin(a)));
+        }
+    Polygon(points, color);
+}
+
+void Painter::Circle(const glm::vec2& centre, float radius, const Color& color) {
+    Ellipse(centre, {radius, 0.0f}, {0.0f, radius}, color);
+}
+
+void Painter::Ellipse(const glm::vec2& centre, const glm::vec2& a, const glm::vec2& b, const Color& color) {
+    const int seg = SegmentsFor(std::max(glm::length(a), glm::length(b)) * transform.scale);
+    std::vector<glm::vec2> points(seg);
+    for (int i = 0; i < seg; ++i) {
+        const float t = kTau * static_cast<float>(i) / seg;
+        points[i] = centre + a * std::cos(t) + b * std::sin(t);
+    }
+    Polygon(points, color);
+}
+
+void Painter::Capsule(const glm::vec2& a, const glm::vec2& b, float radius, const Color& color) {
+    glm::vec2 dir = b - a;
+    const float len = glm::length(dir);
+    if (len < 1e-4f) return Circle(a, radius, color);
+    dir /= len;
+    const int seg = std::max(3, SegmentsFor(radius * transform.scale) / 2);
+    std::vector<glm::vec2> points;
+    const float base = std::atan2(dir.y, dir.x);
+    for (int end = 0; end < 2; ++end)
+        for (int s = 0; s <= seg; ++s) {
+            const float t = base - kTau * 0.25f + kTau * 0.5f * (static_cast<float>(s) / seg + static_cast<float>(end));
+            points.push_back((end == 0 ? b : a) + radius * glm::vec2(std::cos(t), std::sin(t)));
+        }
+    Polygon(points, color);
+}
+
+void Painter::Line(const glm::vec2& a, const glm::vec2& b, float width, const Color& color) {
+    const glm::vec2 d = b - a;
+    const float len = glm::length(d);
+    if (len < 1e-4f) return;
+    const glm::vec2 side = Perp(d / len) * (width * 0.5f);
+    Polygon({a - side, b - side, b + side, a + side}, color);
+}
+
+void Painter::Line(std::string_view text, float left, float baseline, float height, const Color& color) {
+    auto& v = list_.vertices;
+    const float s = transform.scale;
+    for (const GlyphQuad& q : atlas_.Layout(text, height)) {
+        const glm::vec2 a = transform.Apply(glm::vec2(left, baseline) + q.min);
+        const glm::vec2 b = a + (q.max - q.min) * s;
+        const Vertex tl{{a.x, b.y}, q.uvMin, color}, tr{b, {q.uvMax.x, q.uvMin.y}, color};
+        const Vertex bl{a, {q.uvMin.x, q.uvMax.y}, color}, br{{b.x, a.y}, q.uvMax, color};
+        v.insert(v.end(), {bl, br, tr, bl, tr, tl});
+    }
+}
+
+void Painter::Text(std::string_view text, const ScreenRect& rect, float height, const Color& color, TextAlign align) {
+    if (text.empty() || height <= 0.0f || color.w <= 0.0f) return;
+    const std::vector<std::string_view> lines = SplitLines(text);
+    float widest = 0.0f;
+    for (std::string_view line : lines) widest = std::max(widest, atlas_.Measure(line, height));
+    const float room = rect.Size().x;
+    if (widest > room && room > 0.0f) height *= room / widest; // shrink to fit, never spill
+    const float lineStep = height * 1.15f;
+    const float cap = height * atlas_.CapShare();
+    // The block of lines centred on the rectangle's middle, capitals centred on each line.
+    float baseline = rect.Center().y + (lineStep * static_cast<float>(lines.size() - 1)) * 0.5f - cap * 0.5f;
+    for (std::string_view line : lines) {
+        const float width = atlas_.Measure(line, height);
+        const float left = align == TextAlign::Left    ? rect.min.x
+                           : align == TextAlign::Right ? rect.max.x - width
+                                                       : rect.Center().x - width * 0.5f;
+        Line(line, left, baseline, height, color);
+        baseline -= lineStep;
+    }
+}
+
+void Painter::TextAt(std::string_view text, const glm::vec2& centre, float height, const Color& color) {
+    const float width = atlas_.Measure(text, height);
+    Line(text, centre.x - width * 0.5f, centre.y - height * atlas_.CapShare() * 0.5f, height, color);
+}
+
+} // namespace buzz

@@ -1,0 +1,63 @@
+// Flat shapes with soft one-pixel edges, and text, appended to a draw list as triangles.
+// Edges fade out over a thin ring instead of relying on multisampling, which WebGL on
+// phones often lacks. A similarity (scale and offset) applies to everything painted,
+// which is how a control's pulse or press moves its whole subtree.
+#pragma once
+#include "platform/Color.h"
+#include "platform/ScreenRect.h"
+#include "platform/TextLabel.h"
+#include "render/DrawList.h"
+
+#include <glm/glm.hpp>
+#include <string_view>
+#include <vector>
+
+namespace buzz {
+
+class GlyphAtlas;
+
+/// p' = scale * p + offset, screen pixels.
+struct Similarity {
+    float scale = 1.0f;
+    glm::vec2 offset{0.0f};
+    glm::vec2 Apply(const glm::vec2& p) const { return p * scale + offset; }
+    /// This one applied after `inner`.
+    Similarity After(const Similarity& inner) const { return {scale * inner.scale, Apply(inner.offset)}; }
+    /// Scales by `s` about `pivot`.
+    static Similarity About(const glm::vec2& pivot, float s, const glm::vec2& shift = glm::vec2(0.0f)) {
+        return {s, pivot - pivot * s + shift};
+    }
+};
+
+class Painter {
+  public:
+    Painter(DrawList& list, const GlyphAtlas& atlas) : list_(list), atlas_(atlas) {}
+
+    Similarity transform;
+
+    /// A convex polygon, either winding.
+    void Polygon(const std::vector<glm::vec2>& points, const Color& color);
+    void Rect(const ScreenRect& rect, const Color& color);
+    void RoundedRect(const ScreenRect& rect, float radius, const Color& color);
+    void Circle(const glm::vec2& centre, float radius, const Color& color);
+    /// An ellipse spanned by two (conjugate) half-axes.
+    void Ellipse(const glm::vec2& centre, const glm::vec2& axisA, const glm::vec2& axisB, const Color& color);
+    /// A stadium: a thick segment with round ends.
+    void Capsule(const glm::vec2& a, const glm::vec2& b, float radius, const Color& color);
+    void Line(const glm::vec2& a, const glm::vec2& b, float width, const Color& color);
+
+    /// One or more lines ('\n') of text centred vertically in `rect`, shrunk to fit its width.
+    void Text(std::string_view text, const ScreenRect& rect, float height, const Color& color, TextAlign align);
+    /// A single line with its centre at `centre`.
+    void TextAt(std::string_view text, const glm::vec2& centre, float height, const Color& color);
+
+    /// Segments a round edge of `radius` pixels gets.
+    static int SegmentsFor(float radius);
+
+  private:
+    void Line(std::string_view text, float left, float baseline, float height, const Color& color);
+    DrawList& list_;
+    const GlyphAtlas& atlas_;
+};
+
+} // namespace buzz

@@ -1,0 +1,142 @@
+#include "render/PictureArt.h"
+
+#include "render/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace buzz {
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+struct Icon {
+    Painter& p;
+    glm::vec2 c;
+    float r; // half the square's side
+    Color tint;
+    glm::vec2 At(float u, float v) const { return c + glm::vec2(u, v) * r; }
+    Color Tinted(const Color& color) const { return color * tint; }
+};
+
+void Coin(const Icon& i) {
+    i.p.Circle(i.c, i.r * 0.95f, i.Tinted({0.85f, 0.55f, 0.05f, 1}));
+    i.p.Circle(i.At(0, 0.04f), i.r * 0.8f, i.Tinted({1.0f, 0.8f, 0.2f, 1}));
+    i.p.Circle(i.At(0, 0.04f), i.r * 0.55f, i.Tinted({1.0f, 0.88f, 0.35f, 1}));
+    i.p.TextAt("$", i.At(0, 0.02f), i.r * 1.0f, i.Tinted({0.8f, 0.5f, 0.05f, 1}));
+}
+
+void Cash(const Icon& i) {
+    const auto gem = [&](float s) {
+        return std::vector<glm::vec2>{i.At(-0.8f * s, 0.3f * s), i.At(-0.45f * s, 0.75f * s), i.At(0.45f * s, 0.75f * s),
+                                      i.At(0.8f * s, 0.3f * s), i.At(0, -0.85f * s)};
+    };
+    i.p.Polygon(gem(1.0f), i.Tinted({0.1f, 0.55f, 0.35f, 1}));
+    i.p.Polygon(gem(0.78f), i.Tinted({0.25f, 0.85f, 0.55f, 1}));
+    i.p.Polygon({i.At(-0.35f, 0.55f), i.At(0.1f, 0.55f), i.At(-0.2f, 0.2f)}, Color(1, 1, 1, 0.6f * i.tint.w));
+}
+
+void Honey(const Icon& i) {
+    std::vector<glm::vec2> drop;
+    for (int k = 0; k <= 16; ++k) {
+        const float a = -kPi / 6.0f - (4.0f * kPi / 3.0f) * static_cast<float>(k) / 16.0f;
+        drop.push_back(i.At(std::cos(a) * 0.6f, -0.25f + std::sin(a) * 0.6f));
+    }
+    drop.push_back(i.At(0, 0.9f));
+    i.p.Polygon(drop, i.Tinted({0.96f, 0.63f, 0.1f, 1}));
+    i.p.Circle(i.At(-0.22f, -0.2f), i.r * 0.14f, Color(1, 1, 1, 0.6f * i.tint.w));
+}
+
+void Star(const Icon& i) {
+    std::vector<glm::vec2> ring;
+    for (int k = 0; k < 10; ++k) {
+        const float a = kPi / 2.0f + kPi * static_cast<float>(k) / 5.0f;
+        const float rr = k % 2 ? 0.42f : 0.95f;
+        ring.push_back(i.At(std::cos(a) * rr, std::sin(a) * rr));
+    }
+    // A star is not convex: paint it as five points around a pentagon.
+    const Color gold = i.Tinted({1.0f, 0.78f, 0.15f, 1});
+    for (int k = 0; k < 10; k += 2) i.p.Polygon({ring[(k + 9) % 10], ring[k], ring[k + 1], i.c}, gold);
+}
+
+void Tick(const Icon& i) {
+    i.p.Circle(i.c, i.r * 0.95f, i.Tinted({0.3f, 0.75f, 0.3f, 1}));
+    const float w = i.r * 0.22f;
+    i.p.Capsule(i.At(-0.45f, 0.02f), i.At(-0.12f, -0.32f), w * 0.5f, Color(1, 1, 1, i.tint.w));
+    i.p.Capsule(i.At(-0.12f, -0.32f), i.At(0.48f, 0.38f), w * 0.5f, Color(1, 1, 1, i.tint.w));
+}
+
+void Cross(const Icon& i) {
+    i.p.Circle(i.c, i.r * 0.95f, i.Tinted({0.9f, 0.3f, 0.3f, 1}));
+    const float w = i.r * 0.12f;
+    i.p.Capsule(i.At(-0.38f, -0.38f), i.At(0.38f, 0.38f), w, Color(1, 1, 1, i.tint.w));
+    i.p.Capsule(i.At(-0.38f, 0.38f), i.At(0.38f, -0.38f), w, Color(1, 1, 1, i.tint.w));
+}
+
+void Lock(const Icon& i) {
+    const Color body = i.Tinted({0.45f, 0.38f, 0.35f, 1});
+    i.p.Capsule(i.At(-0.38f, 0.1f), i.At(-0.38f, 0.45f), i.r * 0.1f, body);
+    i.p.Capsule(i.At(0.38f, 0.1f), i.At(0.38f, 0.45f), i.r * 0.1f, body);
+    i.p.Capsule(i.At(-0.38f, 0.5f), i.At(0.38f, 0.5f), i.r * 0.1f, body);
+    i.p.RoundedRect({i.At(-0.65f, -0.8f), i.At(0.65f, 0.15f)}, i.r * 0.18f, i.Tinted({0.95f, 0.7f, 0.2f, 1}));
+    i.p.Circle(i.At(0, -0.3f), i.r * 0.13f, body);
+}
+
+void Hexagon(const Icon& i) {
+    std::vector<glm::vec2> hex, inner;
+    for (int k = 0; k < 6; ++k) {
+        const float a = kPi / 6.0f + kPi * static_cast<float>(k) / 3.0f;
+        hex.push_back(i.At(std::cos(a) * 0.95f, std::sin(a) * 0.95f));
+        inner.push_back(i.At(std::cos(a) * 0.7f, std::sin(a) * 0.7f));
+    }
+    i.p.Polygon(hex, i.Tinted({0.8f, 0.5f, 0.1f, 1}));
+    i.p.Polygon(inner, i.Tinted({1.0f, 0.75f, 0.25f, 1}));
+}
+
+void Speed(const Icon& i) {
+    const Color c = i.Tinted({0.3f, 0.6f, 0.95f, 1});
+    for (float u : {-0.5f, 0.05f})
+        i.p.Polygon({i.At(u, 0.7f), i.At(u + 0.5f, 0), i.At(u, -0.7f), i.At(u + 0.1f, 0)}, c);
+}
+
+void Play(const Icon& i) {
+    i.p.Polygon({i.At(-0.5f, 0.7f), i.At(0.7f, 0), i.At(-0.5f, -0.7f)}, i.Tinted({1, 1, 1, 1}));
+}
+
+void Plus(const Icon& i) {
+    i.p.Circle(i.c, i.r * 0.95f, i.Tinted({0.3f, 0.75f, 0.3f, 1}));
+    i.p.Capsule(i.At(-0.45f, 0), i.At(0.45f, 0), i.r * 0.12f, Color(1, 1, 1, i.tint.w));
+    i.p.Capsule(i.At(0, -0.45f), i.At(0, 0.45f), i.r * 0.12f, Color(1, 1, 1, i.tint.w));
+}
+
+using IconFn = void (*)(const Icon&);
+struct NamedIcon {
+    std::string_view name;
+    IconFn draw;
+};
+const NamedIcon kIcons[] = {{"coin", Coin},   {"cash", Cash},   {"gem", Cash},       {"honey", Honey},
+                            {"star", Star},   {"tick", Tick},   {"cross", Cross},    {"close", Cross},
+                            {"lock", Lock},   {"hexagon", Hexagon}, {"speed", Speed}, {"play", Play},
+                            {"plus", Plus}};
+
+} // namespace
+
+bool PictureArt::Draw(std::string_view picture, const ScreenRect& rect, const Color& tint, Painter& painter) {
+    const auto icon = std::find_if(std::begin(kIcons), std::end(kIcons), [&](const NamedIcon& n) { return n.name == picture; });
+    if (icon == std::end(kIcons)) return false;
+    const float r = std::min(rect.Size().x, rect.Size().y) * 0.5f;
+    icon->draw(Icon{painter, rect.Center(), r, tint});
+    return true;
+}
+
+const std::vector<std::string_view>& PictureArt::Names() {
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> out;
+        for (const NamedIcon& n : kIcons) out.push_back(n.name);
+        return out;
+    }();
+    return names;
+}
+
+} // namespace buzz

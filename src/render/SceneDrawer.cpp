@@ -1,0 +1,110 @@
+#include "render/SceneDrawer.h"
+
+#include "platform/Camera.h"
+#include "platform/ParticleEffect.h"
+#include "platform/ShapeRenderer.h"
+#include "platform/World.h"
+#include "platform/WorldTextLabel.h"
+#include "render/CartoonArt.h"
+#include "render/Painter.h"
+#include "render/ShapeArt.h"
+#include "render/WorldProjector.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace buzz {
+namespace {
+
+ScreenRect BoundsOf(const DrawList& list, size_t firstVertex) {
+    if (firstVertex >= list.vertices.size()) return {};
+    glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+    for (size_t i = firstVertex; i < list.vertices.size(); ++i) {
+        lo = glm::min(lo, list.vertices[i].position);
+        hi = glm::max(hi, list.vertices[i].position);
+    }
+    return {lo, hi};
+}
+
+// A burst of dots flying out and fading over the effect's play; the name picks the colours.
+void DrawEffect(const ParticleEffect& effect, const WorldProjector& projector, Painter& painter, double now) {
+    const float t = static_cast<float>((now - effect.StartTime()) / std::max(effect.duration, 0.05f));
+    const float phase = effect.loop ? t - std::floor(t) : std::clamp(t, 0.0f, 1.0f);
+    const glm::vec3 origin = effect.GetTransform().Position();
+    const ScreenPoint centre = projector.Project(origin);
+    if (centre.depth <= 0.0f) return;
+    const float unit = projector.PixelsPerUnit(origin);
+    const bool coins = effect.name.find("Coin") != std::string::npos || effect.name.find("Money") != std::string::npos;
+    const Color a = coins ? Color(1.0f, 0.8f, 0.2f, 1.0f) : Color(1.0f, 0.95f, 0.6f, 1.0f);
+    const Color b = coins ? Color(0.9f, 0.55f, 0.1f, 1.0f) : Color(1.0f, 0.7f, 0.3f, 1.0f);
+    const int count = 14;
+    for (int i = 0; i < count; ++i) {
+        const float seed = static_cast<float>((effect.PlayCount() * 31 + static_cast<uint64_t>(i) * 17) % 100) / 100.0f;
+        const float angle = 2.0f * std::numbers::pi_v<float> * (static_cast<float>(i) + seed) / count;
+        const float reach = unit * (0.6f + seed) * phase;
+        const glm::vec2 p = centre.position + reach * glm::vec2(std::cos(angle), std::sin(angle)) +
+                            glm::vec2(0.0f, -unit * 0.8f * phase * phase);
+        Color c = i % 2 ? a : b;
+        c.w = 1.0f - phase;
+        painter.Circle(p, unit * 0.12f * (1.0f - 0.5f * phase), c);
+    }
+}
+
+} // namespace
+
+void SceneDrawer::Build(World& world, DrawList& list) {
+    list.Clear();
+    const glm::vec2 screen(world.GetInput().screenSize);
+    const Camera* camera = Camera::Main(world);
+    const WorldProjector projector(camera, screen);
+    Painter painter(list, atlas_);
+
+    struct Entry {
+        const ShapeRenderer* shape;
+        float depth;
+    };
+    std::vector<Entry> shapes;
+    for (const ShapeRenderer* shape : world.FindComponents<ShapeRenderer>()) {
+        if (!shape->enabled || shape->Object().IsRemoved()) continue;
+        const ScreenPoint at = projector.Project(shape->GetTransform().Position());
+        if (camera && !camera->orthographic && at.depth <= camera->nearClip) continue;
+        // The backdrop stays behind everything wherever the scene puts it.
+        const float depth = shape->shapeName == "background" ? std::numeric_limits<float>::max() : at.depth;
+        shapes.push_back({shape, depth});
+    }
+    std::stable_sort(shapes.begin(), shapes.end(), [](const Entry& a, const Entry& b) { return a.depth > b.depth; });
+    const double now = world.Time();
+    for (const Entry& entry : shapes) {
+        const size_t first = list.vertices.size();
+        if (!CartoonArt::Draw(*entry.shape, projector, painter, now)) ShapeArt::Draw(*entry.shape, projector, painter);
+        const auto material = entry.shape->GetMaterial();
+        list.items.push_back({DrawKind::WorldShape, &entry.shape->Object(), BoundsOf(list, first),
+                              material ? material->GetColor() : Colors::White, 1.0f, entry.shape->shapeName});
+    }
+
+    for (const ParticleEffect* effect : world.FindComponents<ParticleEffect>())
+        if (effect->enabled && effect->IsPlaying()) {
+            const size_t first = list.vertices.size();
+            DrawEffect(*effect, projector, painter, now);
+            list.items.push_back({DrawKind::Effect, &effect->Object(), BoundsOf(list, first), Colors::White, 1.0f, effect->name});
+        }
+
+    for (const WorldTextLabel* label : world.FindComponents<WorldTextLabel>()) {
+        if (!label->enabled || label->text.empty()) continue;
+        const glm::vec3 at = label->GetTransform().Position();
+        const ScreenPoint p = projector.Project(at);
+        if (camera && p.depth <= 0.0f) continue;
+        const float height = label->size * projector.PixelsPerUnit(at);
+        const size_t first = list.vertices.size();
+        painter.TextAt(label->text, p.position + glm::vec2(height * 0.06f, -height * 0.08f), height,
+                       Color(0.3f, 0.15f, 0.0f, 0.45f * label->color.w));
+        painter.TextAt(label->text, p.position, height, label->color);
+        list.items.push_back({DrawKind::WorldText, &label->Object(), BoundsOf(list, first), label->color, 1.0f, label->text});
+    }
+
+    interface_.Draw(world, list, painter);
+}
+
+} // namespace buzz
