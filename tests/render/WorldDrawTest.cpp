@@ -1,0 +1,124 @@
+// World shapes as drawn through the main camera: where they land, in what order, and
+// that hidden or unseen ones stay out.
+#include "platform/Camera.h"
+#include "platform/ShapeRenderer.h"
+#include "platform/WorldFixture.h"
+#include "render/CartoonArt.h"
+#include "render/GlyphAtlas.h"
+#include "render/SceneDrawer.h"
+
+#include <gtest/gtest.h>
+
+namespace buzz::testing {
+namespace {
+
+struct DrawnWorld : SteppedWorld {
+    GlyphAtlas atlas;
+    SceneDrawer drawer{atlas};
+    DrawList list;
+    Camera* camera = nullptr;
+
+    DrawnWorld() {
+        world.GetInput().screenSize = {540, 960};
+        SceneObject& eye = world.Create("Main Camera");
+        eye.tag = "MainCamera";
+        eye.transform.localPosition = {0, 0, -10};
+        camera = &eye.Add<Camera>();
+    }
+    SceneObject& Shape(const std::string& name, glm::vec3 at, Shape kind = Shape::Sphere) {
+        SceneObject& object = world.Create(name);
+        object.transform.localPosition = at;
+        auto& shape = object.Add<ShapeRenderer>();
+        shape.shape = kind;
+        shape.shapeName = name;
+        return object;
+    }
+    const DrawList& Draw() {
+        Frames(1);
+        drawer.Build(world, list);
+        return list;
+    }
+};
+
+TEST(WorldDraw, ShapesLandWhereTheCameraPutsThem) {
+    for (bool orthographic : {false, true}) {
+        DrawnWorld w;
+        w.camera->orthographic = orthographic;
+        SceneObject& ball = w.Shape("ball", {2.0f, -1.5f, 3.0f});
+        SceneObject& bee = w.Shape("bee", {-1.0f, 2.0f, 0.0f}, Shape::Named);
+        const DrawList& list = w.Draw();
+        for (SceneObject* object : {&ball, &bee}) {
+            const DrawItem* item = list.FirstOf(*object, DrawKind::WorldShape);
+            ASSERT_NE(item, nullptr) << object->name;
+            const glm::vec2 expected(w.camera->WorldToScreenPoint(object->transform.Position()));
+            EXPECT_NEAR(item->rect.Center().x, expected.x, 6.0f) << object->name << " ortho " << orthographic;
+            EXPECT_NEAR(item->rect.Center().y, expected.y, 6.0f) << object->name << " ortho " << orthographic;
+        }
+    }
+}
+
+TEST(WorldDraw, FarShapesFirstAndTheBackdropBehindAll) {
+    DrawnWorld w;
+    SceneObject& near = w.Shape("near", {0, 0, 1});
+    SceneObject& back = w.Shape("background", {0, 0, -5}, Shape::Named); // closer than both, still behind
+    SceneObject& far = w.Shape("far", {0, 0, 8});
+    const DrawList& list = w.Draw();
+    const DrawItem* b = list.FirstOf(back, DrawKind::WorldShape);
+    const DrawItem* f = list.FirstOf(far, DrawKind::WorldShape);
+    const DrawItem* n = list.FirstOf(near, DrawKind::WorldShape);
+    ASSERT_TRUE(b && f && n);
+    EXPECT_LT(b, f);
+    EXPECT_LT(f, n);
+}
+
+TEST(WorldDraw, HiddenAndUnseenShapesAreNotDrawn) {
+    DrawnWorld w;
+    SceneObject& inactive = w.Shape("inactive", {0, 0, 0});
+    inactive.SetActive(false);
+    SceneObject& parent = w.world.Create("Parent");
+    SceneObject& child = w.Shape("child", {0, 0, 0});
+    child.SetParent(&parent);
+    parent.SetActive(false);
+    SceneObject& disabled = w.Shape("disabled", {0, 0, 0});
+    disabled.Get<ShapeRenderer>()->enabled = false;
+    SceneObject& behind = w.Shape("behind", {0, 0, -20});
+    const DrawList& list = w.Draw();
+    for (SceneObject* object : {&inactive, &child, &disabled, &behind}) EXPECT_TRUE(list.ItemsOf(*object).empty()) << object->name;
+}
+
+TEST(WorldDraw, JarAndHiveHoneyFollowsFillAmount) {
+    // More honey covers more of the shape: compare the drawn area at three levels.
+    for (const char* name : {"jar", "hive"}) {
+        float previous = -1.0f;
+        for (float fill : {0.0f, 0.5f, 1.0f}) {
+            DrawnWorld w;
+            SceneObject& object = w.Shape(name, {0, 0, 0}, Shape::Named);
+            auto material = std::make_shared<Material>("m", Color(0.9f, 0.5f, 0.1f, 1.0f));
+            material->SetFloat("_FillAmount", fill);
+            material->SetColor("_HoneyColor", material->GetColor());
+            object.Get<ShapeRenderer>()->SetMaterial(material);
+            const DrawList& list = w.Draw();
+            float honey = 0.0f;
+            for (size_t i = 0; i + 2 < list.vertices.size(); i += 3) {
+                const Vertex &a = list.vertices[i], &b = list.vertices[i + 1], &c = list.vertices[i + 2];
+                if (a.color != material->GetColor() || b.color != a.color || c.color != a.color) continue;
+                const glm::vec2 u = b.position - a.position, v = c.position - a.position;
+                honey += std::abs(u.x * v.y - u.y * v.x) * 0.5f;
+            }
+            EXPECT_GT(honey, previous) << name << " at " << fill;
+            previous = honey;
+        }
+    }
+}
+
+TEST(WorldDraw, UnknownNamesFallBackToTheirShapeKind) {
+    DrawnWorld w;
+    SceneObject& odd = w.Shape("teapot", {0, 0, 0}, Shape::Box);
+    EXPECT_FALSE(CartoonArt::Knows("teapot"));
+    const DrawItem* item = w.Draw().FirstOf(odd, DrawKind::WorldShape);
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->rect.IsEmpty());
+}
+
+} // namespace
+} // namespace buzz::testing
