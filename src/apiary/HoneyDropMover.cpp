@@ -14,15 +14,6 @@ namespace buzz {
 
 namespace {
 constexpr Color HoneyColor{1.0f, 0.72f, 0.1f, 1.0f};
-
-/// Where the drop heads: the centre of the jar's trigger volume, or its object.
-bool JarPoint(World& world, glm::vec3& point) {
-    FillJarScript* jar = world.FindComponent<FillJarScript>();
-    if (!jar) return false;
-    const Volume* volume = jar->Object().Get<Volume>();
-    point = volume ? volume->Place().center : jar->GetTransform().Position();
-    return true;
-}
 } // namespace
 
 void HoneyDropMover::BuildDrop(SceneObject& root) {
@@ -38,16 +29,20 @@ void HoneyDropMover::BuildDrop(SceneObject& root) {
     root.Add<HoneyDropMover>();
 }
 
+glm::vec3 HoneyDropMover::JarPoint() const {
+    const Volume* volume = jar_->Object().Get<Volume>();
+    return volume ? volume->Place().center : jar_->GetTransform().Position();
+}
+
 void HoneyDropMover::OnStart() {
-    glm::vec3 jar;
-    if (!JarPoint(GetWorld(), jar)) return;
-    speed_ = glm::distance(GetTransform().Position(), jar) / std::max(TravelTime, 0.01f);
+    jar_ = Ref<FillJarScript>(GetWorld().FindComponent<FillJarScript>());
+    if (!jar_) return;
+    speed_ = glm::distance(GetTransform().Position(), JarPoint()) / std::max(TravelTime, 0.01f);
 }
 
 void HoneyDropMover::OnFrame() {
-    glm::vec3 jar;
-    if (speed_ <= 0.0f || !JarPoint(GetWorld(), jar)) return;
-    GetTransform().MoveTowards(jar, speed_ * GetWorld().FrameTime());
+    if (speed_ <= 0.0f || !jar_) return;
+    GetTransform().MoveTowards(JarPoint(), speed_ * GetWorld().FrameTime());
 }
 
 } // namespace buzz

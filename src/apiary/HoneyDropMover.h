@@ -3,10 +3,13 @@
 // template: a small honey-coloured sphere with a volume tagged "Honey".
 #pragma once
 #include "platform/Behaviour.h"
+#include "platform/Ref.h"
 
 #include <glm/glm.hpp>
 
 namespace buzz {
+
+class FillJarScript;
 
 class HoneyDropMover : public Behaviour {
   public:
@@ -21,6 +24,10 @@ class HoneyDropMover : public Behaviour {
     void OnFrame() override;
 
   private:
+    /// Where the drop heads: the centre of the jar's trigger volume.
+    glm::vec3 JarPoint() const;
+
+    Ref<FillJarScript> jar_;
     float speed_ = 0.0f;
 };
 
