@@ -44,7 +44,8 @@ void BeeController::StartWork() {
         return;
     }
     if (pathFollower && !manager->wapPathclass.empty()) {
-        const int route = Application::Current()->Rng().Range(0, static_cast<int>(manager->wapPathclass.size()));
+        const int route =
+            Application::Current()->Rng().Range(0, static_cast<int>(manager->wapPathclass.size()));
         pathFollower->path = manager->wapPathclass[route].path;
     }
     tState = atFlower;
@@ -53,7 +54,8 @@ void BeeController::StartWork() {
     MyHives.resize(2);
     const int mode = ProcessManager::CurrentMode;
     const std::vector<Ref<SceneObject>>* points =
-        mode >= 0 && mode < static_cast<int>(manager->hiveclass.size()) ? &manager->hiveclass[mode].HivePoints : nullptr;
+        mode >= 0 && mode < static_cast<int>(manager->hiveclass.size()) ? &manager->hiveclass[mode].HivePoints
+                                                                        : nullptr;
     auto hivePoint = [points](int index) -> Ref<SceneObject> {
         if (!points || index < 0 || index >= static_cast<int>(points->size())) return {};
         return (*points)[index];
@@ -73,10 +75,18 @@ void BeeController::StartWork() {
 
 void BeeController::nextTarget() {
     switch (tState) {
-    case atFlower: GoToFlower(); break;
-    case atCenter: GoToCenter(); break;
-    case atHive: GoToHive(); break;
-    case atBackCenter: GoToBackCenter(); break;
+    case atFlower:
+        GoToFlower();
+        break;
+    case atCenter:
+        GoToCenter();
+        break;
+    case atHive:
+        GoToHive();
+        break;
+    case atBackCenter:
+        GoToBackCenter();
+        break;
     }
 }
 
@@ -181,8 +191,8 @@ void BeeController::createHive(Ref<SceneObject> HiveObj) {
 
 void BeeController::DropObjectHoney(Ref<SceneObject> hive) {
     if (!hive || !processmanager || !processmanager->DropObject) return;
-    SceneObject& drop =
-        GetWorld().Copy(processmanager->DropObject, hive->transform.Position(), hive->transform.Rotation(), hive.Get());
+    SceneObject& drop = GetWorld().Copy(processmanager->DropObject, hive->transform.Position(),
+                                        hive->transform.Rotation(), hive.Get());
     GetWorld().Remove(drop, 20.0);
 }
 
@@ -192,8 +202,10 @@ Sequence BeeController::Unstay() {
     if (CurTarget == "H") {
         HiveMechanism* h0 = MechanismOf(MyHives[0]);
         HiveMechanism* h1 = MechanismOf(MyHives[1]);
-        if (h0 && h0->isFilled) h0->FillHoney(stay);
-        else if (h1 && h1->isFilled) h1->FillHoney(stay);
+        if (h0 && h0->isFilled)
+            h0->FillHoney(stay);
+        else if (h1 && h1->isFilled)
+            h1->FillHoney(stay);
     }
     co_await Wait(stay);
     isStay = false;
@@ -258,8 +270,10 @@ void BeeController::OnFrame() {
                 StartSequence(DropHoneyTimeDelay(), "DropHoneyTimeDelay");
             }
         };
-        if (target == MyHives[0] || (h0 && !h0->isCreated)) buildAndDrop(h0);
-        else if (target == MyHives[1] || (h1 && !h1->isCreated)) buildAndDrop(h1);
+        if (target == MyHives[0] || (h0 && !h0->isCreated))
+            buildAndDrop(h0);
+        else if (target == MyHives[1] || (h1 && !h1->isCreated))
+            buildAndDrop(h1);
         StartSequence(Unstay(), "Unstay");
         nextTarget();
     } else {

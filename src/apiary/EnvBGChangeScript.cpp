@@ -8,7 +8,9 @@ void SetShown(const std::vector<Ref<SceneObject>>& list, int index, bool shown) 
 }
 } // namespace
 
-void EnvBGChangeScript::OnStart() { SetShown(EnvBG, i, true); }
+void EnvBGChangeScript::OnStart() {
+    SetShown(EnvBG, i, true);
+}
 
 void EnvBGChangeScript::EnvChangeFunction() {
     if (EnvBG.empty()) return;

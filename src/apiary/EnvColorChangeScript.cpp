@@ -15,7 +15,9 @@ void Give(const Ref<ShapeRenderer>& renderer, const std::shared_ptr<Material>& m
 }
 } // namespace
 
-void EnvColorChangeScript::OnStart() { StartSequence(EnvColorTimeDelay(), "EnvColorTimeDelay"); }
+void EnvColorChangeScript::OnStart() {
+    StartSequence(EnvColorTimeDelay(), "EnvColorTimeDelay");
+}
 
 Sequence EnvColorChangeScript::EnvColorTimeDelay() {
     co_await Wait(3.0);

@@ -57,8 +57,8 @@ void FillJarScript::DropEarningText() {
         const int index = Application::Current()->Rng().Range(0, static_cast<int>(CoinSpawnPoint.size()));
         if (CoinSpawnPoint[index]) position = CoinSpawnPoint[index]->transform.Position();
     }
-    SceneObject& popUp =
-        GetWorld().Copy(manager->CoinTextPrefab, position, GetTransform().Rotation(), manager->parentConvas.Get());
+    SceneObject& popUp = GetWorld().Copy(manager->CoinTextPrefab, position, GetTransform().Rotation(),
+                                         manager->parentConvas.Get());
     const long long earning = DeliveryEarning();
     // The honey booster's bonus joins here once that booster exists; without it the bonus is 0.
     const float amount = static_cast<float>(earning);

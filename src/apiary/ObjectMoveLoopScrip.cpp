@@ -20,8 +20,10 @@ void ObjectMoveLoopScrip::OnStart() {
 }
 
 void ObjectMoveLoopScrip::OnFrame() {
-    if (TempHoneyJar1 && position2) TempHoneyJar1->transform.MoveTowards(position2->transform.Position(), Speed);
-    if (TempHoneyJar2 && Position3) TempHoneyJar2->transform.MoveTowards(Position3->transform.Position(), Speed);
+    if (TempHoneyJar1 && position2)
+        TempHoneyJar1->transform.MoveTowards(position2->transform.Position(), Speed);
+    if (TempHoneyJar2 && Position3)
+        TempHoneyJar2->transform.MoveTowards(Position3->transform.Position(), Speed);
     const bool atFillingPlace = !TempHoneyJar1 || !position2 ||
                                 TempHoneyJar1->transform.Position() == position2->transform.Position();
     if (!atFillingPlace) {

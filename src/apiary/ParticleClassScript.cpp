@@ -13,7 +13,9 @@ namespace {
 const StaticReset resetInstance{[] { ParticleClassScript::instance = nullptr; }};
 } // namespace
 
-void ParticleClassScript::OnCreate() { instance = this; }
+void ParticleClassScript::OnCreate() {
+    instance = this;
+}
 
 void ParticleClassScript::OnRemove() {
     if (instance == this) instance = nullptr;
@@ -26,7 +28,8 @@ void ParticleClassScript::ObjectInstantiateFunction(int index) {
     }
     const ParticlesClass& entry = particleclass[index];
     // The copy ends and removes itself.
-    if (entry.ParticleObj) GetWorld().Copy(entry.ParticleObj, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    if (entry.ParticleObj)
+        GetWorld().Copy(entry.ParticleObj, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     if (entry.ParticleObjOnScene) {
         entry.ParticleObjOnScene->SetActive(true);
         StartSequence(ParticleOnSceneTimeDelay(index), "ParticleOnSceneTimeDelay");

@@ -51,7 +51,9 @@ void ProcessManager::OnCreate() {
     Log::Info("Mode Save : " + std::to_string(modeSave));
 }
 
-void ProcessManager::OnStart() { StartSequence(StartSpawningTimeDelay(), "StartSpawningTimeDelay"); }
+void ProcessManager::OnStart() {
+    StartSequence(StartSpawningTimeDelay(), "StartSpawningTimeDelay");
+}
 
 void ProcessManager::OnRemove() {
     if (Instance == this) Instance = nullptr;
@@ -62,17 +64,22 @@ int ProcessManager::HiveCount() const {
     return static_cast<int>(hiveclass[CurrentMode].HivePoints.size());
 }
 
-int ProcessManager::BeeCapacity() const { return HiveCount() / 2; }
+int ProcessManager::BeeCapacity() const {
+    return HiveCount() / 2;
+}
 
 Sequence ProcessManager::StartSpawningTimeDelay() {
     CurrentSpeed = Preferences::Instance().SpeedLevel();
     Log::Info("CurrentMode : : " + std::to_string(CurrentMode));
-    if (CurrentMode >= 0 && CurrentMode < static_cast<int>(hiveclass.size())) Show(hiveclass[CurrentMode].EvnObject);
-    else Log::Warning("No surroundings for mode " + std::to_string(CurrentMode));
+    if (CurrentMode >= 0 && CurrentMode < static_cast<int>(hiveclass.size()))
+        Show(hiveclass[CurrentMode].EvnObject);
+    else
+        Log::Warning("No surroundings for mode " + std::to_string(CurrentMode));
 
     const Preferences prefs = Preferences::Instance();
     const int plants = std::min(prefs.PlantLevel(), static_cast<int>(plantClass.size()));
-    for (int p = 0; p < plants; ++p) Show(plantClass[p].PlantObj);
+    for (int p = 0; p < plants; ++p)
+        Show(plantClass[p].PlantObj);
 
     // Flowers appear in plant order, at most three places per plant; places the scene
     // already shows are passed over and not counted.
@@ -177,9 +184,13 @@ void ProcessManager::DropEgg(const Ref<SceneObject>& egg, const Ref<SceneObject>
     if (auto* body = egg->GetInChildren<Body>()) body->isKinematic = false;
 }
 
-Sequence ProcessManager::NewBeeInstantiateLeftTimeDelay() { return HatchTimeDelay(true); }
+Sequence ProcessManager::NewBeeInstantiateLeftTimeDelay() {
+    return HatchTimeDelay(true);
+}
 
-Sequence ProcessManager::NewBeeInstantiateRightTimeDelay() { return HatchTimeDelay(false); }
+Sequence ProcessManager::NewBeeInstantiateRightTimeDelay() {
+    return HatchTimeDelay(false);
+}
 
 Sequence ProcessManager::HatchTimeDelay(bool left) {
     co_await Wait(1.5);
@@ -192,8 +203,8 @@ Sequence ProcessManager::HatchTimeDelay(bool left) {
         Log::Warning("No bee template or hatch point for mode " + std::to_string(CurrentMode));
         co_return;
     }
-    SceneObject& bee =
-        GetWorld().Copy(BeePrefab[CurrentMode], point->transform.Position(), point->transform.Rotation(), BeeParent.Get());
+    SceneObject& bee = GetWorld().Copy(BeePrefab[CurrentMode], point->transform.Position(),
+                                       point->transform.Rotation(), BeeParent.Get());
     Bee = Ref<SceneObject>(&bee);
     BeeController* controller = ControllerOf(bee);
     if (controller) {
@@ -252,9 +263,13 @@ Ref<SceneObject> NextInTurn(const std::vector<Ref<SceneObject>>& list, int& curs
 }
 } // namespace
 
-Ref<SceneObject> ProcessManager::LeftFlower() { return NextInTurn(LeftFlowers, LflowerIndex); }
+Ref<SceneObject> ProcessManager::LeftFlower() {
+    return NextInTurn(LeftFlowers, LflowerIndex);
+}
 
-Ref<SceneObject> ProcessManager::RightFlower() { return NextInTurn(RightFlowers, RflowerIndex); }
+Ref<SceneObject> ProcessManager::RightFlower() {
+    return NextInTurn(RightFlowers, RflowerIndex);
+}
 
 void ProcessManager::BuyNewPlant() {
     const int index = Preferences::Instance().PlantLevel() - 1;

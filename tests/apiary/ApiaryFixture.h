@@ -171,7 +171,8 @@ class ApiaryTest : public ::testing::Test {
     }
 
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) world.Step(Step);
+        for (int i = 0; i < count; ++i)
+            world.Step(Step);
     }
     void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
     /// Steps until `done` holds, at most `seconds`; false if it never did.

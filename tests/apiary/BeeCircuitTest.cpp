@@ -15,20 +15,24 @@ TEST_F(ApiaryTest, FirstBeeFliesStraightToAFlowerBuildsItsFirstHiveThenDelivers)
 
     // First leg: straight, the follower never runs.
     bool routeUsed = false;
-    ASSERT_TRUE(StepUntil([&] {
-        if (bee->isStay) return true;
-        routeUsed = routeUsed || bee->WayPointMovementCheck || bee->pathFollower->IsMoving();
-        return false;
-    }, 5.0));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (bee->isStay) return true;
+            routeUsed = routeUsed || bee->WayPointMovementCheck || bee->pathFollower->IsMoving();
+            return false;
+        },
+        5.0));
     EXPECT_FALSE(routeUsed);
     EXPECT_LE(glm::distance(bee->GetTransform().Position(), flowers[0]->transform.Position()), 0.1f);
 
     // First hive visit claims and builds hive 0; no drop, no money.
     size_t drops = 0;
-    ASSERT_TRUE(StepUntil([&] {
-        drops = std::max(drops, DropCount());
-        return bee->CurTarget == "BC" && bee->isStay;
-    }, 20.0));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            drops = std::max(drops, DropCount());
+            return bee->CurTarget == "BC" && bee->isStay;
+        },
+        20.0));
     EXPECT_TRUE(hivePoints[0]->Get<HiveMechanism>()->isCreated);
     EXPECT_TRUE(hiveObjects[0]->ActiveInHierarchy());
     EXPECT_FALSE(hiveObjects[1]->ActiveSelf());
@@ -58,8 +62,9 @@ TEST_F(ApiaryTest, HiresAlternateSidesAndHatchOneAndAHalfSecondsAfterTheEggFalls
         SceneObject* hatchPoint;
         int firstHive;
     };
-    const Hire hires[] = {{"right", manager->RightQueenEge.Get(), manager->NewBeeRightInstantiatePoint.Get(), 2},
-                          {"left", manager->LeftQueenEge.Get(), manager->NewBeeLeftInstantiatePoint.Get(), 4}};
+    const Hire hires[] = {
+        {"right", manager->RightQueenEge.Get(), manager->NewBeeRightInstantiatePoint.Get(), 2},
+        {"left", manager->LeftQueenEge.Get(), manager->NewBeeLeftInstantiatePoint.Get(), 4}};
     for (const Hire& hire : hires) {
         SCOPED_TRACE(hire.side);
         const size_t before = manager->TempBeeStore.size();
@@ -126,7 +131,8 @@ TEST_F(ApiaryTest, FirstStartOfAModeBuildsNoHiveAndRemembersIt) {
     Seconds(14.0);
     EXPECT_TRUE(manager->TempBeeStore.empty());
     EXPECT_EQ(Prefs().FirstTimeGameStart(), 1);
-    for (SceneObject* hive : hiveObjects) EXPECT_FALSE(hive->ActiveSelf());
+    for (SceneObject* hive : hiveObjects)
+        EXPECT_FALSE(hive->ActiveSelf());
     EXPECT_FALSE(manager->AllHivesActiveCheck);
 }
 
@@ -136,7 +142,8 @@ TEST(BeeHiveChoice, ClaimsThenAlternatesFilling) {
         bool prebuilt;
         std::vector<std::string> expected; ///< "c0" claim hive 0, "f1" fill hive 1 ...
     };
-    const Case cases[] = {{false, {"c0", "f0", "c1", "f1", "f0", "f1", "f0"}}, {true, {"f0", "f1", "f0", "f1"}}};
+    const Case cases[] = {{false, {"c0", "f0", "c1", "f1", "f0", "f1", "f0"}},
+                          {true, {"f0", "f1", "f0", "f1"}}};
     for (const Case& c : cases) {
         World world;
         SceneObject& beeObject = world.Create("Bee");
@@ -162,6 +169,29 @@ TEST(BeeHiveChoice, ClaimsThenAlternatesFilling) {
             hives[chosen]->isFilled = false;
         }
     }
+}
+
+} // namespace
+} // namespace buzz::testing
+
+namespace buzz::testing {
+namespace {
+
+TEST_F(ApiaryTest, BeeOfASideWithoutFlowersWaitsUntilOneIsShown) {
+    Build();
+    flowers[0]->SetActive(false);
+    ASSERT_TRUE(StepUntil([&] { return !manager->TempBeeStore.empty(); }, 1.0));
+    BeeController* bee = Bees().at(0);
+    EXPECT_FALSE(bee->target);
+    const glm::vec3 spawned = bee->GetTransform().Position();
+    Seconds(2.0);
+    EXPECT_EQ(bee->GetTransform().Position(), spawned);
+    EXPECT_FALSE(bee->isStay);
+
+    flowers[0]->SetActive(true);
+    manager->RefreshFlowerLists();
+    EXPECT_TRUE(StepUntil([&] { return bee->isStay; }, 3.0));
+    EXPECT_LE(glm::distance(bee->GetTransform().Position(), flowers[0]->transform.Position()), 0.1f);
 }
 
 } // namespace

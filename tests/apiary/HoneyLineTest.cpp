@@ -24,7 +24,8 @@ class HoneyLineTest : public ApiaryTest {
 TEST_F(HoneyLineTest, ThirteenthDeliveryFillsTheJarAndStartsAJarChange) {
     EXPECT_EQ(belt->TempHoneyJar1.Get(), belt->HoneyJar1.Get());
     EXPECT_EQ(belt->HoneyJar1->transform.Position(), belt->position2->transform.Position());
-    for (int d = 1; d <= 12; ++d) Deliver();
+    for (int d = 1; d <= 12; ++d)
+        Deliver();
     EXPECT_FLOAT_EQ(jar->HoneyJarFillValue, -1.8f);
     EXPECT_FLOAT_EQ(honeyMaterial->GetFloat("_FillAmount"), jar->HoneyJarFillValue);
     EXPECT_FALSE(jar->FillJarObj->ActiveSelf());

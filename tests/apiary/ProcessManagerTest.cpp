@@ -16,12 +16,14 @@ TEST_F(ApiaryTest, BoughtFlowersAppearInPlantOrderAndAreHandedOutInTurn) {
     EXPECT_TRUE(manager->plantClass[1].PlantObj->ActiveSelf());
     // Plant 0's two places, then plant 1's first; the place shown with the plant is not counted.
     const bool shown[] = {true, true, true, true, true, false};
-    for (int f = 0; f < 6; ++f) EXPECT_EQ(flowers[f]->ActiveSelf(), shown[f]) << f;
+    for (int f = 0; f < 6; ++f)
+        EXPECT_EQ(flowers[f]->ActiveSelf(), shown[f]) << f;
     ASSERT_EQ(manager->LeftFlowers.size(), 3u);
     ASSERT_EQ(manager->RightFlowers.size(), 2u);
 
     std::vector<SceneObject*> handedOut;
-    for (int i = 0; i < 4; ++i) handedOut.push_back(manager->AssignFlower("left").Get());
+    for (int i = 0; i < 4; ++i)
+        handedOut.push_back(manager->AssignFlower("left").Get());
     EXPECT_EQ(handedOut[3], handedOut[0]);
     EXPECT_NE(handedOut[1], handedOut[0]);
     EXPECT_FALSE(manager->AssignFlower("up"));

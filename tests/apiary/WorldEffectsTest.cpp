@@ -22,7 +22,8 @@ class WorldEffectsTest : public ::testing::Test {
         return settings;
     }
     void Seconds(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0 + 0.5); ++i) world.Step(1.0 / 60.0);
+        for (int i = 0; i < static_cast<int>(seconds * 60.0 + 0.5); ++i)
+            world.Step(1.0 / 60.0);
     }
 };
 
@@ -99,7 +100,8 @@ TEST_F(WorldEffectsTest, BackgroundsAreShownOneAtATimeInARing) {
     Seconds(0.1);
     const int expected[] = {0, 1, 2, 0};
     for (int step = 0; step < 4; ++step) {
-        for (int b = 0; b < 3; ++b) EXPECT_EQ(backgrounds[b]->ActiveSelf(), b == expected[step]) << step;
+        for (int b = 0; b < 3; ++b)
+            EXPECT_EQ(backgrounds[b]->ActiveSelf(), b == expected[step]) << step;
         ring.EnvChangeFunction();
     }
 }
