@@ -92,10 +92,15 @@ GameBot::Result GameBot::Play(std::optional<int> untilMode, double maxGameHours)
     session_.StepFrames(1);
     const int target = untilMode.value_or(ProcessManager::CurrentMode + 1);
     std::optional<double> enteredAt;
+    // The mode changes before its scene loads: only a game scene loaded after that counts.
+    std::optional<long> loadsAtChange;
     while (session_.Started()) {
         const double played = session_.SceneSeconds() - begin;
-        const bool inTarget = ProcessManager::CurrentMode == target &&
-                              session_.GetWorld().ActiveSceneName() == GamePlayScene::Name;
+        World& world = session_.GetWorld();
+        if (ProcessManager::CurrentMode != target) loadsAtChange.reset();
+        else if (!loadsAtChange) loadsAtChange = world.SceneLoadCount();
+        const bool inTarget = loadsAtChange && world.SceneLoadCount() > *loadsAtChange &&
+                              world.ActiveSceneName() == GamePlayScene::Name;
         if (inTarget && !enteredAt) enteredAt = played;
         // Past the start sequence, so the new mode's starting prices are stored.
         if (enteredAt && played - *enteredAt >= 3.0) {

@@ -70,8 +70,9 @@ bool SimScript::Execute(const std::string& raw) {
     }
     if (command == "restart") {
         if (!session_.Restart()) return Fail("the application did not start again");
-        // The first frame: the start scene has read the save file and taken the stored mode.
-        session_.StepFrames(1);
+        // Two frames: the start scene is built at the end of the first and reads the save
+        // file and takes the stored mode in the second.
+        session_.StepFrames(2);
         return true;
     }
     if (command == "tap") return rest.empty() ? Fail("tap needs a control path") : Tap(rest);
