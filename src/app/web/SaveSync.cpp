@@ -1,0 +1,40 @@
+#include "SaveSync.h"
+
+#include "platform/Log.h"
+
+#include <string>
+
+namespace buzz {
+
+void SaveSync::Request() {
+    if (inFlight_) {
+        pending_ = true;
+        return;
+    }
+    Start();
+}
+
+void SaveSync::Finished(bool ok, std::string_view error) {
+    if (!inFlight_) {
+        Log::Warning("Save store: a flush ended that was never started");
+        return;
+    }
+    inFlight_ = false;
+    if (!ok) {
+        ++failed_;
+        Log::Warning("Save store: could not write the save to the browser's store (" + std::string(error) +
+                     "); the last good save stays there");
+    }
+    if (pending_) {
+        pending_ = false;
+        Start();
+    }
+}
+
+void SaveSync::Start() {
+    inFlight_ = true;
+    ++started_;
+    if (start_) start_();
+}
+
+} // namespace buzz

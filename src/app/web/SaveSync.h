@@ -1,0 +1,35 @@
+// When the save file reaches the browser's store: the in-memory copy is flushed after
+// every write with one flush in flight at a time; a write during a flush asks for one
+// more flush after it. A failed flush keeps the last good copy in the store and says so.
+#pragma once
+#include <functional>
+#include <string_view>
+
+namespace buzz {
+
+class SaveSync {
+  public:
+    /// Starts one flush; the store calls Finished when it is over.
+    using StartFlush = std::function<void()>;
+    explicit SaveSync(StartFlush start) : start_(std::move(start)) {}
+
+    /// The files changed (or the page is going away): flush now, or after the flush in flight.
+    void Request();
+    /// The flush in flight ended; `error` says why it failed.
+    void Finished(bool ok, std::string_view error = {});
+
+    bool InFlight() const { return inFlight_; }
+    bool Pending() const { return pending_; }
+    long Started() const { return started_; }
+    long Failed() const { return failed_; }
+
+  private:
+    void Start();
+    StartFlush start_;
+    bool inFlight_ = false;
+    bool pending_ = false;
+    long started_ = 0;
+    long failed_ = 0;
+};
+
+} // namespace buzz

@@ -1,0 +1,166 @@
+#include "WebGame.h"
+
+#include "WebAudioDevice.h"
+#include "WebUrlOpener.h"
+#include "CanvasEvents.h"
+#include "platform/Log.h"
+#include "scenes/GamePlayScene.h"
+#include "scenes/GameScenes.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+
+namespace buzz {
+
+namespace {
+
+using PageFn = void (*)(WebGame*, int);
+
+// The page's loading panel goes when the game shows its first frame.
+EM_JS(void, js_page_ready, (), {
+    if (Module.buzzReady) Module.buzzReady();
+});
+
+EM_JS(void, js_page_error, (const char* message), {
+    var text = UTF8ToString(message);
+    if (Module.buzzError) Module.buzzError(text);
+    else console.error(text);
+});
+
+// Navigation to the first "GamePlay" frame, for the page's timing report.
+EM_JS(void, js_mark_gameplay, (), {
+    try { performance.mark("buzz-gameplay-frame"); } catch (e) {}
+});
+
+// Hidden tabs get no animation frames; the save goes out when the page hides or goes.
+EM_JS(void, js_watch_page, (PageFn fn, WebGame* self), {
+    document.addEventListener("visibilitychange", function() {
+        if (document.visibilityState === "hidden") wasmTable.get(fn)(self, 1);
+    });
+    window.addEventListener("pagehide", function() { wasmTable.get(fn)(self, 1); });
+});
+
+EM_JS(int, js_max_touch_points, (), { return navigator.maxTouchPoints || 0; });
+
+EM_JS(int, js_user_agent, (char* buffer, int capacity), {
+    stringToUTF8(navigator.userAgent || "", buffer, capacity);
+    return 0;
+});
+
+DevicePlatform PagePlatform() {
+    char agent[512] = {};
+    js_user_agent(agent, sizeof(agent));
+    return BrowserInput::Classify(agent, js_max_touch_points());
+}
+
+} // namespace
+
+WebGame::WebGame(WebGameSettings settings)
+    : settings_(std::move(settings)), sync_([this] { StartFlush(); }), preferenceFolder_(settings_.storagePrefix),
+      drawer_(atlas_) {}
+
+bool WebGame::Init() {
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.majorVersion = 1;
+    attributes.alpha = EM_FALSE;
+    attributes.depth = EM_FALSE;
+    attributes.stencil = EM_FALSE;
+    // The painter fades its own edges.
+    attributes.antialias = EM_FALSE;
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(settings_.canvas.c_str(), &attributes);
+    if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
+        Fail("This browser cannot draw the game (WebGL is off or missing).");
+        return false;
+    }
+    if (!atlas_.Load(settings_.fontFile)) Log::Warning("The font did not load; texts stay blank");
+    if (!renderer_.Init(atlas_)) {
+        Fail("The game's drawing could not start on this browser.");
+        return false;
+    }
+    Resize();
+    CanvasEvents::Listen(settings_.canvas, input_);
+    js_watch_page(&WebGame::OnPage, this);
+    store_.Open(settings_.dataDir, [this](bool ok, const std::string& error) { StoreOpened(ok, error); });
+    return true;
+}
+
+void WebGame::StoreOpened(bool ok, const std::string& error) {
+    if (!ok) {
+        Log::Error("Save store: could not read the saved game (" + error + ")");
+        Fail("Your saved game could not be read from this browser's storage, so the game did not start "
+             "(starting anyway could overwrite it). Close other tabs of the game and reload.");
+        return;
+    }
+    ApplicationSettings settings;
+    settings.dataDir = settings_.dataDir;
+    settings.contentDir = settings_.contentDir;
+    settings.seed = static_cast<uint64_t>(emscripten_get_now() * 1000.0) ^ static_cast<uint64_t>(std::time(nullptr));
+    auto data = std::make_shared<DiskDataFolder>(settings_.dataDir);
+    data->SetOnChanged([this](std::string_view) { sync_.Request(); });
+    auto preferences = std::make_shared<FilePreferenceStore>(preferenceFolder_);
+    app_ = std::make_unique<Application>(settings, data, preferences, std::make_shared<SystemClock>());
+    app_->SetAudio(std::make_unique<WebAudioDevice>());
+    app_->SetUrls(std::make_unique<WebUrlOpener>());
+    World& world = app_->GetWorld();
+    world.GetInput().platform = PagePlatform();
+    const std::optional<std::string> first = GameScenes::Install(*app_);
+    if (!first) {
+        app_.reset();
+        Fail("The game's content could not be read; the build is incomplete.");
+        return;
+    }
+    input_.BeginFrame(world.GetInput());
+    world.LoadScene(*first);
+    state_ = State::Running;
+}
+
+void WebGame::Fail(const std::string& message) {
+    state_ = State::Failed;
+    js_page_error(message.c_str());
+}
+
+void WebGame::StartFlush() {
+    store_.Flush([this](bool ok, const std::string& error) { sync_.Finished(ok, error); });
+}
+
+void WebGame::OnPage(WebGame* self, int hidden) {
+    if (hidden && self->state_ == State::Running) self->sync_.Request();
+}
+
+void WebGame::Resize() {
+    double cssWidth = 0.0, cssHeight = 0.0;
+    if (emscripten_get_element_css_size(settings_.canvas.c_str(), &cssWidth, &cssHeight) != EMSCRIPTEN_RESULT_SUCCESS) return;
+    // Beyond 3 device pixels per CSS pixel nobody sees the difference, but the fill rate does.
+    const double ratio = std::clamp(emscripten_get_device_pixel_ratio(), 1.0, 3.0);
+    const glm::ivec2 pixels(static_cast<int>(std::lround(cssWidth * ratio)), static_cast<int>(std::lround(cssHeight * ratio)));
+    if (pixels != input_.Pixels()) emscripten_set_canvas_element_size(settings_.canvas.c_str(), pixels.x, pixels.y);
+    input_.SetSizes({static_cast<float>(cssWidth), static_cast<float>(cssHeight)}, pixels);
+}
+
+void WebGame::Frame() {
+    const double step = clock_.Tick(emscripten_get_now());
+    if (state_ != State::Running) return;
+    // Polled, since it is cheap: covers window resizes, rotation and zoom alike.
+    Resize();
+    World& world = app_->GetWorld();
+    input_.BeginFrame(world.GetInput());
+    world.Step(step);
+    world.GetInput().EndFrame();
+    drawer_.Build(world, list_);
+    renderer_.Draw(list_, input_.Pixels());
+    if (!shown_) {
+        shown_ = true;
+        js_page_ready();
+    }
+    if (!gamePlaySeen_ && world.ActiveSceneName() == GamePlayScene::Name) {
+        gamePlaySeen_ = true;
+        js_mark_gameplay();
+    }
+}
+
+} // namespace buzz

@@ -1,0 +1,69 @@
+// The game in a browser tab: a WebGL 1 context on the page's canvas, the save folder in
+// IndexedDB (read in before the game may start), preferences in local storage, and one
+// frame per animation frame. A store that cannot be read stops the game with a message
+// on the page; it never starts a new game over the old save.
+#pragma once
+#include "BrowserFileStore.h"
+#include "BrowserInput.h"
+#include "FrameClock.h"
+#include "LocalStorageFolder.h"
+#include "SaveSync.h"
+#include "platform/Application.h"
+#include "render/DrawList.h"
+#include "render/GlyphAtlas.h"
+#include "render/SceneDrawer.h"
+#include "render/gl/GlRenderer.h"
+
+#include <memory>
+#include <string>
+
+namespace buzz {
+
+struct WebGameSettings {
+    std::string canvas = "#canvas";
+    std::string dataDir = "/data";
+    std::string contentDir = "/content";
+    std::string fontFile = "/assets/Quicksand-Bold.ttf";
+    /// Prefix of the preference keys in local storage.
+    std::string storagePrefix = "buzzwork/";
+};
+
+class WebGame {
+  public:
+    explicit WebGame(WebGameSettings settings = {});
+    WebGame(const WebGame&) = delete;
+    WebGame& operator=(const WebGame&) = delete;
+
+    /// Graphics, listeners and the store; false (with a message on the page) on failure.
+    bool Init();
+    /// One animation frame.
+    void Frame();
+    /// The canvas's input sizes (the page's inspector converts rectangles with them).
+    const BrowserInput& Pointer() const { return input_; }
+
+  private:
+    enum class State { Opening, Running, Failed };
+    void StoreOpened(bool ok, const std::string& error);
+    void Fail(const std::string& message);
+    void StartFlush();
+    void PageHidden();
+    void Resize();
+    static void OnPage(WebGame* self, int hidden);
+
+    WebGameSettings settings_;
+    State state_ = State::Opening;
+    BrowserInput input_;
+    FrameClock clock_;
+    BrowserFileStore store_;
+    SaveSync sync_;
+    LocalStorageFolder preferenceFolder_;
+    std::unique_ptr<Application> app_;
+    GlyphAtlas atlas_;
+    GlRenderer renderer_;
+    SceneDrawer drawer_;
+    DrawList list_;
+    bool shown_ = false;
+    bool gamePlaySeen_ = false;
+};
+
+} // namespace buzz
