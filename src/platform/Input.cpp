@@ -10,6 +10,7 @@ void Input::EndFrame() {
     std::erase_if(touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (Touch& touch : touches) {
         touch.phase = TouchPhase::Stationary;
+        touch.beganThisFrame = false;
         touch.deltaPosition = glm::vec2(0.0f);
     }
 }

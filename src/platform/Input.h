@@ -15,6 +15,8 @@ struct Touch {
     glm::vec2 position{0.0f};      ///< screen pixels, origin bottom-left
     glm::vec2 deltaPosition{0.0f}; ///< movement since the last frame, pixels
     TouchPhase phase = TouchPhase::Began;
+    /// Went down during this frame, even when it has already ended (a quick tap).
+    bool beganThisFrame = true;
 };
 
 class Input {

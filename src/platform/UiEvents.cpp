@@ -42,8 +42,9 @@ void UiEvents::Step(double deltaSeconds) {
     if (input.MouseDown(0)) Press(MousePointer, input.pointerPosition);
     if (input.MouseUp(0)) Release(MousePointer, input.pointerPosition);
     for (const Touch& touch : input.touches) {
-        if (touch.phase == TouchPhase::Began) Press(touch.fingerId, touch.position);
-        else if (touch.phase == TouchPhase::Ended) Release(touch.fingerId, touch.position);
+        // A tap that went down and up between two frames arrives already ended.
+        if (touch.phase == TouchPhase::Began || touch.beganThisFrame) Press(touch.fingerId, touch.position);
+        if (touch.phase == TouchPhase::Ended) Release(touch.fingerId, touch.position);
         else if (touch.phase == TouchPhase::Canceled) Release(touch.fingerId, touch.position, false);
     }
 }

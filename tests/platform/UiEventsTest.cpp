@@ -112,6 +112,14 @@ TEST_F(UiEventsTest, TouchesClickPerFingerAndCancelledOnesDoNot) {
     EXPECT_TRUE(input.touches.empty());
 }
 
+TEST_F(UiEventsTest, ATapThatEndedBeforeTheFrameStillClicks) {
+    Input& input = ui.world.GetInput();
+    input.touches = {{3, onlyB, {}, TouchPhase::Ended, true}};
+    ui.Frames(1);
+    input.EndFrame();
+    EXPECT_EQ(ui.clicks, "B;");
+}
+
 TEST_F(UiEventsTest, PressAndReleaseListenersHearNonInteractableButtons) {
     std::string heard;
     a.AddPressListener([&] { heard += "down;"; });

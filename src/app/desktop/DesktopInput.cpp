@@ -49,7 +49,7 @@ bool DesktopInput::Handle(const SDL_Event& event, Input& input) {
         const glm::vec2 at = FromNormalised(event.tfinger.x, event.tfinger.y);
         auto it = std::find_if(input.touches.begin(), input.touches.end(), [&](const Touch& t) { return t.fingerId == id; });
         if (event.type == SDL_FINGERDOWN) {
-            if (it == input.touches.end()) input.touches.push_back({id, at, glm::vec2(0.0f), TouchPhase::Began});
+            if (it == input.touches.end()) input.touches.push_back({id, at, glm::vec2(0.0f), TouchPhase::Began, true});
         } else if (it != input.touches.end()) {
             it->deltaPosition += at - it->position;
             it->position = at;
