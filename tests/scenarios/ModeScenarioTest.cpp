@@ -90,7 +90,7 @@ TEST_F(ScenarioTest, TheSameSeedAndPlayGiveTheSameMoney) {
     auto play = [&](uint64_t seed) {
         Start({}, seed);
         GameBot bot(*session);
-        bot.Play(7, 0.1);
+        bot.Play(7, 0.05);
         return Money() + " " + std::to_string(Prefs().ExpPoint()) + " " + std::to_string(Prefs().BeeCount());
     };
     const std::string first = play(11);
