@@ -1,0 +1,142 @@
+// Plays the web build in headless Chromium as a phone (390 x 844, touch): it loads, the
+// loading panel goes, a touch buys an upgrade once money allows, a reload keeps the
+// money and levels, and the game starts again with the network off. Serves the folder
+// in BUZZ_WWW (default ../build/web/www) on 127.0.0.1.
+import { after, before, describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { spawn } from "node:child_process";
+import { mkdirSync, statSync } from "node:fs";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const www = path.resolve(here, process.env.BUZZ_WWW || "../build/web/www");
+const results = path.join(here, "test-results");
+const hiring = "UI/MainUI/UpgradePanel/Hiring/BuyButton";
+const speed = "UI/MainUI/UpgradePanel/Speed/BuyButton";
+const phoneAgent = "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) " +
+    "Chrome/156.0.0.0 Mobile Safari/537.36";
+
+let server, url, browser, context, page;
+const problems = [];
+
+function startServer() {
+    return new Promise((resolve, reject) => {
+        server = spawn("python3", [path.join(here, "../web/serve.py"), www], { stdio: ["ignore", "pipe", "inherit"] });
+        server.on("error", reject);
+        server.stdout.on("data", (chunk) => {
+            const found = String(chunk).match(/http:\/\/\S+/);
+            if (found) resolve(found[0]);
+        });
+        server.on("exit", (code) => reject(new Error("the server stopped: " + code)));
+    });
+}
+
+// Money amounts are digit strings of any length.
+const moneyOf = (state) => BigInt(state.money);
+const state = () => page.evaluate(() => window.buzzwork.state());
+const control = (p) => page.evaluate((p) => window.buzzwork.control(p), p);
+
+async function waitForGame() {
+    await page.waitForSelector("#panel.gone", { state: "attached", timeout: 20000 });
+    await page.waitForFunction(() => {
+        const s = window.buzzwork.state();
+        // The game's own loading panel covers the first seconds of play.
+        return s && s.scene === "GamePlay" && !s.panels.includes("UI/GameLoadingPanel");
+    }, null, { timeout: 30000, polling: 200 });
+}
+
+async function tap(p) {
+    const c = await control(p);
+    assert.ok(c && c.css, "no rectangle for " + p);
+    await page.touchscreen.tap(c.css.x + c.css.width / 2, c.css.y + c.css.height / 2);
+    // Two animation frames: the tap is seen down in one and up in the next.
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => done()))));
+}
+
+describe("the game on a phone", () => {
+    before(async () => {
+        statSync(path.join(www, "index.wasm"));
+        mkdirSync(results, { recursive: true });
+        url = await startServer();
+        const args = ["--headless", "--disable-gpu", "--enable-unsafe-swiftshader", "--disable-background-networking",
+            "--disable-component-update", "--disable-sync", "--no-first-run", "--disable-quic"];
+        if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+        browser = await chromium.launch({ executablePath: "/usr/bin/chromium", headless: true, args });
+        context = await browser.newContext({
+            viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+            userAgent: phoneAgent,
+        });
+        page = await context.newPage();
+        page.on("console", (m) => { if (m.type() === "error") problems.push(m.text()); });
+        page.on("pageerror", (e) => problems.push(String(e)));
+    });
+
+    after(async () => {
+        await browser?.close();
+        server?.kill();
+    });
+
+    it("loads, ends the loading panel and reaches GamePlay", async () => {
+        await page.goto(url);
+        await waitForGame();
+        const s = await state();
+        assert.equal(s.scene, "GamePlay");
+        const timing = await page.evaluate(() => {
+            const mark = performance.getEntriesByName("buzz-gameplay-frame")[0];
+            const transferred = performance.getEntriesByType("resource").concat(performance.getEntriesByType("navigation"))
+                .reduce((sum, e) => sum + (e.transferSize || 0), 0);
+            return { firstGamePlayFrameMs: mark ? Math.round(mark.startTime) : null, transferred };
+        });
+        assert.ok(timing.firstGamePlayFrameMs !== null, "no first GamePlay frame mark");
+        console.log("# first GamePlay frame %d ms after navigation; %d bytes transferred",
+            timing.firstGamePlayFrameMs, timing.transferred);
+        assert.equal((await page.evaluate(() => navigator.userAgent)).includes("Mobile"), true);
+    });
+
+    it("buys by touch only once money allows", async () => {
+        const before = await state();
+        assert.equal(before.buttons[speed], false, "speed should be too dear at the start");
+        await tap(speed);
+        assert.equal((await state()).levels.speed, before.levels.speed, "a touch on a dimmed button bought");
+
+        await page.waitForFunction((p) => window.buzzwork.state().buttons[p] === true, hiring, { timeout: 30000 });
+        const ready = await state();
+        await tap(hiring);
+        const bought = await state();
+        assert.equal(bought.levels.bees, ready.levels.bees + 1, "one touch, one hire");
+        assert.ok(moneyOf(bought) < moneyOf(ready), "the hire was not paid for");
+    });
+
+    it("keeps the money and the levels over a reload", async () => {
+        const before = await state();
+        await page.reload();
+        await waitForGame();
+        const after = await state();
+        assert.deepEqual(after.levels, before.levels);
+        assert.ok(moneyOf(after) >= moneyOf(before), `money went from ${before.money} to ${after.money}`);
+    });
+
+    it("starts again with the network off", async () => {
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10000 });
+        const before = await state();
+        await context.setOffline(true);
+        try {
+            await page.reload();
+            await waitForGame();
+            assert.deepEqual((await state()).levels, before.levels);
+        } finally {
+            await context.setOffline(false);
+        }
+    });
+
+    it("shows the game on screen, with no errors on the console", async () => {
+        const file = path.join(results, "phone.png");
+        await page.screenshot({ path: file });
+        // A blank or single-colour page compresses to a few kilobytes.
+        assert.ok(statSync(file).size > 20000, "the screenshot looks empty");
+        assert.deepEqual(problems, []);
+    });
+});
