@@ -1,7 +1,8 @@
 // Plays the web build in headless Chromium as a phone (390 x 844, touch): it loads, the
 // loading panel goes, a touch buys an upgrade once money allows, a reload keeps the
-// money and levels, and the game starts again with the network off. Serves the folder
-// in BUZZ_WWW (default ../build/web/www) on 127.0.0.1.
+// money and levels, and the game starts again with the network off. A browser whose
+// save store cannot be read gets a message and no game. Serves the folder in BUZZ_WWW
+// (default ../build/web/www) on 127.0.0.1.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
@@ -19,6 +20,7 @@ const phoneAgent = "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 
     "Chrome/156.0.0.0 Mobile Safari/537.36";
 
 let server, url, browser, context, page;
+const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true, userAgent: phoneAgent };
 const problems = [];
 
 function startServer() {
@@ -51,32 +53,35 @@ async function tap(p) {
     const c = await control(p);
     assert.ok(c && c.css, "no rectangle for " + p);
     await page.touchscreen.tap(c.css.x + c.css.width / 2, c.css.y + c.css.height / 2);
-    // Two animation frames: the tap is seen down in one and up in the next.
-    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => done()))));
 }
+
+// A few frames of play, so a tap has been seen down and up.
+const settle = () => page.waitForTimeout(300);
+
+before(async () => {
+    statSync(path.join(www, "index.wasm"));
+    mkdirSync(results, { recursive: true });
+    url = await startServer();
+    const args = ["--headless", "--disable-gpu", "--enable-unsafe-swiftshader", "--disable-background-networking",
+        "--disable-component-update", "--disable-sync", "--no-first-run", "--disable-quic"];
+    if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+    browser = await chromium.launch({ executablePath: "/usr/bin/chromium", headless: true, args });
+});
+
+after(async () => {
+    await browser?.close();
+    server?.kill();
+});
 
 describe("the game on a phone", () => {
     before(async () => {
-        statSync(path.join(www, "index.wasm"));
-        mkdirSync(results, { recursive: true });
-        url = await startServer();
-        const args = ["--headless", "--disable-gpu", "--enable-unsafe-swiftshader", "--disable-background-networking",
-            "--disable-component-update", "--disable-sync", "--no-first-run", "--disable-quic"];
-        if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-        browser = await chromium.launch({ executablePath: "/usr/bin/chromium", headless: true, args });
-        context = await browser.newContext({
-            viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
-            userAgent: phoneAgent,
-        });
+        context = await browser.newContext(phone);
         page = await context.newPage();
         page.on("console", (m) => { if (m.type() === "error") problems.push(m.text()); });
         page.on("pageerror", (e) => problems.push(String(e)));
     });
 
-    after(async () => {
-        await browser?.close();
-        server?.kill();
-    });
+    after(() => context?.close());
 
     it("loads, ends the loading panel and reaches GamePlay", async () => {
         await page.goto(url);
@@ -99,11 +104,14 @@ describe("the game on a phone", () => {
         const before = await state();
         assert.equal(before.buttons[speed], false, "speed should be too dear at the start");
         await tap(speed);
+        await settle();
         assert.equal((await state()).levels.speed, before.levels.speed, "a touch on a dimmed button bought");
 
         await page.waitForFunction((p) => window.buzzwork.state().buttons[p] === true, hiring, { timeout: 30000 });
         const ready = await state();
         await tap(hiring);
+        await page.waitForFunction((bees) => window.buzzwork.state().levels.bees > bees, ready.levels.bees);
+        await settle();
         const bought = await state();
         assert.equal(bought.levels.bees, ready.levels.bees + 1, "one touch, one hire");
         assert.ok(moneyOf(bought) < moneyOf(ready), "the hire was not paid for");
@@ -138,5 +146,26 @@ describe("the game on a phone", () => {
         // A blank or single-colour page compresses to a few kilobytes.
         assert.ok(statSync(file).size > 20000, "the screenshot looks empty");
         assert.deepEqual(problems, []);
+    });
+});
+
+describe("a save store that cannot be read", () => {
+    it("stops with a message and starts no game over the save", async () => {
+        const blocked = await browser.newContext(phone);
+        try {
+            await blocked.addInitScript(() => {
+                IDBFactory.prototype.open = () => { throw new DOMException("blocked by the test", "UnknownError"); };
+            });
+            const tab = await blocked.newPage();
+            await tab.goto(url);
+            await tab.waitForSelector("#panel.failed", { timeout: 20000 });
+            assert.match(await tab.textContent("#message"), /could not be read/);
+            // Give a wrongly started game time to write its first preferences.
+            await tab.waitForTimeout(500);
+            assert.equal(await tab.evaluate(() => window.buzzwork.state()), null);
+            assert.equal(await tab.evaluate(() => localStorage.length), 0);
+        } finally {
+            await blocked.close();
+        }
     });
 });
