@@ -234,7 +234,8 @@ void BeeController::OnFrame() {
     if (!target && CurTarget == "F" && processmanager) target = processmanager->AssignFlower(BeeSide);
 
     Transform& self = GetTransform();
-    if (WayPointMovementCheck) {
+    const bool onRoute = WayPointMovementCheck;
+    if (onRoute) {
         if (pathFollower) {
             pathFollower->speed = beeSpeed * SpeedScale;
             const int current = pathFollower->CurrentWayPoint();
@@ -247,12 +248,15 @@ void BeeController::OnFrame() {
         } else {
             WayPointMovementCheck = false;
         }
-    } else if (target) {
-        self.MoveTowards(target->transform.Position(), beeSpeed * GetWorld().FrameTime() * SpeedScale);
-        self.LookAt(target->transform.Position());
+    }
+    if (!target) return;
+    const glm::vec3 goal = target->transform.Position();
+    if (!onRoute) {
+        self.MoveTowards(goal, beeSpeed * GetWorld().FrameTime() * SpeedScale);
+        self.LookAt(goal);
     }
 
-    if (!target || glm::distance(self.Position(), target->transform.Position()) > ArrivalRadius) return;
+    if (glm::distance(self.Position(), goal) > ArrivalRadius) return;
     self.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     SetBodyRotation(beeBodyRotateStay);
     if (CurTarget == "F") {

@@ -12,6 +12,8 @@ namespace buzz {
 
 class Behaviour : public Component {
   public:
+    Behaviour() : Component(true) {}
+
     /// Runs the first step now. On an inactive object: a warning, and nothing runs.
     /// Returns an id for StopSequence (0 when nothing is left to run).
     uint64_t StartSequence(Sequence sequence, std::string name = {});

@@ -28,6 +28,10 @@ class Component {
     bool IsLive() const;
 
   protected:
+    /// Only components made with frames in mind get OnStart/OnFrame/OnLateFrame; plain
+    /// data components (labels, shapes, volumes) stay out of the per-frame walk.
+    explicit Component(bool receivesFrames) : receivesFrames_(receivesFrames) {}
+
     virtual void OnCreate() {}
     virtual void OnActivate() {}
     virtual void OnStart() {}
@@ -49,6 +53,7 @@ class Component {
     bool created_ = false;
     bool started_ = false;
     bool awaitingFlush_ = false;
+    bool receivesFrames_ = false;
 };
 
 } // namespace buzz

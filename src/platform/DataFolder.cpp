@@ -76,7 +76,10 @@ bool DiskDataFolder::Write(std::string_view name, std::string_view content) {
         Log::Warning("Data folder: could not write " + target.string() + ": " + std::strerror(errno));
         return false;
     }
-    const bool written = WriteAll(fd, content) && ::fsync(fd) == 0;
+    // The bytes reach the disk before the rename, so even a power cut leaves the old or the
+    // new file. The rename itself is not synced: losing it only brings back the old file,
+    // and a folder sync on every money change would triple the cost of a save.
+    const bool written = WriteAll(fd, content) && ::fdatasync(fd) == 0;
     const int savedErrno = errno;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
@@ -88,12 +91,6 @@ bool DiskDataFolder::Write(std::string_view name, std::string_view content) {
         Log::Warning("Data folder: could not replace " + target.string() + ": " + std::strerror(errno));
         ::unlink(temp.c_str());
         return false;
-    }
-    // Makes the rename itself durable; some file systems cannot sync a folder, which is harmless.
-    const int folder = ::open(root_.c_str(), O_RDONLY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
     }
     Changed(name);
     return true;

@@ -11,6 +11,7 @@ namespace buzz {
 
 class ParticleEffect : public Component {
   public:
+    ParticleEffect() : Component(true) {}
     /// Which effect the renderer draws (e.g. "CoinBurst").
     std::string name;
     /// Seconds one play lasts; default 1.

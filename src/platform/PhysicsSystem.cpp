@@ -136,25 +136,39 @@ void PhysicsSystem::Step(double deltaSeconds) {
         t.SetPosition(t.Position() + body->velocity * dt);
     }
 
-    std::vector<Volume*> live;
-    std::vector<Volume::Placed> placed;
+    // Buffers live in the system so a frame allocates nothing; only pairs with a trigger
+    // can raise an event, so each trigger is tested against every other volume.
+    live_.clear();
+    placed_.clear();
+    triggers_.clear();
     for (Volume* volume : volumes_)
         if (TakesPart(*volume)) {
-            live.push_back(volume);
-            placed.push_back(volume->Place());
+            if (volume->isTrigger) triggers_.push_back(live_.size());
+            live_.push_back(volume);
+            placed_.push_back(volume->Place());
         }
-    std::set<std::pair<const Volume*, const Volume*>> now;
-    std::vector<std::pair<Volume*, Volume*>> entered; // in registration order, so runs repeat
-    for (size_t i = 0; i < live.size(); ++i)
-        for (size_t j = i + 1; j < live.size(); ++j) {
-            if (!live[i]->isTrigger && !live[j]->isTrigger) continue;
-            if (&live[i]->Object() == &live[j]->Object()) continue;
-            if (!Overlap(placed[i], placed[j])) continue;
-            const auto key = Key(live[i], live[j]);
-            now.insert(key);
-            if (!touching_.count(key)) entered.emplace_back(live[i], live[j]);
+    now_.clear();
+    entered_.clear();
+    for (size_t t = 0; t < triggers_.size(); ++t) {
+        const size_t i = triggers_[t];
+        for (size_t j = 0; j < live_.size(); ++j) {
+            // A pair of two triggers is seen from both sides; take it once, from the first.
+            if (j == i || (live_[j]->isTrigger && j < i)) continue;
+            if (&live_[i]->Object() == &live_[j]->Object()) continue;
+            if (!Overlap(placed_[i], placed_[j])) continue;
+            const auto key = Key(live_[i], live_[j]);
+            now_.push_back(key);
+            if (!touching_.count(key)) entered_.emplace_back(std::min(i, j), std::max(i, j));
         }
-    touching_ = std::move(now);
+    }
+    touching_.clear();
+    touching_.insert(now_.begin(), now_.end());
+    // In registration order, so runs repeat.
+    std::sort(entered_.begin(), entered_.end());
+    entered_.erase(std::unique(entered_.begin(), entered_.end()), entered_.end());
+    std::vector<std::pair<Volume*, Volume*>> entered;
+    entered.reserve(entered_.size());
+    for (auto [i, j] : entered_) entered.emplace_back(live_[i], live_[j]);
 
     for (auto& [a, b] : entered) {
         Deliver(a->Object(), b->Object());

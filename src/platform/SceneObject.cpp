@@ -9,18 +9,24 @@ SceneObject::SceneObject(World& world, std::string objectName, uint64_t id)
 
 SceneObject::~SceneObject() = default;
 
-bool SceneObject::ActiveInHierarchy() const {
-    for (const Transform* t = &transform; t; t = t->Parent())
-        if (!t->Object().activeSelf_) return false;
-    return true;
+void SceneObject::RefreshActiveFlags() {
+    const SceneObject* parent = Parent();
+    activeInHierarchy_ = activeSelf_ && (!parent || parent->activeInHierarchy_);
+    for (Transform* child : transform.Children()) child->Object().RefreshActiveFlags();
 }
 
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
-    const bool was = ActiveInHierarchy();
+    const bool was = activeInHierarchy_;
     activeSelf_ = active;
-    const bool now = ActiveInHierarchy();
-    if (was != now) world_.ActivationChanged(*this, now);
+    RefreshActiveFlags();
+    if (was != activeInHierarchy_) world_.ActivationChanged(*this, activeInHierarchy_);
+}
+
+void SceneObject::ParentChanged() {
+    const bool was = activeInHierarchy_;
+    RefreshActiveFlags();
+    if (was != activeInHierarchy_) world_.ActivationChanged(*this, activeInHierarchy_);
 }
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
@@ -52,10 +58,7 @@ SceneObject* SceneObject::Parent() const {
 }
 
 void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
-    const bool was = ActiveInHierarchy();
     transform.SetParent(parent ? &parent->transform : nullptr, keepWorld);
-    const bool now = ActiveInHierarchy();
-    if (was != now) world_.ActivationChanged(*this, now);
 }
 
 std::string SceneObject::Path() const {

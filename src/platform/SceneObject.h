@@ -27,7 +27,7 @@ class SceneObject {
     Transform transform{*this};
 
     bool ActiveSelf() const { return activeSelf_; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
     /// Runs the activate/deactivate hooks of every object whose active-in-hierarchy changes.
     void SetActive(bool active);
 
@@ -80,11 +80,16 @@ class SceneObject {
 
   private:
     friend class World;
+    friend class Transform;
     void Attach(std::unique_ptr<Component> component);
+    /// Recomputes the cached active-in-hierarchy flag of this object and its descendants.
+    void RefreshActiveFlags();
+    void ParentChanged();
 
     World& world_;
     uint64_t id_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool removeRequested_ = false;
     bool keepAcrossLoads_ = false;
     std::vector<std::unique_ptr<Component>> components_;

@@ -1,5 +1,7 @@
 #include "platform/Transform.h"
 
+#include "platform/SceneObject.h"
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
@@ -12,15 +14,19 @@ glm::mat4 Transform::LocalToWorld() const {
     return parent_ ? parent_->LocalToWorld() * local : local;
 }
 
-glm::vec3 Transform::Position() const {
-    return parent_ ? glm::vec3(parent_->LocalToWorld() * glm::vec4(localPosition, 1.0f)) : localPosition;
-}
+// Placement is composed from position, rotation and scale up the parent chain rather
+// than from matrices: the frame asks for world positions of hundreds of objects.
+glm::vec3 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
 
 void Transform::SetPosition(const glm::vec3& position) {
     localPosition = parent_ ? parent_->InverseTransformPoint(position) : position;
 }
 
-glm::quat Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation : localRotation; }
+glm::quat Transform::Rotation() const {
+    glm::quat rotation = localRotation;
+    for (const Transform* t = parent_; t; t = t->parent_) rotation = t->localRotation * rotation;
+    return rotation;
+}
 
 void Transform::SetRotation(const glm::quat& rotation) {
     localRotation = parent_ ? glm::inverse(parent_->Rotation()) * rotation : rotation;
@@ -34,11 +40,17 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation = 
 glm::vec3 Transform::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale : localScale; }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-    return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f));
+    glm::vec3 point = local;
+    for (const Transform* t = this; t; t = t->parent_) point = t->localPosition + t->localRotation * (t->localScale * point);
+    return point;
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-    return glm::vec3(glm::inverse(LocalToWorld()) * glm::vec4(world, 1.0f));
+    const glm::vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
+    const glm::vec3 safeScale = glm::vec3(localScale.x == 0.0f ? 1e-6f : localScale.x,
+                                          localScale.y == 0.0f ? 1e-6f : localScale.y,
+                                          localScale.z == 0.0f ? 1e-6f : localScale.z);
+    return (glm::inverse(localRotation) * (inParent - localPosition)) / safeScale;
 }
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& up) {
@@ -74,6 +86,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         glm::vec3 parentScale = parent_ ? parent_->LossyScale() : glm::vec3(1.0f);
         localScale = scale / glm::max(parentScale, glm::vec3(1e-6f));
     }
+    owner_.ParentChanged();
 }
 
 int Transform::SiblingIndex() const {

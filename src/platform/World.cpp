@@ -48,6 +48,7 @@ void World::Registered(Component& component) {
     component.order_ = nextComponentOrder_++;
     component.awaitingFlush_ = true;
     components_.push_back(&component);
+    if (component.receivesFrames_) frameComponents_.push_back(&component);
     pendingCreate_.push_back(&component);
 }
 
@@ -152,12 +153,17 @@ void World::FreeObjects(std::vector<SceneObject*>& doomed) {
         for (auto& system : systems_) system->Forget(*object);
     scheduler_.Sweep();
 
-    std::unordered_set<Component*> deadComponents;
+    // Components are marked rather than looked up: removals happen many times a minute
+    // (drops, pop-ups) while the lists hold thousands of entries.
     for (SceneObject* object : doomed)
-        for (auto& component : object->components_) deadComponents.insert(component.get());
-    std::erase_if(components_, [&](Component* c) { return deadComponents.count(c) > 0; });
+        for (auto& component : object->components_) component->object_ = nullptr;
+    const auto dead = [](Component* c) { return c && !c->object_; };
+    std::erase_if(components_, dead);
+    std::erase_if(frameComponents_, dead);
     for (Component*& pending : pendingCreate_)
-        if (pending && deadComponents.count(pending)) pending = nullptr;
+        if (dead(pending)) pending = nullptr;
+    for (SceneObject* object : doomed)
+        for (auto& component : object->components_) component->object_ = object;
 
     for (SceneObject* object : doomed) {
         Transform* parent = object->transform.Parent();
@@ -216,16 +222,16 @@ void World::Step(double deltaSeconds) {
     RunPhase(WorldSystem::Phase::Input, dt);
 
     // Index loops: components made during the frame are appended and start next frame.
-    const size_t count = components_.size();
+    const size_t count = frameComponents_.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = frameComponents_[i];
         if (c->created_ && !c->started_ && c->enabled && c->IsLive()) {
             c->started_ = true;
             c->OnStart();
         }
     }
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = frameComponents_[i];
         if (c->started_ && c->enabled && c->IsLive()) c->OnFrame();
     }
 
@@ -233,9 +239,9 @@ void World::Step(double deltaSeconds) {
     RunPhase(WorldSystem::Phase::Advance, dt);
 
     RunPhase(WorldSystem::Phase::Physics, dt);
-    const size_t lateCount = std::min(count, components_.size());
+    const size_t lateCount = std::min(count, frameComponents_.size());
     for (size_t i = 0; i < lateCount; ++i) {
-        Component* c = components_[i];
+        Component* c = frameComponents_[i];
         if (c->started_ && c->enabled && c->IsLive()) c->OnLateFrame();
     }
 

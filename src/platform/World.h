@@ -134,6 +134,7 @@ class World {
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Component*> components_;
+    std::vector<Component*> frameComponents_; ///< the ones that receive frame hooks, in creation order
     std::vector<Component*> pendingCreate_;
     std::vector<SceneObject*> removals_;
     Scheduler scheduler_;
