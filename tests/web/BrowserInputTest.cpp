@@ -97,10 +97,12 @@ TEST(BrowserInputTest, MouseButtonsAndTheWheelFollowTheDomNumbering) {
 }
 
 TEST(BrowserInputTest, PhonesAndTabletsAreWebPhonesAndComputersWebDesktops) {
-    EXPECT_EQ(BrowserInput::Classify("Mozilla/5.0 (Linux; Android 14; Pixel 8) Chrome/156 Mobile Safari/537.36", 5),
-              DevicePlatform::WebPhone);
-    EXPECT_EQ(BrowserInput::Classify("Mozilla/5.0 (iPhone; CPU iPhone OS 17_0 like Mac OS X) Safari/604.1", 5),
-              DevicePlatform::WebPhone);
+    EXPECT_EQ(
+        BrowserInput::Classify("Mozilla/5.0 (Linux; Android 14; Pixel 8) Chrome/156 Mobile Safari/537.36", 5),
+        DevicePlatform::WebPhone);
+    EXPECT_EQ(
+        BrowserInput::Classify("Mozilla/5.0 (iPhone; CPU iPhone OS 17_0 like Mac OS X) Safari/604.1", 5),
+        DevicePlatform::WebPhone);
     // iPadOS presents itself as a Mac with touch points.
     EXPECT_EQ(BrowserInput::Classify("Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) Safari/605.1.15", 5),
               DevicePlatform::WebPhone);

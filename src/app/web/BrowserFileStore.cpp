@@ -8,6 +8,7 @@ namespace {
 
 using FinishedFn = void (*)(BrowserFileStore*, int, const char*);
 
+// clang-format off
 // The callback runs from a JS task; the message lives on the stack for its duration.
 EM_JS(void, js_store_open, (const char* folder, FinishedFn fn, BrowserFileStore* self), {
     var path = UTF8ToString(folder);
@@ -38,6 +39,7 @@ EM_JS(void, js_store_flush, (FinishedFn fn, BrowserFileStore* self), {
         report(0, String(e.message || e));
     }
 });
+// clang-format on
 
 } // namespace
 

@@ -9,10 +9,14 @@ namespace {
 // The DOM numbers mouse buttons left 0, middle 1, right 2; Input has left 0, right 1, middle 2.
 int InputButton(int domButton) {
     switch (domButton) {
-    case 0: return 0;
-    case 1: return 2;
-    case 2: return 1;
-    default: return -1;
+    case 0:
+        return 0;
+    case 1:
+        return 2;
+    case 2:
+        return 1;
+    default:
+        return -1;
     }
 }
 
@@ -38,7 +42,9 @@ void BrowserInput::Add(Kind kind, int id, glm::vec2 css) {
 
 void BrowserInput::AddWheel(double deltaY, WheelUnit unit) {
     // One notch is about 100 pixels or 3 lines in the common browsers.
-    const double steps = unit == WheelUnit::Pixel ? deltaY / 100.0 : unit == WheelUnit::Line ? deltaY / 3.0 : deltaY;
+    const double steps = unit == WheelUnit::Pixel  ? deltaY / 100.0
+                         : unit == WheelUnit::Line ? deltaY / 3.0
+                                                   : deltaY;
     wheel_ -= static_cast<float>(steps);
 }
 
@@ -47,7 +53,8 @@ void BrowserInput::BeginFrame(Input& input) {
     input.wheelDelta += wheel_;
     wheel_ = 0.0f;
     size_t applied = 0;
-    while (applied < queue_.size() && Apply(queue_[applied], input)) ++applied;
+    while (applied < queue_.size() && Apply(queue_[applied], input))
+        ++applied;
     queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(applied));
 }
 
@@ -82,8 +89,11 @@ bool BrowserInput::Apply(const Event& event, Input& input) {
         input.PressMouse(button);
         break;
     }
-    case Kind::MouseMove: break;
-    case Kind::MouseUp: input.ReleaseMouse(InputButton(event.id)); break;
+    case Kind::MouseMove:
+        break;
+    case Kind::MouseUp:
+        input.ReleaseMouse(InputButton(event.id));
+        break;
     }
     input.pointerPosition = event.at;
     return true;

@@ -8,7 +8,7 @@ namespace {
 
 EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* user) {
     auto& input = *static_cast<BrowserInput*>(user);
-    const BrowserInput::Kind kind = type == EMSCRIPTEN_EVENT_TOUCHSTART ? BrowserInput::Kind::TouchStart
+    const BrowserInput::Kind kind = type == EMSCRIPTEN_EVENT_TOUCHSTART  ? BrowserInput::Kind::TouchStart
                                     : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? BrowserInput::Kind::TouchMove
                                     : type == EMSCRIPTEN_EVENT_TOUCHEND  ? BrowserInput::Kind::TouchEnd
                                                                          : BrowserInput::Kind::TouchCancel;

@@ -10,6 +10,7 @@ namespace buzz {
 
 namespace {
 
+// clang-format off
 // Length of the value plus its terminator, copied when it fits `capacity`; -1 when
 // there is no such key or no storage.
 EM_JS(int, js_local_get, (const char* key, char* buffer, int capacity), {
@@ -44,6 +45,7 @@ EM_JS(int, js_local_remove, (const char* key), {
         return 0;
     }
 });
+// clang-format on
 
 bool IsPlainName(std::string_view name) {
     return !name.empty() && name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
@@ -75,7 +77,8 @@ bool LocalStorageFolder::Write(std::string_view name, std::string_view content) 
     }
     const std::string key = PathOf(name);
     if (!js_local_set(key.c_str(), content.data(), static_cast<int>(content.size()))) {
-        Log::Warning("Local storage: could not store " + key + " (full or unavailable); the last good copy stays");
+        Log::Warning("Local storage: could not store " + key +
+                     " (full or unavailable); the last good copy stays");
         return false;
     }
     Changed(name);

@@ -10,6 +10,7 @@ namespace buzz {
 
 namespace {
 
+// clang-format off
 // Clips are kept as samples; a clip becomes an AudioBuffer once the context exists.
 EM_JS(void, js_audio_setup, (), {
     if (Module.buzzAudio) return;
@@ -77,6 +78,7 @@ EM_JS(int, js_audio_playing, (int voice), { return Module.buzzAudio.voices[voice
 EM_JS(void, js_vibrate, (), {
     try { if (navigator.vibrate) navigator.vibrate(40); } catch (e) {}
 });
+// clang-format on
 
 } // namespace
 
@@ -95,14 +97,24 @@ void WebAudioDevice::AddClip(std::string_view clipId, std::vector<float> samples
 
 void WebAudioDevice::Play(int voice, std::string_view clipId, float volume, bool loop) {
     js_audio_stop(voice);
-    if (!js_audio_play(voice, std::string(clipId).c_str(), volume < 0.0f ? 0.0f : volume > 1.0f ? 1.0f : volume, loop))
+    if (!js_audio_play(voice, std::string(clipId).c_str(),
+                       volume < 0.0f   ? 0.0f
+                       : volume > 1.0f ? 1.0f
+                                       : volume,
+                       loop))
         Log::Warning("Audio: no clip named " + std::string(clipId));
 }
 
-void WebAudioDevice::Stop(int voice) { js_audio_stop(voice); }
+void WebAudioDevice::Stop(int voice) {
+    js_audio_stop(voice);
+}
 
-bool WebAudioDevice::IsPlaying(int voice) const { return js_audio_playing(voice) != 0; }
+bool WebAudioDevice::IsPlaying(int voice) const {
+    return js_audio_playing(voice) != 0;
+}
 
-void WebAudioDevice::Vibrate() { js_vibrate(); }
+void WebAudioDevice::Vibrate() {
+    js_vibrate();
+}
 
 } // namespace buzz

@@ -1,8 +1,8 @@
 #include "WebGame.h"
 
+#include "CanvasEvents.h"
 #include "WebAudioDevice.h"
 #include "WebUrlOpener.h"
-#include "CanvasEvents.h"
 #include "platform/Log.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/GameScenes.h"
@@ -20,6 +20,7 @@ namespace {
 
 using PageFn = void (*)(WebGame*, int);
 
+// clang-format off
 // The page's loading panel goes when the game shows its first frame.
 EM_JS(void, js_page_ready, (), {
     if (Module.buzzReady) Module.buzzReady();
@@ -50,6 +51,7 @@ EM_JS(int, js_user_agent, (char* buffer, int capacity), {
     stringToUTF8(navigator.userAgent || "", buffer, capacity);
     return 0;
 });
+// clang-format on
 
 DevicePlatform PagePlatform() {
     char agent[512] = {};
@@ -60,8 +62,8 @@ DevicePlatform PagePlatform() {
 } // namespace
 
 WebGame::WebGame(WebGameSettings settings)
-    : settings_(std::move(settings)), sync_([this] { StartFlush(); }), preferenceFolder_(settings_.storagePrefix),
-      drawer_(atlas_) {}
+    : settings_(std::move(settings)), sync_([this] { StartFlush(); }),
+      preferenceFolder_(settings_.storagePrefix), drawer_(atlas_) {}
 
 bool WebGame::Init() {
     EmscriptenWebGLContextAttributes attributes;
@@ -72,7 +74,8 @@ bool WebGame::Init() {
     attributes.stencil = EM_FALSE;
     // The painter fades its own edges.
     attributes.antialias = EM_FALSE;
-    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(settings_.canvas.c_str(), &attributes);
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
+        emscripten_webgl_create_context(settings_.canvas.c_str(), &attributes);
     if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
         Fail("This browser cannot draw the game (WebGL is off or missing).");
         return false;
@@ -99,7 +102,8 @@ void WebGame::StoreOpened(bool ok, const std::string& error) {
     ApplicationSettings settings;
     settings.dataDir = settings_.dataDir;
     settings.contentDir = settings_.contentDir;
-    settings.seed = static_cast<uint64_t>(emscripten_get_now() * 1000.0) ^ static_cast<uint64_t>(std::time(nullptr));
+    settings.seed =
+        static_cast<uint64_t>(emscripten_get_now() * 1000.0) ^ static_cast<uint64_t>(std::time(nullptr));
     auto data = std::make_shared<DiskDataFolder>(settings_.dataDir);
     data->SetOnChanged([this](std::string_view) { sync_.Request(); });
     auto preferences = std::make_shared<FilePreferenceStore>(preferenceFolder_);
@@ -134,11 +138,15 @@ void WebGame::OnPage(WebGame* self, int hidden) {
 
 void WebGame::Resize() {
     double cssWidth = 0.0, cssHeight = 0.0;
-    if (emscripten_get_element_css_size(settings_.canvas.c_str(), &cssWidth, &cssHeight) != EMSCRIPTEN_RESULT_SUCCESS) return;
+    if (emscripten_get_element_css_size(settings_.canvas.c_str(), &cssWidth, &cssHeight) !=
+        EMSCRIPTEN_RESULT_SUCCESS)
+        return;
     // Beyond 3 device pixels per CSS pixel nobody sees the difference, but the fill rate does.
     const double ratio = std::clamp(emscripten_get_device_pixel_ratio(), 1.0, 3.0);
-    const glm::ivec2 pixels(static_cast<int>(std::lround(cssWidth * ratio)), static_cast<int>(std::lround(cssHeight * ratio)));
-    if (pixels != input_.Pixels()) emscripten_set_canvas_element_size(settings_.canvas.c_str(), pixels.x, pixels.y);
+    const glm::ivec2 pixels(static_cast<int>(std::lround(cssWidth * ratio)),
+                            static_cast<int>(std::lround(cssHeight * ratio)));
+    if (pixels != input_.Pixels())
+        emscripten_set_canvas_element_size(settings_.canvas.c_str(), pixels.x, pixels.y);
     input_.SetSizes({static_cast<float>(cssWidth), static_cast<float>(cssHeight)}, pixels);
 }
 

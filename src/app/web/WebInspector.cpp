@@ -13,9 +13,11 @@ namespace buzz {
 
 namespace {
 
+// clang-format off
 EM_JS(void, js_answer, (const char* text), {
     Module.buzzAnswer = UTF8ToString(text);
 });
+// clang-format on
 
 } // namespace
 
@@ -54,5 +56,4 @@ EMSCRIPTEN_KEEPALIVE void buzz_inspect_state() {
 EMSCRIPTEN_KEEPALIVE void buzz_inspect_control(const char* path) {
     buzz::js_answer(buzz::WebInspector::Control(path ? path : "").c_str());
 }
-
 }

@@ -6,6 +6,7 @@ namespace buzz {
 
 namespace {
 
+// clang-format off
 // With noopener window.open returns null even when the tab opened, so only a throw fails.
 EM_JS(int, js_open_url, (const char* url), {
     try {
@@ -15,6 +16,7 @@ EM_JS(int, js_open_url, (const char* url), {
         return 0;
     }
 });
+// clang-format on
 
 } // namespace
 
