@@ -140,6 +140,19 @@ describe("the game on a phone", () => {
         }
     });
 
+    it("follows a turn of the phone", async () => {
+        const screenSize = async () => (await control(hiring)).screen;
+        assert.deepEqual(await screenSize(), [780, 1688]);
+        await page.setViewportSize({ width: 844, height: 390 });
+        // Landscape keeps a portrait column as tall as the screen, at the same density.
+        await page.waitForFunction(() => window.buzzwork.control("UI/MainUI").screen[1] === 780);
+        const [width, height] = await screenSize();
+        assert.ok(width < height, `a ${width} x ${height} canvas is not portrait`);
+        await page.setViewportSize({ width: 390, height: 844 });
+        await page.waitForFunction(() => window.buzzwork.control("UI/MainUI").screen[1] === 1688);
+        assert.deepEqual(await screenSize(), [780, 1688]);
+    });
+
     it("shows the game on screen, with no errors on the console", async () => {
         const file = path.join(results, "phone.png");
         await page.screenshot({ path: file });

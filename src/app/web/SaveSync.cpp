@@ -33,7 +33,6 @@ void SaveSync::Finished(bool ok, std::string_view error) {
 
 void SaveSync::Start() {
     inFlight_ = true;
-    ++started_;
     if (start_) start_();
 }
 

@@ -20,7 +20,6 @@ class SaveSync {
 
     bool InFlight() const { return inFlight_; }
     bool Pending() const { return pending_; }
-    long Started() const { return started_; }
     long Failed() const { return failed_; }
 
   private:
@@ -28,7 +27,6 @@ class SaveSync {
     StartFlush start_;
     bool inFlight_ = false;
     bool pending_ = false;
-    long started_ = 0;
     long failed_ = 0;
 };
 

@@ -38,8 +38,6 @@ class WebGame {
     bool Init();
     /// One animation frame.
     void Frame();
-    /// The canvas's input sizes (the page's inspector converts rectangles with them).
-    const BrowserInput& Pointer() const { return input_; }
 
   private:
     enum class State { Opening, Running, Failed };
