@@ -1,7 +1,7 @@
 #!/bin/sh
 # Desktop smoke test: the game starts on a fresh data folder, the screenshot after loading
-# is a real picture (not one flat colour), and a click on the Hire Bee buy button changes
-# the hired-bee count the upgrade row shows. Run under Xvfb:
+# is a real picture (not one flat colour), and a click on the Hire Bee buy button hires a
+# bee. Run under Xvfb:
 #   xvfb-run -a -s "-screen 0 1024x1024x24" tests/desktop/smoke.sh build/render/buzzwork
 set -eu
 GAME=${1:-build/render/buzzwork}
@@ -54,8 +54,7 @@ done
 sleep 9
 xdotool mousemove --window "$WID" 460 780 click 1
 wait $PID
-# The hired-bee count under "Hire Bee" ("1 / 4"): only hiring changes it.
-FRESH=$(png_region "$WORK/fresh.png" 40 782 130 808 | cut -d' ' -f2)
-CLICK=$(png_region "$WORK/click.png" 40 782 130 808 | cut -d' ' -f2)
-[ "$FRESH" != "$CLICK" ] || { echo "FAIL: the click on the buy button changed nothing"; exit 1; }
+# The click hired a bee: the stored count went from 1 to 2.
+BEES=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1])).get("beeCount0"))' "$WORK/click/preferences.json")
+[ "$BEES" = 2 ] || { echo "FAIL: the click on the buy button hired no bee (beeCount0=$BEES)"; exit 1; }
 echo "smoke: ok"
