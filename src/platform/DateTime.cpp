@@ -120,7 +120,11 @@ int64_t DateTime::ToBinary() const {
 
 DateTime DateTime::operator+(TimeSpan span) const {
     DateTime moment = *this;
-    moment.utcTicks_ += span.ticks;
+    // A clock moved by a huge span stops at the ends of the range instead of wrapping.
+    int64_t sum = 0;
+    if (__builtin_add_overflow(utcTicks_, span.ticks, &sum))
+        sum = span.ticks > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    moment.utcTicks_ = sum;
     return moment;
 }
 

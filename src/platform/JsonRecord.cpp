@@ -33,9 +33,14 @@ template <class Integer> bool ReadInteger(const Json& value, Integer& out) {
     return false;
 }
 
+// A hand-edited file may hold any number: one that a float field cannot hold leaves the
+// field as it was.
 template <class Number> bool ReadNumber(const Json& value, Number& out) {
     if (!value.is_number()) return false;
-    out = static_cast<Number>(value.get<double>());
+    const double number = value.get<double>();
+    if (std::isfinite(number) && std::abs(number) > static_cast<double>(std::numeric_limits<Number>::max()))
+        return false;
+    out = static_cast<Number>(number);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/JsonRecord.h"
 #include "platform/Log.h"
 
+#include <cmath>
 #include <limits>
 
 namespace buzz {
@@ -73,7 +74,9 @@ FilePreferenceStore::FilePreferenceStore(DataFolder& folder, std::string fileNam
                 values_.insert_or_assign(key, static_cast<int>(*integer));
             }
         } else if (const auto* number = std::get_if<double>(&value)) {
-            // Written from a float, so the conversion back is exact.
+            // Written from a float, so the conversion back is exact; a hand-edited number
+            // that no float holds is dropped like an unknown key.
+            if (std::isfinite(*number) && std::abs(*number) > std::numeric_limits<float>::max()) continue;
             values_.insert_or_assign(key, static_cast<float>(*number));
         } else {
             values_.insert_or_assign(key, std::get<std::string>(value));

@@ -31,7 +31,8 @@ class Tween {
     /// Stops every tween of the object where it is; their completion calls do not run.
     static void Kill(SceneObject& object);
 
-    /// Runs when the tween reaches its end (at once if it already has), never when killed or replaced.
+    /// Runs when the tween reaches its end (at once for a 0-second tween, which has already
+    /// ended), never when killed or replaced.
     Tween& OnComplete(std::function<void()> call);
     /// Out-quad by default.
     Tween& SetEase(Ease ease);

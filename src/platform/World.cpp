@@ -136,15 +136,22 @@ void World::FreeObjects(std::vector<SceneObject*>& doomed) {
     std::unordered_set<SceneObject*> set(doomed.begin(), doomed.end());
     doomed.assign(set.begin(), set.end());
     std::sort(doomed.begin(), doomed.end(), [](SceneObject* a, SceneObject* b) { return a->id_ < b->id_; });
-    // Hooks first, while everything still exists; they may ask for more removals.
+    // Every doomed object is marked before any hook runs, so a hook that removes another
+    // of them does not queue an object that is about to be freed.
+    std::vector<bool> wasActive;
+    wasActive.reserve(doomed.size());
     for (SceneObject* object : doomed) {
-        const bool wasActive = object->ActiveInHierarchy();
+        wasActive.push_back(object->ActiveInHierarchy());
         object->removeRequested_ = true;
+    }
+    // Hooks first, while everything still exists; they may ask for more removals.
+    for (size_t d = 0; d < doomed.size(); ++d) {
+        SceneObject* object = doomed[d];
         for (size_t i = 0; i < object->components_.size(); ++i) {
             Component* component = object->components_[i].get();
             scheduler_.StopAllOf(component);
             if (!component->created_) continue;
-            if (wasActive) component->OnDeactivate();
+            if (wasActive[d]) component->OnDeactivate();
             component->OnRemove();
             scheduler_.StopAllOf(component);
         }

@@ -77,6 +77,14 @@ TEST(PreferenceStoreTest, BrokenFileGivesAnEmptyStoreAndIsKeptAside) {
     EXPECT_EQ(FilePreferenceStore(folder).GetInt("Music"), 1);
 }
 
+TEST(PreferenceStoreTest, AHandEditedFloatNoFloatHoldsIsDropped) {
+    MemoryDataFolder folder;
+    folder.Write("preferences.json", R"({"speedLevel0": 1e300, "Music": 1})");
+    FilePreferenceStore store(folder);
+    EXPECT_FALSE(store.HasKey("speedLevel0"));
+    EXPECT_EQ(store.GetInt("Music"), 1);
+}
+
 TEST(PreferenceStoreTest, MissingFileGivesAnEmptyStoreQuietly) {
     MemoryDataFolder folder;
     LogCapture capture;

@@ -134,6 +134,29 @@ TEST_F(WorldTest, SceneLoadKeepsMarkedObjectsAndClearsManagerInstances) {
     EXPECT_EQ(w.world.Find("Manager"), nullptr);
 }
 
+struct RemovesPartner : Behaviour {
+    Ref<SceneObject> partner;
+    void OnRemove() override {
+        if (SceneObject* other = partner.Get()) other->GetWorld().Remove(*other);
+    }
+};
+
+TEST_F(WorldTest, AHookThatRemovesAnotherOutgoingObjectDuringASceneChangeIsSafe) {
+    w.world.RegisterScene("A", [](World& world) {
+        SceneObject& first = world.Create("First");
+        SceneObject& second = world.Create("Second");
+        first.Add<RemovesPartner>().partner = &second;
+        second.Add<RemovesPartner>().partner = &first;
+    });
+    w.world.RegisterScene("B", [](World& world) { world.Create("Next"); });
+    w.world.LoadScene("A");
+    w.Frames(1);
+    w.world.LoadScene("B");
+    w.Frames(2);
+    EXPECT_EQ(w.world.ObjectCount(), 1u);
+    EXPECT_NE(w.world.Find("Next"), nullptr);
+}
+
 TEST_F(WorldTest, BackgroundLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
     w.world.RegisterScene("GamePlay", [](World& world) { world.Create("Apiary"); });
     auto load = w.world.LoadSceneInBackground("GamePlay");
