@@ -137,10 +137,15 @@ std::string CurrencyManager::AdvancedPrice(std::string_view price) {
 // by then the money may have dropped, so each one checks it again and, when short,
 // only refreshes the display.
 
+// The speed level grows in steps of 0.1 in single precision, so after ten or more steps it
+// lands a hair below a cap such as 2.5; a level that close counts as at the cap, or the
+// player could buy one step past MAX.
+bool CurrencyManager::SpeedBelowCap(float level, float cap) { return level < cap - 1e-4f; }
+
 void CurrencyManager::AddSpeed() {
     const int mode = Mode();
     const std::string price = CurrencyData::GetPrice(Record().SpeedUpgrade, mode);
-    if (Preferences::Instance().SpeedLevel() < Requirement().SpeedMaxLevel) {
+    if (SpeedBelowCap(Preferences::Instance().SpeedLevel(), Requirement().SpeedMaxLevel)) {
         if (CurrencyData::GreateNumberCheck(Record().currencyValue, price)) {
             SpendMoney(price);
             CurrencyData::SetPrice(Record().SpeedUpgrade, mode, AdvancedPrice(price));
@@ -342,7 +347,7 @@ void CurrencyManager::ShowCurrency() {
 void CurrencyManager::ShowSpeed() {
     Preferences prefs = Preferences::Instance();
     const float cap = Requirement().SpeedMaxLevel;
-    if (prefs.SpeedLevel() < cap) {
+    if (SpeedBelowCap(prefs.SpeedLevel(), cap)) {
         SetText(SpeedTextShow, "x" + NumberFormat::Fixed(prefs.SpeedLevel(), 1));
     } else {
         speedDone = true;

@@ -112,6 +112,8 @@ class CurrencyManager : public Behaviour {
     Ref<SceneObject> SpinWheelButton;
 
     /// Short form of an amount: 1500 gives "1.5K", 10^18 and more give "Exceded".
+    /// Whether a speed level may still be raised: below the cap by more than float drift.
+    static bool SpeedBelowCap(float level, float cap);
     static std::string CurrencyToString(double val);
 
     // Money in and out; both refresh the panel.

@@ -146,6 +146,22 @@ TEST_F(PanelTest, CapsStopPurchasesAndShowMax) {
     EXPECT_FALSE(manager->PlantShakeImage->ActiveSelf());
 }
 
+TEST_F(PanelTest, SpeedStepsOfOneTenthReachTheCapExactlyInTwentyPurchases) {
+    Start();
+    SetMoney(Rich);
+    int purchases = 0;
+    // 1.0 plus twenty float steps of 0.1 is 2.9999993, a hair below the cap of 3.
+    for (int i = 0; i < 30; ++i) {
+        const std::string before = MoneyNow();
+        manager->AddSpeed();
+        if (MoneyNow() != before) ++purchases;
+    }
+    EXPECT_EQ(purchases, 20);
+    EXPECT_FLOAT_EQ(Prefs().SpeedLevel(), 3.0f);
+    EXPECT_EQ(manager->SpeedTextShow->text, "x3");
+    EXPECT_EQ(manager->Speedtxt->text, "MAX");
+}
+
 TEST_F(PanelTest, FlowerWithEveryPlantFullAnimatesThePlantHint) {
     Start();
     SetMoney(Rich);
