@@ -40,6 +40,7 @@ struct Context {
     Painter& painter;
     Frame frame;
     glm::vec2 depthAxis; // screen vector of the local +Z half extent
+    glm::vec3 fullHalf;  // half extents in screen pixels as if seen face on
     double time;
 
     // White (a material's untouched main colour) means "the art's own colour".
@@ -77,11 +78,12 @@ std::vector<glm::vec2> ClipBelow(const std::vector<glm::vec2>& poly, float level
 }
 
 void Bee(const Context& k, bool queen) {
-    // Heading is the object's Forward on screen; the body is drawn as seen from above.
+    // Heading is the object's Forward on screen; the body is drawn as seen from above at
+    // its full length, so a bee flying into a tilted view does not shrink to a blob.
     glm::vec2 forward = k.depthAxis;
-    const float width = glm::length(k.frame.x);
+    const float width = k.fullHalf.x;
     if (glm::length(forward) < width * 0.3f) forward = glm::vec2(width, 0.0f);
-    const glm::vec2 f = forward, s = glm::normalize(glm::vec2(-f.y, f.x)) * width;
+    const glm::vec2 f = glm::normalize(forward) * k.fullHalf.z, s = glm::normalize(glm::vec2(-f.y, f.x)) * width;
     Painter& p = k.painter;
     const Color body = k.Get("_Color", queen ? Hex(0xFFB22E) : Hex(0xFFCC33));
     const Color stripe = k.Get("_StripeColor", Hex(0x3A2A1C));
@@ -186,7 +188,11 @@ void Jar(const Context& k) {
     const Frame& fr = k.frame;
     const Color honey = k.Get("_Color", Hex(0xF5A623));
     const Color lid = k.Get("_LidColor", Hex(0xC8553D));
-    const float fill = std::clamp(k.Float("_FillAmount", 0.0f), 0.0f, 1.0f);
+    // A scene may count its level on its own scale: `_FillEmpty` and `_FillFull` name its ends.
+    const float empty = k.Float("_FillEmpty", 0.0f), full = k.Float("_FillFull", 1.0f);
+    const float span = full - empty;
+    const float level = std::abs(span) < 1e-6f ? 0.0f : (k.Float("_FillAmount", empty) - empty) / span;
+    const float fill = std::clamp(level, 0.0f, 1.0f);
     const auto box = [&](float u0, float v0, float u1, float v1) {
         return fr.Map({{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}});
     };
@@ -235,7 +241,23 @@ void Background(const Context& k) {
     const Frame& fr = k.frame;
     const Color sky = k.Get("_Color", Hex(0x8FD3FF));
     p.Polygon(fr.Map({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}), sky);
-    p.Polygon(fr.Map({{-1, 0.3f}, {1, 0.3f}, {1, 1}, {-1, 1}}), Lighter(sky, 0.15f));
+    // The sky lightens upwards in soft steps.
+    for (int band = 1; band <= 4; ++band) {
+        const float v = -0.2f + 0.15f * static_cast<float>(band);
+        p.Polygon(fr.Map({{-1, v}, {1, v}, {1, 1}, {-1, 1}}), Color(1, 1, 1, 0.045f));
+    }
+    // A few soft clouds drifting slowly; they wrap around the backdrop's width.
+    const Color cloud = Lighter(sky, 0.75f);
+    const float drift = static_cast<float>(std::fmod(k.time * 0.01, 2.4));
+    for (int i = 0; i < 3; ++i) {
+        float u = -0.6f + 0.6f * static_cast<float>(i) + drift;
+        if (u > 1.2f) u -= 2.4f;
+        const float v = 0.2f + 0.12f * static_cast<float>((i * 2) % 3);
+        const float r = 0.05f + 0.015f * static_cast<float>(i % 2);
+        p.Ellipse(fr.At(u, v), fr.x * (r * 2.2f), fr.y * (r * 0.7f), cloud);
+        p.Ellipse(fr.At(u - r * 0.7f, v + r * 0.35f), fr.x * r, fr.y * (r * 0.8f), cloud);
+        p.Ellipse(fr.At(u + r * 0.6f, v + r * 0.5f), fr.x * (r * 1.2f), fr.y * r, cloud);
+    }
     if (!k.material || !k.material->HasProperty("_GroundColor")) return;
     const Color ground = k.material->GetColor("_GroundColor");
     const float top = k.Float("_GroundLevel", -0.4f);
@@ -243,6 +265,30 @@ void Background(const Context& k) {
     for (int i = 0; i < 5; ++i) {
         const float u = -1.0f + 0.5f * static_cast<float>(i);
         p.Ellipse(fr.At(u, top), fr.x * 0.32f, fr.y * 0.06f, ground);
+    }
+}
+
+// Furniture: `_Shelves` boards spread evenly from the bottom to the top (default 1, centred)
+// and, when `_Rails` is 1, two side rails holding them.
+void Shelf(const Context& k) {
+    Painter& p = k.painter;
+    const Frame& fr = k.frame;
+    const Color wood = k.Get("_Color", Hex(0xC8925A));
+    const int boards = std::max(1, static_cast<int>(k.Float("_Shelves", 1.0f)));
+    const float thick = boards == 1 ? 2.0f : 0.35f / static_cast<float>(boards);
+    if (k.Float("_Rails", 0.0f) > 0.5f)
+        for (float u : {-0.9f, 0.9f}) {
+            p.Polygon(fr.Map({{u - 0.07f, -1.0f}, {u + 0.07f, -1.0f}, {u + 0.07f, 1.0f}, {u - 0.07f, 1.0f}}), Darker(wood, 0.8f));
+            p.Polygon(fr.Map({{u - 0.07f, -1.0f}, {u - 0.02f, -1.0f}, {u - 0.02f, 1.0f}, {u - 0.07f, 1.0f}}), Lighter(wood, 0.15f));
+        }
+    for (int b = 0; b < boards; ++b) {
+        const float mid = boards == 1 ? 0.0f : -1.0f + thick * 0.5f + (2.0f - thick) * static_cast<float>(b) / static_cast<float>(boards - 1);
+        const float lo = mid - thick * 0.5f, hi = mid + thick * 0.5f;
+        p.Polygon(fr.Map({{-1.0f, lo - thick * 0.15f}, {1.0f, lo - thick * 0.15f}, {1.0f, hi}, {-1.0f, hi}}), Color(0, 0, 0, 0.12f));
+        p.Polygon(fr.Map({{-1.0f, lo}, {1.0f, lo}, {1.0f, hi}, {-1.0f, hi}}), Darker(wood, 0.78f));
+        p.Polygon(fr.Map({{-1.0f, lo + thick * 0.4f}, {1.0f, lo + thick * 0.4f}, {1.0f, hi}, {-1.0f, hi}}), wood);
+        p.Polygon(fr.Map({{-0.96f, hi - thick * 0.18f}, {0.96f, hi - thick * 0.18f}, {0.96f, hi - thick * 0.08f}, {-0.96f, hi - thick * 0.08f}}),
+                  Lighter(wood, 0.3f));
     }
 }
 
@@ -256,7 +302,7 @@ void QueenArt(const Context& k) { Bee(k, true); }
 const NamedArt kArts[] = {{"bee", BeeArt},           {"queen", QueenArt},   {"hive", Hive},
                           {"plant", Plant},          {"flower", Flower},    {"egg", Egg},
                           {"honeydrop", HoneyDrop},  {"jar", Jar},          {"conveyor", Conveyor},
-                          {"roller", Roller},        {"background", Background}};
+                          {"roller", Roller},        {"shelf", Shelf},      {"background", Background}};
 
 } // namespace
 
@@ -288,8 +334,11 @@ bool CartoonArt::Draw(const ShapeRenderer& shape, const WorldProjector& projecto
     const glm::vec2 depth = screen({0, 0, half.z}) - frame.c;
     // Seen along its own Y (a camera from above): draw on the X-Z plane instead.
     if (std::abs(frame.x.x * frame.y.y - frame.x.y * frame.y.x) < 1e-3f * glm::dot(frame.x, frame.x)) frame.y = depth;
+    const float perUnit = projector.PixelsPerUnit(glm::vec3(toWorld[3]));
+    const glm::vec3 fullHalf(glm::length(glm::vec3(toWorld[0])) * half.x, glm::length(glm::vec3(toWorld[1])) * half.y,
+                             glm::length(glm::vec3(toWorld[2])) * half.z);
     const auto material = shape.GetMaterial();
-    const Context context{shape, material.get(), painter, frame, depth, time};
+    const Context context{shape, material.get(), painter, frame, depth, fullHalf * perUnit, time};
     art->draw(context);
     return true;
 }

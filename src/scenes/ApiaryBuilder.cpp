@@ -22,7 +22,13 @@
 #include "platform/WorldTextLabel.h"
 #include "scenes/GameContent.h"
 #include "scenes/GamePlayManagers.h"
+#include "scenes/HiveHoneyLook.h"
+#include "scenes/JarHoneyLook.h"
 
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -32,8 +38,25 @@ namespace {
 
 constexpr Color HoneyColor{1.0f, 0.72f, 0.1f, 1.0f};
 constexpr Color BeeColor{1.0f, 0.85f, 0.2f, 1.0f};
+/// Ends of the jar honey level the game counts with (it counts down as the jar fills).
+constexpr float JarEmptyLevel = 3.0f;
+constexpr float JarFullLevel = -1.9f;
 
 std::string Num(size_t i) { return std::to_string(i); }
+
+/// The camera looks up at the apiary from below, so the tall layout fits a short strip of
+/// screen. Flat pictures turn to face it (a turn about X) and keep their proportions.
+struct Facing {
+    glm::quat turn{1.0f, 0.0f, 0.0f, 0.0f};
+
+    explicit Facing(const GameContent::Camera& camera) {
+        const glm::vec3 toEye = camera.position - camera.lookAt;
+        turn = glm::angleAxis(std::atan2(-toEye.y, toEye.z), glm::vec3(1.0f, 0.0f, 0.0f));
+    }
+    glm::vec3 Up() const { return turn * glm::vec3(0.0f, 1.0f, 0.0f); }
+    /// Height of a world point on screen, in world units.
+    float Height(const glm::vec3& p) const { return glm::dot(p, Up()); }
+};
 
 SceneObject& Marker(World& world, std::string name, SceneObject& parent, const glm::vec3& position) {
     SceneObject& object = world.Create(std::move(name), &parent);
@@ -49,6 +72,17 @@ ShapeRenderer& Draw(SceneObject& object, Shape shape, const glm::vec3& size, std
     renderer.shapeName = std::move(shapeName);
     renderer.SetMaterial(std::move(material));
     return renderer;
+}
+
+// The picture of an object on a child facing the camera, `lift` world units up the
+// screen from the object, so the object's own place and turn stay the game's. The lift
+// runs along the apiary's plane, so the picture keeps the depth of what it stands for.
+ShapeRenderer& Look(SceneObject& owner, const Facing& facing, std::string art, glm::vec2 size,
+                    std::shared_ptr<Material> material, float lift = 0.0f) {
+    SceneObject& look = owner.GetWorld().Create("Look", &owner);
+    look.transform.localRotation = facing.turn;
+    look.transform.localPosition = {0.0f, lift / std::max(facing.Up().y, 0.1f), 0.0f};
+    return Draw(look, Shape::Named, glm::vec3(size, 0.1f), std::move(material), std::move(art));
 }
 
 std::shared_ptr<Material> Paint(std::string name, Color color) { return std::make_shared<Material>(std::move(name), color); }
@@ -72,7 +106,7 @@ Template BeeTemplate(std::shared_ptr<Material> bodyMaterial) {
         follower.orientToPath = true;
         BeeController& bee = root.Add<BeeController>();
         SceneObject& body = world.Create("Body", &root);
-        Draw(body, Shape::Named, glm::vec3(0.8f), bodyMaterial, "bee");
+        Draw(body, Shape::Named, {0.85f, 0.85f, 1.15f}, bodyMaterial, "bee");
         SceneObject& trail1 = world.Create("TapTrail", &root);
         trail1.Add<ParticleEffect>().name = "TapTrail";
         trail1.Get<ParticleEffect>()->loop = true;
@@ -102,11 +136,30 @@ std::vector<Ref<SceneObject>> Points(World& world, SceneObject& parent, const st
     return out;
 }
 
-void BuildModes(World& world, SceneObject& apiary, const GameContent& content, ProcessManager& process,
-                EnvColorChangeScript& envColor) {
+/// The mode being entered: its surroundings are drawn from the first frame.
+const EnvColor& CurrentLook(const EnvColorChangeScript& envColor) {
+    const int mode = ProcessManager::CurrentMode;
+    const size_t index = mode >= 0 && static_cast<size_t>(mode) < envColor.envcolor.size() ? static_cast<size_t>(mode) : 0;
+    return envColor.envcolor[index];
+}
+
+void BuildLooks(const GameContent& content, EnvColorChangeScript& envColor) {
+    const auto leftPlants = std::count_if(content.plants.begin(), content.plants.end(), [](const GameContent::Plant& p) { return p.left; });
+    for (const GameContent::Mode& mode : content.modes) {
+        auto background = Paint(mode.name + " background", mode.background);
+        background->SetColor("_GroundColor", mode.ground);
+        background->SetFloat("_GroundLevel", -0.11f);
+        envColor.envcolor.push_back(EnvColor{background, Paint(mode.name + " ground", mode.ground),
+                                             Paint(mode.name + " plant stand", mode.plantStand),
+                                             Paint(mode.name + " hanger", mode.hanger), mode.roller});
+        envColor.envcolor.back().PlantStandMaterial->SetFloat("_Rails", 1.0f);
+        envColor.envcolor.back().PlantStandMaterial->SetFloat("_Shelves", static_cast<float>(leftPlants));
+    }
+}
+
+void BuildModes(World& world, SceneObject& apiary, const GameContent& content, const Facing& facing,
+                ProcessManager& process) {
     SceneObject& environments = world.Create("Environments", &apiary);
-    auto hiveMaterial = Paint("Hive", Color(0.95f, 0.7f, 0.3f, 1.0f));
-    auto honeyMaterial = Paint("HiveHoney", HoneyColor);
     for (size_t m = 0; m < content.modes.size(); ++m) {
         const GameContent::Mode& mode = content.modes[m];
         SceneObject& root = world.Create(mode.name, &environments);
@@ -116,39 +169,63 @@ void BuildModes(World& world, SceneObject& apiary, const GameContent& content, P
         for (int h = 0; h < mode.hiveCount; ++h) {
             SceneObject& hive = Marker(world, "Hive" + std::to_string(h), root, content.HivePosition(h));
             hive.transform.localScale = glm::vec3(0.3f);
-            Draw(hive, Shape::HexagonPrism, glm::vec3(1.2f), hiveMaterial);
+            // Each hive fills on its own, so each has its own material.
+            auto look = Paint("Hive", Colors::White);
+            Look(hive, facing, "hive", {1.4f, 1.05f}, look);
             SceneObject& point = world.Create("Point", &hive);
             SceneObject& honey = world.Create("Honey", &point);
             honey.transform.localScale = {0.8f, 0.0f, 0.8f};
-            Draw(honey, Shape::Cylinder, glm::vec3(1.0f), honeyMaterial);
             honey.SetActive(false);
             point.Add<HiveMechanism>().Honey = &honey;
+            HiveHoneyLook& level = hive.Add<HiveHoneyLook>();
+            level.honey = &honey;
+            level.look = look;
             hive.SetActive(false);
             hives.HivePoints.emplace_back(&point);
         }
         process.hiveclass.push_back(std::move(hives));
         process.BeePrefab.push_back(BeeTemplate(Paint("Bee", BeeColor)));
-        envColor.envcolor.push_back(EnvColor{Paint(mode.name + " background", mode.background),
-                                             Paint(mode.name + " ground", mode.ground),
-                                             Paint(mode.name + " plant stand", mode.plantStand),
-                                             Paint(mode.name + " hanger", mode.hanger), mode.roller});
     }
 }
 
-void BuildPlants(World& world, SceneObject& apiary, const GameContent& content, ProcessManager& process) {
+// The stand of one side: a shelf whose boards sit under that side's pots.
+void BuildStand(World& world, SceneObject& apiary, const GameContent& content, const Facing& facing, bool left,
+                float potDrop, const std::shared_ptr<Material>& material, Ref<ShapeRenderer>& renderer) {
+    std::vector<glm::vec3> places;
+    for (const GameContent::Plant& plant : content.plants)
+        if (plant.left == left) places.push_back(plant.position);
+    if (places.size() < 2) return;
+    std::sort(places.begin(), places.end(), [&](const glm::vec3& a, const glm::vec3& b) { return facing.Height(a) < facing.Height(b); });
+    const float boards = static_cast<float>(places.size());
+    const float pitch = (facing.Height(places.back()) - facing.Height(places.front())) / (boards - 1.0f);
+    // Matches the shelf art: boards 0.35 / count thick, spread from the bottom to the top.
+    const float thick = 0.35f / boards;
+    const float halfHeight = pitch * (boards - 1.0f) / (2.0f - thick);
+    const float bottomBoardTop = facing.Height(places.front()) - potDrop;
+    const float centre = bottomBoardTop - thick * halfHeight + halfHeight;
+    // Placed behind the top plant, so every pot and flower draws over the stand.
+    SceneObject& stand = Marker(world, left ? "PlantStandLeft" : "PlantStandRight", apiary, places.back() + glm::vec3(0.0f, 0.0f, -1.0f));
+    renderer = &Look(stand, facing, "shelf", {2.1f, halfHeight * 2.0f}, material, centre - facing.Height(stand.transform.Position()));
+}
+
+void BuildPlants(World& world, SceneObject& apiary, const GameContent& content, const Facing& facing,
+                 EnvColorChangeScript& envColor, ProcessManager& process) {
     SceneObject& plants = world.Create("Plants", &apiary);
-    auto stem = Paint("Plant", Color(0.3f, 0.65f, 0.25f, 1.0f));
-    auto bloom = Paint("Flower", Color(0.95f, 0.45f, 0.65f, 1.0f));
+    // White: the art's own greens and pots, and flowers of five colours.
+    auto leaves = Paint("Plant", Colors::White);
+    auto bloom = Paint("Flower", Colors::White);
+    constexpr glm::vec2 plantSize{1.4f, 1.0f};
+    constexpr float plantLift = -0.12f;
     for (size_t p = 0; p < content.plants.size(); ++p) {
         const GameContent::Plant& plant = content.plants[p];
         SceneObject& object = Marker(world, "Plant" + Num(p), plants, plant.position);
-        Draw(object, Shape::Named, glm::vec3(1.0f, 1.5f, 1.0f), stem, "plant");
+        Look(object, facing, "plant", plantSize, leaves, plantLift);
         PlantClass entry;
         entry.PlantObj = &object;
         for (size_t k = 0; k < content.flowerPlaces.size(); ++k) {
             SceneObject& flower = Marker(world, "Flower" + Num(k), object, plant.position + content.flowerPlaces[k]);
             flower.tag = plant.left ? "LeftFlowers" : "RightFlowers";
-            Draw(flower, Shape::Named, glm::vec3(0.6f), bloom, "flower");
+            Look(flower, facing, "flower", {0.85f, 0.85f}, bloom, -0.08f);
             // Place 0 blooms with its plant; places 1 and 2 are the ones a player buys.
             if (k > 0) flower.SetActive(false);
             entry.FlowerObj.emplace_back(&flower);
@@ -156,6 +233,10 @@ void BuildPlants(World& world, SceneObject& apiary, const GameContent& content, 
         object.SetActive(false);
         process.plantClass.push_back(std::move(entry));
     }
+    const float potDrop = plantSize.y * 0.5f - plantLift;
+    const auto& stand = CurrentLook(envColor).PlantStandMaterial;
+    BuildStand(world, apiary, content, facing, true, potDrop, stand, envColor.PlantStand1_Rend);
+    BuildStand(world, apiary, content, facing, false, potDrop, stand, envColor.PlantStand2_Rend);
 }
 
 void BuildPaths(World& world, SceneObject& apiary, const GameContent& content, ProcessManager& process) {
@@ -170,7 +251,8 @@ void BuildPaths(World& world, SceneObject& apiary, const GameContent& content, P
     }
 }
 
-void BuildQueens(World& world, SceneObject& apiary, const GameContent& content, ProcessManager& process) {
+void BuildQueens(World& world, SceneObject& apiary, const GameContent& content, const Facing& facing,
+                 ProcessManager& process) {
     SceneObject& spawn = world.Create("Spawn", &apiary);
     process.LeftInstantiatePoint = &Marker(world, "Left", spawn, content.spawnPoints.left);
     process.RightInstantiatePoint = &Marker(world, "Right", spawn, content.spawnPoints.right);
@@ -179,13 +261,16 @@ void BuildQueens(World& world, SceneObject& apiary, const GameContent& content, 
     spawn.Add<GizmoDrawScript>().gizmoColor = {0.2f, 0.6f, 1.0f, 1.0f};
 
     SceneObject& queens = world.Create("Queens", &apiary);
-    auto queenMaterial = Paint("Queen", Color(0.85f, 0.55f, 0.95f, 1.0f));
+    auto queenMaterial = Paint("Queen", Colors::White);
     auto eggMaterial = Paint("Egg", Color(1.0f, 0.97f, 0.85f, 1.0f));
     auto makeSide = [&](const std::string& side, const glm::vec3& queenAt, const glm::vec3& hatchAt) {
         SceneObject& queen = Marker(world, side + "Queen", queens, queenAt);
-        Draw(queen, Shape::Named, glm::vec3(1.4f), queenMaterial, "queen");
+        // Each queen looks in towards the hives; bee art reads its heading from Forward.
+        SceneObject& look = world.Create("Look", &queen);
+        look.transform.SetLocalEulerAngles({0.0f, queenAt.x < 0.0f ? 90.0f : -90.0f, 0.0f});
+        Draw(look, Shape::Named, {1.4f, 1.4f, 1.9f}, queenMaterial, "queen");
         SceneObject& egg = Marker(world, side + "Egg", queens, queenAt);
-        Draw(egg, Shape::Sphere, glm::vec3(0.5f, 0.7f, 0.5f), eggMaterial);
+        Look(egg, facing, "egg", {0.5f, 0.65f}, eggMaterial);
         egg.Add<Body>().isKinematic = true;
         egg.SetActive(false);
         SceneObject& effectPoint = Marker(world, side + "HatchEffectPoint", queens, hatchAt);
@@ -202,21 +287,46 @@ void BuildQueens(World& world, SceneObject& apiary, const GameContent& content, 
     process.NewBeeInstantiateParticle = EffectTemplate("HatchEffect", 1.0f);
 }
 
-void BuildJarLine(World& world, SceneObject& apiary, const GameContent& content, ProcessManager& process,
-                  EnvColorChangeScript& envColor) {
+void BuildConveyor(World& world, SceneObject& root, const GameContent::JarLine& line, const Facing& facing,
+                   ObjectMoveLoopScrip& conveyor, EnvColorChangeScript& envColor) {
+    constexpr float jarHalfHeight = 1.0f, beltHeight = 0.6f;
+    SceneObject& belt = Marker(world, "Conveyor", root, line.fill);
+    envColor.RollerMaterial = Paint("Rollers", CurrentLook(envColor).RollerColor);
+    envColor.RollerMaterial->SetFloat("_Speed", 1.5f);
+    const float length = line.exit.x - line.entry.x + 3.0f;
+    const float beltLift = -jarHalfHeight - beltHeight * 0.5f;
+    Look(belt, facing, "conveyor", {length, beltHeight}, envColor.RollerMaterial, beltLift);
+    const int rollers = 7;
+    for (int r = 0; r < rollers; ++r) {
+        const float x = -length * 0.5f + 0.6f + (length - 1.2f) * static_cast<float>(r) / static_cast<float>(rollers - 1);
+        SceneObject& roller = Marker(world, "Roller" + std::to_string(r), belt, line.fill + glm::vec3(x, 0.0f, 0.05f));
+        Look(roller, facing, "roller", {0.62f, 0.62f}, envColor.RollerMaterial, beltLift - beltHeight * 0.5f);
+    }
+    conveyor.BeltAnimator = &belt.Add<Animator>();
+}
+
+void BuildJarLine(World& world, SceneObject& apiary, const GameContent& content, const Facing& facing,
+                  ProcessManager& process, EnvColorChangeScript& envColor) {
     const GameContent::JarLine& line = content.jarLine;
     SceneObject& root = world.Create("JarLine", &apiary);
     ObjectMoveLoopScrip& conveyor = root.Add<ObjectMoveLoopScrip>();
-    SceneObject& belt = Marker(world, "Conveyor", root, line.fill + glm::vec3(0.0f, -1.2f, 0.0f));
-    envColor.RollerMaterial = Paint("Rollers", content.modes.front().roller);
-    Draw(belt, Shape::Box, {line.exit.x - line.entry.x + 2.0f, 0.4f, 2.0f}, envColor.RollerMaterial);
-    conveyor.BeltAnimator = &belt.Add<Animator>();
+    BuildConveyor(world, root, line, facing, conveyor, envColor);
+    conveyor.Position1 = &Marker(world, "Entry", root, line.entry);
+    conveyor.position2 = &Marker(world, "Fill", root, line.fill);
+    conveyor.Position3 = &Marker(world, "Exit", root, line.exit);
 
     auto honey = Paint("JarHoney", HoneyColor);
-    honey->SetFloat("_FillAmount", 3.0f);
+    honey->SetFloat("_FillAmount", JarEmptyLevel);
+    honey->SetFloat("_FillEmpty", JarEmptyLevel);
+    honey->SetFloat("_FillFull", JarFullLevel);
     auto makeJar = [&](const std::string& name) -> std::pair<SceneObject*, SceneObject*> {
         SceneObject& jar = Marker(world, name, root, line.entry);
-        Draw(jar, Shape::Named, {1.6f, 2.0f, 1.6f}, honey, "jar");
+        auto look = Paint(name + "Honey", HoneyColor);
+        Look(jar, facing, "jar", {1.6f, 2.0f}, look);
+        JarHoneyLook& level = jar.Add<JarHoneyLook>();
+        level.fillPlace = conveyor.position2;
+        level.filling = honey;
+        level.look = look;
         SceneObject& full = world.Create("Full", &jar);
         full.Add<ParticleEffect>().name = "FullJar";
         full.SetActive(false);
@@ -228,11 +338,9 @@ void BuildJarLine(World& world, SceneObject& apiary, const GameContent& content,
     conveyor.HoneyJar2 = jar2;
     conveyor.AlreadyFillJar1 = full1;
     conveyor.AlreadyFillJar2 = full2;
-    conveyor.Position1 = &Marker(world, "Entry", root, line.entry);
-    conveyor.position2 = &Marker(world, "Fill", root, line.fill);
-    conveyor.Position3 = &Marker(world, "Exit", root, line.exit);
+    // A plank over the filling place while the full jar moves on.
     SceneObject& block = Marker(world, "BlockHoney", root, line.fill + glm::vec3(0.0f, 2.0f, 0.0f));
-    Draw(block, Shape::Box, {2.0f, 0.3f, 2.0f}, Paint("Block", Color(0.5f, 0.35f, 0.2f, 1.0f)));
+    Look(block, facing, "shelf", {2.2f, 0.3f}, CurrentLook(envColor).HangerMaterial);
     block.SetActive(false);
     conveyor.BlockHoney = &block;
     conveyor.fracJourney = line.fracJourney;
@@ -259,30 +367,42 @@ void BuildJarLine(World& world, SceneObject& apiary, const GameContent& content,
         popUp.name = "CoinText";
         WorldTextLabel& label = popUp.Add<WorldTextLabel>();
         label.color = {1.0f, 0.85f, 0.1f, 1.0f};
-        label.size = 1.2f;
+        label.size = 0.9f;
     };
-    process.DropObject = [](SceneObject& drop) { HoneyDropMover::BuildDrop(drop); };
+    process.DropObject = [facing](SceneObject& drop) {
+        HoneyDropMover::BuildDrop(drop);
+        // The drop's round shape stays for its size; the picture is an amber drop.
+        if (auto* round = drop.Get<ShapeRenderer>()) round->enabled = false;
+        Look(drop, facing, "honeydrop", {0.5f, 0.65f}, Paint("HoneyDrop", Colors::White));
+    };
     process.DropParent = &popUps;
 }
 
-void BuildSurroundings(World& world, SceneObject& apiary, const GameContent& content, EnvColorChangeScript& envColor,
-                       EnvBGChangeScript& backgrounds) {
-    const GameContent::Mode& first = content.modes.front();
-    SceneObject& background = Marker(world, "Background", apiary, {0.0f, 4.0f, -6.0f});
-    envColor.BG_Rend = &Draw(background, Shape::Quad, {40.0f, 60.0f, 1.0f}, Paint("Background", first.background));
-    SceneObject& standLeft = Marker(world, "PlantStandLeft", apiary, {-7.0f, 1.5f, -0.8f});
-    envColor.PlantStand1_Rend = &Draw(standLeft, Shape::Box, {2.0f, 18.0f, 0.5f}, Paint("PlantStand", first.plantStand));
-    SceneObject& standRight = Marker(world, "PlantStandRight", apiary, {7.0f, 1.5f, -0.8f});
-    envColor.PlantStand2_Rend = &Draw(standRight, Shape::Box, {2.0f, 18.0f, 0.5f}, standLeft.Get<ShapeRenderer>()->GetMaterial());
-    SceneObject& hanger = Marker(world, "Hanger", apiary, {0.0f, 19.5f, -0.5f});
-    envColor.Hanger_Rend = &Draw(hanger, Shape::Box, {14.0f, 0.4f, 0.4f}, Paint("Hanger", first.hanger));
+void BuildSurroundings(World& world, SceneObject& apiary, const GameContent& content, const Facing& facing,
+                       EnvColorChangeScript& envColor, EnvBGChangeScript& backgrounds) {
+    const EnvColor& look = CurrentLook(envColor);
+    const glm::vec3 toEye = glm::normalize(content.camera.position - content.camera.lookAt);
+    SceneObject& background = Marker(world, "Background", apiary, content.camera.lookAt - toEye * 30.0f);
+    envColor.BG_Rend = &Look(background, facing, "background", {60.0f, 48.0f}, look.BackgroundMaterial);
 
+    // The beam the hives hang under, long enough for a queen on each end.
+    float hivesTop = facing.Height(content.queens.left) - 1.0f;
+    for (int h = 0; h < content.modes.back().hiveCount; ++h)
+        hivesTop = std::max(hivesTop, facing.Height(content.HivePosition(h)) + 0.55f);
+    const float span = std::abs(content.queens.right.x - content.queens.left.x) + 1.6f;
+    // Anchored at the queens, a little behind them, so they stand on it.
+    const glm::vec3 beamAt(0.0f, content.queens.left.y, -0.5f);
+    SceneObject& hanger = Marker(world, "Hanger", apiary, beamAt);
+    envColor.Hanger_Rend = &Look(hanger, facing, "shelf", {span, 0.4f}, look.HangerMaterial, hivesTop + 0.2f - facing.Height(beamAt));
+
+    // Times of day: a tint over the backdrop, behind every other shape.
     SceneObject& rings = world.Create("Backgrounds", &apiary);
     const char* names[] = {"Day", "Dusk", "Night"};
     const Color tints[] = {{1.0f, 1.0f, 1.0f, 0.0f}, {1.0f, 0.6f, 0.4f, 0.25f}, {0.1f, 0.1f, 0.3f, 0.35f}};
     for (int i = 0; i < 3; ++i) {
-        SceneObject& sky = Marker(world, names[i], rings, {0.0f, 4.0f, -5.9f});
-        Draw(sky, Shape::Quad, {40.0f, 60.0f, 1.0f}, Paint(names[i], tints[i]));
+        SceneObject& sky = Marker(world, names[i], rings, content.camera.lookAt - toEye * 29.0f);
+        sky.transform.localRotation = facing.turn;
+        Draw(sky, Shape::Quad, {90.0f, 90.0f, 1.0f}, Paint(names[i], tints[i]));
         sky.SetActive(i == 0);
         backgrounds.EnvBG.emplace_back(&sky);
     }
@@ -314,14 +434,16 @@ void BuildCamera(World& world, const GameContent& content) {
 
 void ApiaryBuilder::Build(World& world, const GameContent& content, const GamePlayManagers& managers) {
     ProcessManager& process = *managers.process;
+    const Facing facing(content.camera);
     SceneObject& apiary = world.Create("Apiary");
     BuildCamera(world, content);
-    BuildSurroundings(world, apiary, content, *managers.envColor, *managers.envBackground);
-    BuildModes(world, apiary, content, process, *managers.envColor);
-    BuildPlants(world, apiary, content, process);
+    BuildLooks(content, *managers.envColor);
+    BuildSurroundings(world, apiary, content, facing, *managers.envColor, *managers.envBackground);
+    BuildModes(world, apiary, content, facing, process);
+    BuildPlants(world, apiary, content, facing, *managers.envColor, process);
     BuildPaths(world, apiary, content, process);
-    BuildQueens(world, apiary, content, process);
-    BuildJarLine(world, apiary, content, process, *managers.envColor);
+    BuildQueens(world, apiary, content, facing, process);
+    BuildJarLine(world, apiary, content, facing, process, *managers.envColor);
     BuildEffects(world, apiary, *managers.particles);
     process.BeeParent = &world.Create("Bees", &apiary);
 }

@@ -74,15 +74,15 @@ struct Row {
 };
 
 Row UpgradeRow(SceneObject& panel, std::string name, int index, std::string title, Listener buy) {
-    constexpr float rowHeight = 130.0f;
+    constexpr float rowHeight = 112.0f;
     const float top = 1.0f - static_cast<float>(index) * 0.2f;
-    SceneObject& row = UiKit::Panel(panel, std::move(name), UiPlace::Fill({0.0f, top - 0.2f}, {1.0f, top}, {20.0f, 8.0f}, {20.0f, 8.0f}),
+    SceneObject& row = UiKit::Panel(panel, std::move(name), UiPlace::Fill({0.0f, top - 0.2f}, {1.0f, top}, {20.0f, 6.0f}, {20.0f, 6.0f}),
                                     RowColor);
     row.Get<Image>()->raycastTarget = false;
     Row out;
     out.row = &row;
-    UiKit::Label(row, "Title", UiPlace::At({0.0f, 0.5f}, {150.0f, 25.0f}, {260.0f, 60.0f}), std::move(title), 44.0f, Ink);
-    out.level = &UiKit::Label(row, "Level", UiPlace::At({0.0f, 0.5f}, {150.0f, -30.0f}, {260.0f, 50.0f}), "", 36.0f, Ink);
+    UiKit::Label(row, "Title", UiPlace::At({0.0f, 0.5f}, {150.0f, 20.0f}, {260.0f, 52.0f}), std::move(title), 40.0f, Ink);
+    out.level = &UiKit::Label(row, "Level", UiPlace::At({0.0f, 0.5f}, {150.0f, -24.0f}, {260.0f, 44.0f}), "", 32.0f, Ink);
     out.price = &UiKit::Label(row, "Price", UiPlace::At({1.0f, 0.5f}, {-390.0f, 0.0f}, {220.0f, 60.0f}), "", 44.0f, Ink);
     out.buy = &Action(row, "BuyButton", UiPlace::At({1.0f, 0.5f}, {-140.0f, 0.0f}, {220.0f, rowHeight - 30.0f}), "BUY",
                       BuyColor, std::move(buy));
@@ -172,46 +172,46 @@ void InterfaceBuilder::Build(World& world, const GameContent& content, const Gam
     exp.TopBarBorder = &levelUpBlocker;
 
     // Goal display
-    SceneObject& goal = UiKit::Panel(main, "Goal", UiPlace::Fill({0.0f, 1.0f}, {1.0f, 1.0f}, {40.0f, -400.0f}, {40.0f, 190.0f}),
+    SceneObject& goal = UiKit::Panel(main, "Goal", UiPlace::Fill({0.0f, 1.0f}, {1.0f, 1.0f}, {215.0f, -345.0f}, {215.0f, 185.0f}),
                                      Color(0.1f, 0.1f, 0.1f, 0.5f));
     goal.Get<Image>()->raycastTarget = false;
     currency.ModeRequirementObj = &goal;
     currency.ModelRequiredFillBar = &UiKit::Bar(goal, "Bar", UiPlace::Fill({0.0f, 0.78f}, {1.0f, 0.95f}, {20.0f, 0.0f}, {20.0f, 0.0f}), Gold);
-    currency.MainBeeCountText = &UiKit::Label(goal, "Bees", UiPlace::At({0.17f, 0.45f}, {0.0f, 0.0f}, {280.0f, 60.0f}), "", 40.0f);
-    currency.BeeTickImage = &Tick(goal, {0.17f, 0.45f}, {150.0f, 0.0f});
+    currency.MainBeeCountText = &UiKit::Label(goal, "Bees", UiPlace::At({0.17f, 0.45f}, {0.0f, 0.0f}, {190.0f, 56.0f}), "", 40.0f);
+    currency.BeeTickImage = &Tick(goal, {0.17f, 0.45f}, {95.0f, 0.0f});
     currency.BeeTickImage->name = "BeeTick";
-    currency.MainLevelShowText = &UiKit::Label(goal, "Level", UiPlace::At({0.5f, 0.45f}, {0.0f, 0.0f}, {280.0f, 60.0f}), "", 40.0f);
-    currency.LevelTickImage = &Tick(goal, {0.5f, 0.45f}, {150.0f, 0.0f});
+    currency.MainLevelShowText = &UiKit::Label(goal, "Level", UiPlace::At({0.5f, 0.45f}, {0.0f, 0.0f}, {190.0f, 56.0f}), "", 40.0f);
+    currency.LevelTickImage = &Tick(goal, {0.5f, 0.45f}, {95.0f, 0.0f});
     currency.LevelTickImage->name = "LevelTick";
-    currency.HivesCountText = &UiKit::Label(goal, "Hives", UiPlace::At({0.83f, 0.45f}, {0.0f, 0.0f}, {280.0f, 60.0f}), "", 40.0f);
-    currency.HivesTickImage = &Tick(goal, {0.83f, 0.45f}, {150.0f, 0.0f});
+    currency.HivesCountText = &UiKit::Label(goal, "Hives", UiPlace::At({0.83f, 0.45f}, {0.0f, 0.0f}, {190.0f, 56.0f}), "", 40.0f);
+    currency.HivesTickImage = &Tick(goal, {0.83f, 0.45f}, {95.0f, 0.0f});
     currency.HivesTickImage->name = "HivesTick";
     SceneObject& cashRequired = UiKit::Group(goal, "CashRequired", UiPlace::Fill({0.0f, 0.0f}, {1.0f, 0.25f}));
     currency.CashRequiredText = &UiKit::Label(cashRequired, "Text", UiPlace::Fill(), "", 40.0f, Gold);
     cashRequired.SetActive(false);
     currency.CashRequiredObj = &cashRequired;
 
-    // Side buttons under the goal
+    // Side buttons beside the goal
     SceneObject& modeScreen = Modal(canvasObject, "ModeSelectScreen", "Apiaries");
     SceneObject& settings = Modal(canvasObject, "SettingsPanel", "Settings");
     const Ref<SceneObject> modeScreenRef(&modeScreen), settingsRef(&settings);
     const Ref<ModeSelectDetail> modeSelect(m.modeSelect);
-    Action(main, "ModesButton", UiPlace::At({0.0f, 1.0f}, {110.0f, -480.0f}, {180.0f, 110.0f}), "MODES", AdColor, [=] {
+    Action(main, "ModesButton", UiPlace::At({0.0f, 1.0f}, {105.0f, -265.0f}, {170.0f, 100.0f}), "MODES", AdColor, [=] {
         if (modeScreenRef) modeScreenRef->SetActive(true);
         if (modeSelect) modeSelect->ModeDataSetFunction();
     });
-    Action(main, "SettingsButton", UiPlace::At({1.0f, 1.0f}, {-110.0f, -480.0f}, {180.0f, 110.0f}), "MENU", AdColor,
+    Action(main, "SettingsButton", UiPlace::At({1.0f, 1.0f}, {-105.0f, -228.0f}, {170.0f, 84.0f}), "MENU", AdColor,
            [=] { if (settingsRef) settingsRef->SetActive(true); });
-    SceneObject& wheelAd = Action(main, "SpinWheelWatchAdButton", UiPlace::At({1.0f, 1.0f}, {-110.0f, -610.0f}, {180.0f, 110.0f}),
+    SceneObject& wheelAd = Action(main, "SpinWheelWatchAdButton", UiPlace::At({1.0f, 1.0f}, {-105.0f, -322.0f}, {170.0f, 84.0f}),
                                   "WHEEL", AdColor, nullptr).Object();
-    SceneObject& wheel = Action(main, "SpinWheelButton", UiPlace::At({1.0f, 1.0f}, {-110.0f, -610.0f}, {180.0f, 110.0f}), "SPIN",
+    SceneObject& wheel = Action(main, "SpinWheelButton", UiPlace::At({1.0f, 1.0f}, {-105.0f, -322.0f}, {170.0f, 84.0f}), "SPIN",
                                 Gold, nullptr).Object();
     wheel.SetActive(false);
     currency.SpinWheelWatchAdButton = &wheelAd;
     currency.SpinWheelButton = &wheel;
 
     // Upgrade panel: five rows
-    SceneObject& panel = UiKit::Panel(main, "UpgradePanel", UiPlace::Fill({0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, -720.0f}),
+    SceneObject& panel = UiKit::Panel(main, "UpgradePanel", UiPlace::Fill({0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, -610.0f}),
                                       PanelColor);
     Row speed = UpgradeRow(panel, "Speed", 0, "Speed", [cm] { if (cm) cm->AddSpeed(); });
     Row earning = UpgradeRow(panel, "Earning", 1, "Earning", [cm] { if (cm) cm->AddEarning(); });
@@ -240,10 +240,10 @@ void InterfaceBuilder::Build(World& world, const GameContent& content, const Gam
     currency.flowerTickImage = flower.tick;
     // Plant and flower rows: the icon is a buy button too, with a watch-ad button and a bar.
     auto extras = [&](Row& row, Listener buy, Ref<Button>& mainButton, Ref<Button>& adButton, Ref<Image>& bar) {
-        Button& icon = Action(*row.row, "MainButton", UiPlace::At({0.0f, 0.5f}, {340.0f, 0.0f}, {110.0f, 110.0f}), "+", Gold, std::move(buy));
+        Button& icon = Action(*row.row, "MainButton", UiPlace::At({0.0f, 0.5f}, {340.0f, 0.0f}, {92.0f, 92.0f}), "+", Gold, std::move(buy));
         icon.Object().Add<Animator>();
         mainButton = &icon;
-        Button& ad = Action(*row.row, "WatchAdButton", UiPlace::At({1.0f, 0.5f}, {-390.0f, 0.0f}, {120.0f, 100.0f}), "AD", AdColor, nullptr);
+        Button& ad = Action(*row.row, "WatchAdButton", UiPlace::At({1.0f, 0.5f}, {-390.0f, 0.0f}, {120.0f, 84.0f}), "AD", AdColor, nullptr);
         ad.Object().Add<Animator>();
         adButton = &ad;
         UiKit::RectOf(row.price->Object()).anchoredPosition = {-560.0f, 0.0f};

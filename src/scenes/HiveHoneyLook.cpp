@@ -1,0 +1,17 @@
+#include "scenes/HiveHoneyLook.h"
+
+#include "platform/Material.h"
+#include "platform/SceneObject.h"
+
+#include <algorithm>
+
+namespace buzz {
+
+void HiveHoneyLook::OnLateFrame() {
+    if (!look) return;
+    const bool shown = honey && honey->ActiveSelf();
+    const float level = shown ? honey->transform.localScale.y / std::max(fullHeight, 1e-3f) : 0.0f;
+    look->SetFloat("_FillAmount", std::clamp(level, 0.0f, 1.0f));
+}
+
+} // namespace buzz

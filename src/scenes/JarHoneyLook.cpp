@@ -1,0 +1,29 @@
+#include "scenes/JarHoneyLook.h"
+
+#include "platform/Material.h"
+#include "platform/SceneObject.h"
+
+#include <cmath>
+
+namespace buzz {
+
+namespace {
+constexpr float Near = 0.01f;
+constexpr std::string_view Amount = "_FillAmount", Empty = "_FillEmpty", Full = "_FillFull";
+} // namespace
+
+void JarHoneyLook::OnLateFrame() {
+    if (!look || !filling || !fillPlace) return;
+    const float empty = filling->GetFloat(Empty), full = filling->GetFloat(Full);
+    const float span = full - empty;
+    const float level = std::abs(span) < 1e-6f ? 0.0f : (filling->GetFloat(Amount) - empty) / span;
+    const float x = GetTransform().Position().x, fillX = fillPlace->transform.Position().x;
+    if (x < fillX - Near) full_ = false;
+    else if (x > fillX + Near || level < lastLevel_ - 0.5f) full_ = true;
+    lastLevel_ = level;
+    look->SetFloat(Empty, 0.0f);
+    look->SetFloat(Full, 1.0f);
+    look->SetFloat(Amount, full_ ? 1.0f : level);
+}
+
+} // namespace buzz
