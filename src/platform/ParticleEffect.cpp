@@ -23,6 +23,7 @@ void ParticleEffect::OnFrame() {
     if (!playing_ || loop || GetWorld().Time() - startTime_ < duration) return;
     playing_ = false;
     if (removeWhenDone) GetWorld().Remove(Object());
+    else if (hideWhenDone) Object().SetActive(false);
 }
 
 } // namespace buzz

@@ -22,6 +22,9 @@ class ParticleEffect : public Component {
     bool playOnActivate = true;
     /// Removes the object when a play ends by itself; default false.
     bool removeWhenDone = false;
+    /// Hides the object when a play ends by itself, so the next show plays it again;
+    /// default false.
+    bool hideWhenDone = false;
 
     void Play();
     void Stop();

@@ -356,7 +356,10 @@ void BuildJarLine(World& world, SceneObject& apiary, const GameContent& content,
     jar.objectMoveLoopScript = &conveyor;
     jar.HoneyMaterial = honey;
     SceneObject& sparkle = Marker(world, "FullJarSparkle", root, line.fill);
-    sparkle.Add<ParticleEffect>().name = "Sparkle";
+    ParticleEffect& burst = sparkle.Add<ParticleEffect>();
+    burst.name = "Sparkle";
+    // Shown at every full jar: hiding itself afterwards lets the next show play again.
+    burst.hideWhenDone = true;
     sparkle.SetActive(false);
     jar.FillJarObj = &sparkle;
 
@@ -369,8 +372,9 @@ void BuildJarLine(World& world, SceneObject& apiary, const GameContent& content,
         label.color = {1.0f, 0.85f, 0.1f, 1.0f};
         label.size = 0.9f;
     };
-    process.DropObject = [facing](SceneObject& drop) {
+    process.DropObject = [facing, flight = line.dropFlightSeconds](SceneObject& drop) {
         HoneyDropMover::BuildDrop(drop);
+        drop.Get<HoneyDropMover>()->TravelTime = flight;
         // The drop's round shape stays for its size; the picture is an amber drop.
         if (auto* round = drop.Get<ShapeRenderer>()) round->enabled = false;
         Look(drop, facing, "honeydrop", {0.5f, 0.65f}, Paint("HoneyDrop", Colors::White));

@@ -292,9 +292,13 @@ void InterfaceBuilder::Build(World& world, const GameContent& content, const Gam
 
     // Next mode
     SceneObject& next = Modal(canvasObject, "NextModePanel", "Apiary Complete!");
-    currency.NextModeBeeRequirementText = &UiKit::Label(next, "Bees", UiPlace::At({0.5f, 0.5f}, {0.0f, 250.0f}, {800.0f, 80.0f}), "", 48.0f);
-    currency.NextModeLevelRequirementText = &UiKit::Label(next, "Level", UiPlace::At({0.5f, 0.5f}, {0.0f, 150.0f}, {800.0f, 80.0f}), "", 48.0f);
-    currency.NextModeAmountRequirementText = &UiKit::Label(next, "Amount", UiPlace::At({0.5f, 0.5f}, {0.0f, 50.0f}, {800.0f, 80.0f}), "", 48.0f, Gold);
+    // What the finished apiary achieved: a caption on the left, the game's value on the right.
+    UiKit::Label(next, "BeesCaption", UiPlace::At({0.5f, 0.5f}, {-170.0f, 250.0f}, {340.0f, 80.0f}), "Bees", 44.0f);
+    UiKit::Label(next, "LevelCaption", UiPlace::At({0.5f, 0.5f}, {-170.0f, 150.0f}, {340.0f, 80.0f}), "Level", 44.0f);
+    UiKit::Label(next, "AmountCaption", UiPlace::At({0.5f, 0.5f}, {-170.0f, 50.0f}, {340.0f, 80.0f}), "Money", 44.0f);
+    currency.NextModeBeeRequirementText = &UiKit::Label(next, "Bees", UiPlace::At({0.5f, 0.5f}, {170.0f, 250.0f}, {340.0f, 80.0f}), "", 48.0f);
+    currency.NextModeLevelRequirementText = &UiKit::Label(next, "Level", UiPlace::At({0.5f, 0.5f}, {170.0f, 150.0f}, {340.0f, 80.0f}), "", 48.0f);
+    currency.NextModeAmountRequirementText = &UiKit::Label(next, "Amount", UiPlace::At({0.5f, 0.5f}, {170.0f, 50.0f}, {340.0f, 80.0f}), "", 48.0f, Gold);
     Action(next, "NextButton", UiPlace::At({0.5f, 0.5f}, {0.0f, -200.0f}, {500.0f, 140.0f}), "NEXT", BuyColor,
            [pm] { if (pm) pm->NextButtonFunction(); });
     currency.NextModePanel = &next;

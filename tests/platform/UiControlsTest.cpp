@@ -112,6 +112,20 @@ TEST(ParticleEffectTest, OneShotPlaysForItsDurationThenRemovesItselfWhenAsked) {
     EXPECT_EQ(w.world.Find("Burst"), nullptr);
 }
 
+TEST(ParticleEffectTest, AnEffectThatHidesWhenDonePlaysAgainAtEveryShow) {
+    SteppedWorld w;
+    SceneObject& sparkle = w.world.Create("Sparkle");
+    ParticleEffect& effect = sparkle.Add<ParticleEffect>();
+    effect.duration = 0.5f;
+    effect.hideWhenDone = true;
+    w.world.FlushCreated();
+    w.Seconds(0.6);
+    EXPECT_FALSE(sparkle.ActiveSelf());
+    sparkle.SetActive(true);
+    EXPECT_TRUE(effect.IsPlaying());
+    EXPECT_EQ(effect.PlayCount(), 2u);
+}
+
 TEST(ParticleEffectTest, LoopingEffectPlaysUntilStopped) {
     SteppedWorld w;
     SceneObject& sparkle = w.world.Create("Sparkle");

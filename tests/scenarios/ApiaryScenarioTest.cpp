@@ -4,6 +4,7 @@
 
 #include "apiary/BeeController.h"
 #include "apiary/FillJarScript.h"
+#include "apiary/HoneyDropMover.h"
 #include "apiary/ObjectMoveLoopScrip.h"
 #include "platform/Material.h"
 #include "platform/PathFollower.h"
@@ -73,8 +74,18 @@ TEST_F(ScenarioTest, ThirteenthDeliveryFillsTheJarAndChangesJars) {
     EXPECT_FALSE(jar->check);
     EXPECT_FLOAT_EQ(jar->HoneyMaterial->GetFloat("_FillAmount"), 3.0f);
     EXPECT_TRUE(jar->objectMoveLoopScript->BlockHoney->ActiveSelf());
+    EXPECT_TRUE(jar->FillJarObj->ActiveSelf());
     session->Advance(2.1);
     EXPECT_TRUE(jar->check);
+    EXPECT_FALSE(jar->FillJarObj->ActiveSelf()) << "the full-jar effect hides, so the next full jar shows it again";
+}
+
+TEST_F(ScenarioTest, TheDropFlightTimeComesFromTheContent) {
+    Start([](GameContent& content) { content.jarLine.dropFlightSeconds = 0.3f; });
+    ASSERT_TRUE(EnterGame());
+    SceneObject& drop = GetWorld().Copy(ProcessManager::Instance->DropObject);
+    ASSERT_NE(drop.Get<HoneyDropMover>(), nullptr);
+    EXPECT_FLOAT_EQ(drop.Get<HoneyDropMover>()->TravelTime, 0.3f);
 }
 
 TEST_F(ScenarioTest, HiresAlternateSidesAndHatchAfterTheEggFalls) {
