@@ -1,5 +1,7 @@
 #include "platform/Camera.h"
 
+#include <cmath>
+
 #include "platform/World.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -35,13 +37,17 @@ glm::mat4 Camera::ViewMatrix() const {
 glm::mat4 Camera::ProjectionMatrix() const {
     const float nearZ = std::max(nearClip, kMinNear);
     const float farZ = std::max(farClip, nearZ + kMinDepthRange);
+    const float aspect = Aspect();
+    // How much taller the view must be so that a narrow screen keeps the width of minAspect.
+    const float widen = minAspect > 0.0f && aspect < minAspect ? minAspect / aspect : 1.0f;
     if (orthographic) {
-        const float h = std::max(std::abs(orthographicSize), kMinNear);
-        const float w = h * Aspect();
+        const float h = std::max(std::abs(orthographicSize), kMinNear) * widen;
+        const float w = h * aspect;
         return glm::ortho(-w, w, -h, h, nearZ, farZ);
     }
-    const float fov = std::clamp(fieldOfView, 0.01f, 179.0f);
-    return glm::perspective(glm::radians(fov), Aspect(), nearZ, farZ);
+    const float halfTan = std::tan(glm::radians(std::clamp(fieldOfView, 0.01f, 179.0f)) * 0.5f) * widen;
+    const float fov = std::min(2.0f * std::atan(halfTan), glm::radians(179.0f));
+    return glm::perspective(fov, aspect, nearZ, farZ);
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {

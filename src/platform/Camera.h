@@ -17,6 +17,9 @@ class Camera : public Component {
     float fieldOfView = 60.0f;
     /// Half the view's height in world units (orthographic). Default 5.
     float orthographicSize = 5.0f;
+    /// Narrowest screen (width over height) that shows the whole width of the view; on a
+    /// narrower screen the view grows taller instead of losing its sides. 0 (default): none.
+    float minAspect = 0.0f;
     /// World units in front of the camera. Defaults 0.3 and 1000.
     float nearClip = 0.3f;
     float farClip = 1000.0f;

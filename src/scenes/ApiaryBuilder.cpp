@@ -431,7 +431,10 @@ void BuildCamera(World& world, const GameContent& content) {
     object.tag = "MainCamera";
     object.transform.SetPosition(content.camera.position);
     object.transform.LookAt(content.camera.lookAt);
-    object.Add<Camera>().fieldOfView = content.camera.fieldOfView;
+    Camera& camera = object.Add<Camera>();
+    camera.fieldOfView = content.camera.fieldOfView;
+    // Framed for a 9:16 screen; taller phones see more sky and ground, never less apiary.
+    camera.minAspect = 9.0f / 16.0f;
 }
 
 } // namespace

@@ -56,6 +56,22 @@ TEST_F(CameraTest, ScreenAxesFollowTheCameraAndTheSizesMeanWhatTheySay) {
     }
 }
 
+TEST_F(CameraTest, ANarrowScreenKeepsTheWidthOfTheNarrowestAspectAllowed) {
+    holder.transform.localPosition = {0, 0, -10};
+    holder.transform.localRotation = glm::quat(1, 0, 0, 0);
+    camera.minAspect = 540.0f / 960.0f;
+    for (bool orthographic : {false, true}) {
+        SCOPED_TRACE(orthographic ? "orthographic" : "perspective");
+        camera.orthographic = orthographic;
+        w.world.GetInput().screenSize = {540, 960};
+        const float edge = camera.ScreenToWorldPoint({540, 480, 10}).x;
+        w.world.GetInput().screenSize = {390, 844};
+        EXPECT_NEAR(camera.ScreenToWorldPoint({390, 422, 10}).x, edge, 1e-3f) << "the sides stay in view";
+        w.world.GetInput().screenSize = {1080, 960};
+        EXPECT_GT(camera.ScreenToWorldPoint({1080, 480, 10}).x, edge) << "a wider screen only sees more";
+    }
+}
+
 TEST_F(CameraTest, ARayThroughAScreenPointHitsWhatIsDrawnThere) {
     SceneObject& target = w.world.Create("Target");
     target.transform.localPosition = {4, 2, 6};
