@@ -18,9 +18,13 @@ void JarHoneyLook::OnLateFrame() {
     const float span = full - empty;
     const float level = std::abs(span) < 1e-6f ? 0.0f : (filling->GetFloat(Amount) - empty) / span;
     const float x = GetTransform().Position().x, fillX = fillPlace->transform.Position().x;
-    if (x < fillX - Near) full_ = false;
-    else if (x > fillX + Near || level < lastLevel_ - 0.5f) full_ = true;
+    // Jars only move down the line, except when one is placed back at its start: empty.
+    if (x < lastX_ - Near) full_ = false;
+    // The level drops all at once only when the current jar is full, and that jar may not
+    // have reached the filling place yet (many fast bees while the jars change).
+    if (x > fillX + Near || level < lastLevel_ - 0.5f) full_ = true;
     lastLevel_ = level;
+    lastX_ = x;
     look->SetFloat(Empty, 0.0f);
     look->SetFloat(Full, 1.0f);
     look->SetFloat(Amount, full_ ? 1.0f : level);

@@ -5,6 +5,7 @@
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
 
+#include <limits>
 #include <memory>
 
 namespace buzz {
@@ -26,6 +27,8 @@ class JarHoneyLook : public Behaviour {
 
   private:
     float lastLevel_ = 0.0f;
+    /// Where the jar stood last frame; the lowest float before its first frame.
+    float lastX_ = std::numeric_limits<float>::lowest();
     bool full_ = false;
 };
 

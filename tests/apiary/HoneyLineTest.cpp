@@ -2,6 +2,8 @@
 // the jar and starts a jar change; other volumes are ignored.
 #include "ApiaryFixture.h"
 
+#include "platform/WorldTextLabel.h"
+
 namespace buzz::testing {
 namespace {
 
@@ -67,6 +69,37 @@ TEST_F(HoneyLineTest, DeliveryCreditsTheEarningTimesTheMultiplierAndShowsAPopUp)
     EXPECT_NEAR(popUp.transform.Position().y - startHeight, 5.8f, 0.3f);
     Seconds(0.6);
     EXPECT_EQ(manager->parentConvas->transform.ChildCount(), 0u);
+}
+
+// The pop-up shows the delivery's earning (per-bee earning times the multiplier) in the
+// short money form; earnings above 1000 get five leading spaces.
+TEST_F(HoneyLineTest, EarningPopUpTextIsTheShortMoneyFormPaddedAboveOneThousand) {
+    manager->CoinTextPrefab = [](SceneObject& popUp) {
+        popUp.name = "CoinText";
+        popUp.GetWorld().Create("Label", &popUp).Add<WorldTextLabel>();
+    };
+    struct Case {
+        int perHeadEarn, multiplier;
+        const char* text;
+    };
+    const Case cases[] = {
+        {500, 1, "500"},           {999, 1, "999"},           {1000, 1, "1K"},
+        {500, 2, "1K"},            {1001, 1, "     1K"},      {334, 3, "     1K"},
+        {1500, 1, "     1.5K"},    {1234, 1, "     1.23K"},   {1000, 2, "     2K"},
+        {999999, 1, "     1000K"}, {2500000, 1, "     2.5M"}, {250000, 4, "     1M"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.perHeadEarn) + " x " + std::to_string(c.multiplier));
+        Prefs().SetPerHeadEarn(c.perHeadEarn);
+        manager->PerHeadEarnMultiply = c.multiplier;
+        const size_t before = manager->parentConvas->transform.ChildCount();
+        jar->DropEarningText();
+        ASSERT_EQ(manager->parentConvas->transform.ChildCount(), before + 1);
+        SceneObject& popUp = manager->parentConvas->transform.Child(before)->Object();
+        auto* label = popUp.GetInChildren<WorldTextLabel>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text, c.text);
+    }
 }
 
 TEST_F(HoneyLineTest, OtherVolumesInTheJarAreIgnored) {
