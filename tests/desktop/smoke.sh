@@ -2,9 +2,10 @@
 # Desktop smoke test: the game starts on a fresh data folder, the screenshot after loading
 # is a real picture (not one flat colour), and a click on the Hire Bee buy button hires a
 # bee. Run under Xvfb:
-#   xvfb-run -a -s "-screen 0 1024x1024x24" tests/desktop/smoke.sh build/render/buzzwork
+#   xvfb-run -a -s "-screen 0 1024x1024x24" tests/desktop/smoke.sh build/dev/buzzwork [build/dev/buzzwork-sim]
 set -eu
 GAME=${1:-build/render/buzzwork}
+SIM=${2:-$(dirname "$GAME")/buzzwork-sim}
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
@@ -42,17 +43,33 @@ set -- $(png_region "$WORK/fresh.png" 0 0 540 960)
 echo "fresh start: $1 colours"
 [ "$1" -gt 50 ] || { echo "FAIL: the screenshot is (nearly) one flat colour"; exit 1; }
 
-# 2. The same start with a click on the Hire Bee buy button (third upgrade row) after loading.
-"$GAME" --data-dir "$WORK/click" --screenshot "$WORK/click.png" --at $AT >"$WORK/click.log" 2>&1 &
+# 2. The same start with clicks on the Hire Bee buy button once loading is over. Its place
+# comes from the sim's layout of the same 540x960 screen (pixels from the bottom left).
+HIRE=$(printf 'advance 1\ncontrols\n' | "$SIM" --memory --script - 2>/dev/null | python3 -c '
+import json, sys
+for line in sys.stdin:
+    if line.startswith("["):
+        for control in json.loads(line):
+            if control["path"] == "UI/MainUI/UpgradePanel/Hiring/BuyButton":
+                print(control["centre"][0], 960 - control["centre"][1])')
+[ -n "$HIRE" ] || { echo "FAIL: the sim does not know the Hire Bee button"; exit 1; }
+HIRE_X=${HIRE% *}
+HIRE_Y=${HIRE#* }
+"$GAME" --data-dir "$WORK/click" --screenshot "$WORK/click.png" --at 24 >"$WORK/click.log" 2>&1 &
 PID=$!
 WID=""
-for _ in $(seq 1 50); do
+for _ in $(seq 1 100); do
     WID=$(xdotool search --name "^Buzzwork$" 2>/dev/null | head -1) && [ -n "$WID" ] && break
     sleep 0.1
 done
 [ -n "$WID" ] || { echo "FAIL: no game window"; kill $PID; exit 1; }
-sleep 9
-xdotool mousemove --window "$WID" 460 780 click 1
+# A slow machine plays slower than the clock, so keep tapping: the starting money buys
+# exactly one bee, and the next costs far more.
+sleep 8
+for _ in $(seq 1 12); do
+    xdotool mousemove --window "$WID" "$HIRE_X" "$HIRE_Y" click 1 2>/dev/null || true
+    sleep 1
+done
 wait $PID
 # The click hired a bee: the stored count went from 1 to 2.
 BEES=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1])).get("beeCount0"))' "$WORK/click/preferences.json")

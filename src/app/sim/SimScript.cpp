@@ -1,6 +1,7 @@
 #include "SimScript.h"
 
 #include "platform/Button.h"
+#include "platform/UiRect.h"
 #include "platform/World.h"
 #include "scenes/GameSession.h"
 #include "scenes/GameState.h"
@@ -103,10 +104,17 @@ bool SimScript::Tap(const std::string& path) {
 
 bool SimScript::Controls() {
     ordered_json list = ordered_json::array();
-    for (Button* button : session_.GetWorld().FindComponents<Button>(true))
-        list.push_back({{"path", ObjectPath::Of(button->Object())},
-                        {"active", button->Object().ActiveInHierarchy()},
-                        {"interactable", button->interactable}});
+    for (Button* button : session_.GetWorld().FindComponents<Button>(true)) {
+        ordered_json entry = {{"path", ObjectPath::Of(button->Object())},
+                              {"active", button->Object().ActiveInHierarchy()},
+                              {"interactable", button->interactable}};
+        // Where a finger would tap it on the sim's screen, in pixels from the bottom left.
+        if (const std::optional<ScreenRect> rect = UiRect::RectOf(button->Object())) {
+            const glm::vec2 centre = rect->Center();
+            entry["centre"] = {std::lround(centre.x), std::lround(centre.y)};
+        }
+        list.push_back(std::move(entry));
+    }
     out_ << list.dump() << "\n";
     return true;
 }
