@@ -24,7 +24,8 @@ void Transform::SetPosition(const glm::vec3& position) {
 
 glm::quat Transform::Rotation() const {
     glm::quat rotation = localRotation;
-    for (const Transform* t = parent_; t; t = t->parent_) rotation = t->localRotation * rotation;
+    for (const Transform* t = parent_; t; t = t->parent_)
+        if (t->localRotation != glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) rotation = t->localRotation * rotation;
     return rotation;
 }
 
@@ -39,14 +40,27 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation = 
 
 glm::vec3 Transform::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale : localScale; }
 
+namespace {
+// Most parents are plain groups (no turn, no scale): for them a shift is enough.
+bool IsPlainShift(const Transform& t) {
+    return t.localRotation == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) && t.localScale == glm::vec3(1.0f);
+}
+} // namespace
+
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
     glm::vec3 point = local;
-    for (const Transform* t = this; t; t = t->parent_) point = t->localPosition + t->localRotation * (t->localScale * point);
+    for (const Transform* t = this; t; t = t->parent_) {
+        if (IsPlainShift(*t))
+            point += t->localPosition;
+        else
+            point = t->localPosition + t->localRotation * (t->localScale * point);
+    }
     return point;
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
     const glm::vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
+    if (IsPlainShift(*this)) return inParent - localPosition;
     const glm::vec3 safeScale = glm::vec3(localScale.x == 0.0f ? 1e-6f : localScale.x,
                                           localScale.y == 0.0f ? 1e-6f : localScale.y,
                                           localScale.z == 0.0f ? 1e-6f : localScale.z);
