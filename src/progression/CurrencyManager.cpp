@@ -230,6 +230,8 @@ void CurrencyManager::AddPlant() {
         CheckBtnStatus();
     }
     ShowPlant();
+    // A new plant comes with a flower, so the flower count it shows has changed too.
+    ShowFlower();
 }
 
 void CurrencyManager::AddFlower() {

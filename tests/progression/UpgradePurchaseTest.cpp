@@ -178,6 +178,7 @@ TEST_F(PanelTest, PlantAndFlowerPurchasesFillTheirBars) {
     Start();
     SetMoney(Rich);
     manager->AddPlant();
+    EXPECT_EQ(manager->FlowerTextShow->text, "3") << "the new plant's flower counts at once";
     manager->AddFlower();
     EXPECT_EQ(Prefs().PlantLevel(), 3);
     EXPECT_EQ(Prefs().FlowerLevel(), 1);
