@@ -11,6 +11,7 @@ namespace buzz {
 namespace {
 
 constexpr int kSolidRows = 4; // bottom rows kept solid for shapes
+constexpr int kGlyphGap = 8;  // texels between glyphs: a block of the third mipmap level
 
 // Next code point of a UTF-8 text; malformed bytes come out as '?'.
 uint32_t NextCodePoint(std::string_view text, size_t& i) {
@@ -42,15 +43,23 @@ bool GlyphAtlas::Load(const std::filesystem::path& fontFile) {
         Log::Error("GlyphAtlas: cannot read font " + fontFile.string());
         return false;
     }
-    std::vector<stbtt_bakedchar> chars(CharCount);
+    std::vector<stbtt_packedchar> chars(CharCount);
     const int rows = Size - kSolidRows;
-    if (stbtt_BakeFontBitmap(font.data(), 0, BakeHeight, pixels_.data(), Size, rows, FirstChar, CharCount,
-                             chars.data()) <= 0) {
+    // Small text reads from the atlas's smaller mipmap levels, where each texel averages
+    // a block of the full one; a wide gap keeps a neighbour's strokes out of those blocks
+    // (a tight one showed as a stray dash under "/").
+    stbtt_pack_context pack;
+    bool packed = stbtt_PackBegin(&pack, pixels_.data(), Size, rows, Size, kGlyphGap, nullptr) != 0;
+    if (packed) {
+        packed = stbtt_PackFontRange(&pack, font.data(), 0, BakeHeight, FirstChar, CharCount, chars.data()) != 0;
+        stbtt_PackEnd(&pack);
+    }
+    if (!packed) {
         Log::Error("GlyphAtlas: the font does not fit the atlas");
         return false;
     }
     baked_.clear();
-    for (const stbtt_bakedchar& c : chars) baked_.push_back({c.x0, c.y0, c.x1, c.y1, c.xoff, c.yoff, c.xadvance});
+    for (const stbtt_packedchar& c : chars) baked_.push_back({c.x0, c.y0, c.x1, c.y1, c.xoff, c.yoff, c.xadvance});
     const Baked& capital = baked_['H' - FirstChar];
     capShare_ = -capital.yoff / BakeHeight;
     loaded_ = true;

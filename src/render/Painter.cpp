@@ -30,10 +30,19 @@ int Painter::SegmentsFor(float radius) {
 }
 
 void Painter::Polygon(const std::vector<glm::vec2>& input, const Color& color) {
-    const size_t n = input.size();
-    if (n < 3 || color.w <= 0.0f) return;
-    std::vector<glm::vec2> p(n);
-    for (size_t i = 0; i < n; ++i) p[i] = transform.Apply(input[i]);
+    if (input.size() < 3 || color.w <= 0.0f) return;
+    // Repeated corners (a rounded rectangle whose straight side has shrunk to nothing) have
+    // no edge to take a normal from; left in, they spike the fringe and fold the fill,
+    // which shows as a dark hairline across a bar.
+    std::vector<glm::vec2> p;
+    p.reserve(input.size());
+    for (const glm::vec2& point : input) {
+        const glm::vec2 q = transform.Apply(point);
+        if (p.empty() || glm::distance(q, p.back()) > 1e-3f) p.push_back(q);
+    }
+    while (p.size() > 1 && glm::distance(p.front(), p.back()) <= 1e-3f) p.pop_back();
+    const size_t n = p.size();
+    if (n < 3) return;
     float area = 0.0f;
     for (size_t i = 0; i < n; ++i) area += p[i].x * p[(i + 1) % n].y - p[(i + 1) % n].x * p[i].y;
     if (std::abs(area) < 1e-4f) return;

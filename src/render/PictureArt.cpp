@@ -3,6 +3,7 @@
 #include "render/Painter.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <numbers>
 
@@ -83,16 +84,21 @@ void Lock(const Icon& i) {
     i.p.Circle(i.At(0, -0.3f), i.r * 0.13f, body);
 }
 
-void Hexagon(const Icon& i) {
+void HexCell(const Icon& i, const Color& rim, const Color& face) {
     std::vector<glm::vec2> hex, inner;
     for (int k = 0; k < 6; ++k) {
         const float a = kPi / 6.0f + kPi * static_cast<float>(k) / 3.0f;
         hex.push_back(i.At(std::cos(a) * 0.95f, std::sin(a) * 0.95f));
         inner.push_back(i.At(std::cos(a) * 0.7f, std::sin(a) * 0.7f));
     }
-    i.p.Polygon(hex, i.Tinted({0.8f, 0.5f, 0.1f, 1}));
-    i.p.Polygon(inner, i.Tinted({1.0f, 0.75f, 0.25f, 1}));
+    i.p.Polygon(hex, i.Tinted(rim));
+    i.p.Polygon(inner, i.Tinted(face));
 }
+
+void Hexagon(const Icon& i) { HexCell(i, {0.8f, 0.5f, 0.1f, 1}, {1.0f, 0.75f, 0.25f, 1}); }
+
+// An empty cell: no honey in it yet.
+void GreyCell(const Icon& i) { HexCell(i, {0.5f, 0.48f, 0.45f, 1}, {0.64f, 0.62f, 0.58f, 1}); }
 
 void Speed(const Icon& i) {
     const Color c = i.Tinted({0.3f, 0.6f, 0.95f, 1});
@@ -110,6 +116,21 @@ void Plus(const Icon& i) {
     i.p.Capsule(i.At(0, -0.45f), i.At(0, 0.45f), i.r * 0.12f, Color(1, 1, 1, i.tint.w));
 }
 
+void Alert(const Icon& i) {
+    i.p.Circle(i.c, i.r * 0.95f, i.Tinted({0.85f, 0.4f, 0.1f, 1}));
+    i.p.Circle(i.c, i.r * 0.8f, i.Tinted({1.0f, 0.78f, 0.2f, 1}));
+    const Color ink = i.Tinted({0.35f, 0.2f, 0.05f, 1});
+    i.p.Capsule(i.At(0, 0.45f), i.At(0, -0.1f), i.r * 0.12f, ink);
+    i.p.Circle(i.At(0, -0.42f), i.r * 0.13f, ink);
+}
+
+// A mode's honeycomb: a big cell with two smaller ones tucked behind it.
+void Honeycomb(const Icon& i) {
+    Hexagon(Icon{i.p, i.At(-0.62f, 0.5f), i.r * 0.42f, i.tint});
+    Hexagon(Icon{i.p, i.At(0.62f, 0.5f), i.r * 0.42f, i.tint});
+    Hexagon(Icon{i.p, i.At(0, -0.1f), i.r * 0.78f, i.tint});
+}
+
 using IconFn = void (*)(const Icon&);
 struct NamedIcon {
     std::string_view name;
@@ -118,12 +139,50 @@ struct NamedIcon {
 const NamedIcon kIcons[] = {{"coin", Coin},   {"cash", Cash},   {"gem", Cash},       {"honey", Honey},
                             {"star", Star},   {"tick", Tick},   {"cross", Cross},    {"close", Cross},
                             {"lock", Lock},   {"hexagon", Hexagon}, {"speed", Speed}, {"play", Play},
-                            {"plus", Plus}};
+                            {"plus", Plus},   {"alert", Alert}, {"honeycomb", Honeycomb}};
+
+// Card pictures fill the whole rectangle (a wide button's background) rather than a
+// square in its middle: a rounded card with a raised lip and an emblem at each end.
+struct CardLook {
+    Color face, lip;
+    IconFn left, right; // emblems in squares at the ends; right may be null
+};
+struct NamedCard {
+    std::string_view name;
+    CardLook look;
+};
+const NamedCard kCards[] = {
+    {"modeunlocked", {{1.0f, 0.92f, 0.7f, 1}, {0.85f, 0.66f, 0.35f, 1}, Hexagon, nullptr}},
+    {"modelocked", {{0.76f, 0.73f, 0.68f, 1}, {0.55f, 0.52f, 0.48f, 1}, GreyCell, Lock}},
+};
+
+void DrawCard(const CardLook& look, const ScreenRect& rect, const Color& tint, Painter& p) {
+    const float h = rect.Size().y;
+    const float radius = std::min(h, rect.Size().x) * 0.18f;
+    const float lip = h * 0.05f;
+    p.RoundedRect(rect, radius, look.lip * tint);
+    p.RoundedRect({{rect.min.x, rect.min.y + lip}, rect.max}, radius, look.face * tint);
+    const float side = h * 0.4f;
+    const float middle = rect.Center().y + lip * 0.5f;
+    look.left(Icon{p, {rect.min.x + h * 0.55f, middle}, side, tint});
+    if (look.right) look.right(Icon{p, {rect.max.x - h * 0.55f, middle}, side * 0.8f, tint});
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
 
 } // namespace
 
 bool PictureArt::Draw(std::string_view picture, const ScreenRect& rect, const Color& tint, Painter& painter) {
-    const auto icon = std::find_if(std::begin(kIcons), std::end(kIcons), [&](const NamedIcon& n) { return n.name == picture; });
+    const auto card = std::find_if(std::begin(kCards), std::end(kCards), [&](const NamedCard& n) { return SameName(n.name, picture); });
+    if (card != std::end(kCards)) {
+        DrawCard(card->look, rect, tint, painter);
+        return true;
+    }
+    const auto icon = std::find_if(std::begin(kIcons), std::end(kIcons), [&](const NamedIcon& n) { return SameName(n.name, picture); });
     if (icon == std::end(kIcons)) return false;
     const float r = std::min(rect.Size().x, rect.Size().y) * 0.5f;
     icon->draw(Icon{painter, rect.Center(), r, tint});
@@ -134,6 +193,7 @@ const std::vector<std::string_view>& PictureArt::Names() {
     static const std::vector<std::string_view> names = [] {
         std::vector<std::string_view> out;
         for (const NamedIcon& n : kIcons) out.push_back(n.name);
+        for (const NamedCard& n : kCards) out.push_back(n.name);
         return out;
     }();
     return names;

@@ -17,6 +17,7 @@
 #include "progression/ModeSelectDetail.h"
 #include "scenes/GameContent.h"
 #include "scenes/GamePlayManagers.h"
+#include "scenes/ModeNameLabel.h"
 #include "scenes/StackLayout.h"
 #include "scenes/UiKit.h"
 
@@ -31,12 +32,14 @@ constexpr Color AdColor{0.25f, 0.5f, 0.9f, 1.0f};
 constexpr Color CloseColor{0.85f, 0.25f, 0.2f, 1.0f};
 constexpr Color Gold{1.0f, 0.8f, 0.2f, 1.0f};
 constexpr Color Ink{0.25f, 0.15f, 0.05f, 1.0f};
-constexpr Color TickColor{0.2f, 0.8f, 0.3f, 1.0f};
+constexpr Color Caption{0.85f, 0.85f, 0.8f, 0.9f};
+// Modal windows' size, design units.
+constexpr glm::vec2 WindowSize{900.0f, 1100.0f};
 
 using Listener = Button::Listener;
 
-SceneObject& Tick(SceneObject& parent, glm::vec2 anchor, glm::vec2 offset) {
-    SceneObject& tick = UiKit::Panel(parent, "Tick", UiPlace::At(anchor, offset, {56.0f, 56.0f}), TickColor, "Tick");
+SceneObject& Tick(SceneObject& parent, glm::vec2 anchor, glm::vec2 offset, float size = 56.0f) {
+    SceneObject& tick = UiKit::Panel(parent, "Tick", UiPlace::At(anchor, offset, {size, size}), Colors::White, "Tick");
     tick.Get<Image>()->raycastTarget = false;
     tick.SetActive(false);
     return tick;
@@ -49,30 +52,37 @@ Button& Action(SceneObject& parent, std::string name, const UiPlace& place, std:
     return button;
 }
 
-// A closing cross in the top-right corner of a panel.
-SceneObject& CloseButton(SceneObject& panel, Listener listener) {
-    return Action(panel, "CloseButton", UiPlace::At({1.0f, 1.0f}, {-70.0f, -70.0f}, {100.0f, 100.0f}), "X",
-                  CloseColor, std::move(listener))
+// A closing cross inside the top-right corner of a modal's window (a child of the shade,
+// so its path stays "Panel/CloseButton"), clear of the top bar behind the shade.
+SceneObject& CloseButton(SceneObject& shade, Listener listener, glm::vec2 window = WindowSize) {
+    constexpr float size = 90.0f;
+    return Action(shade, "CloseButton", UiPlace::At({0.5f, 0.5f}, window * 0.5f - glm::vec2(size * 0.5f + 14.0f), {size, size}),
+                  "X", CloseColor, std::move(listener))
         .Object();
 }
 
-SceneObject& Modal(SceneObject& canvas, std::string name, std::string title) {
-    SceneObject& shade = UiKit::Panel(canvas, std::move(name), UiPlace::Fill(), Color(0.0f, 0.0f, 0.0f, 0.55f));
-    SceneObject& window = UiKit::Panel(shade, "Window", UiPlace::At({0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 1100.0f}), PanelColor);
+// A shade over everything below it with a window in the middle and a title at its top.
+SceneObject& Modal(SceneObject& parent, std::string name, std::string title, glm::vec2 size = WindowSize) {
+    SceneObject& shade = UiKit::Panel(parent, std::move(name), UiPlace::Fill(), Color(0.0f, 0.0f, 0.0f, 0.55f));
+    SceneObject& window = UiKit::Panel(shade, "Window", UiPlace::At({0.5f, 0.5f}, {0.0f, 0.0f}, size), PanelColor);
     window.Get<Image>()->raycastTarget = false;
-    UiKit::Label(shade, "Title", UiPlace::At({0.5f, 0.5f}, {0.0f, 460.0f}, {800.0f, 100.0f}), std::move(title), 64.0f, Gold);
+    // Narrower than the window by the close button on each side, so the two never meet.
+    UiKit::Label(shade, "Title", UiPlace::At({0.5f, 0.5f}, {0.0f, size.y * 0.5f - 90.0f}, {size.x - 240.0f, 100.0f}),
+                 std::move(title), 64.0f, Gold);
     shade.SetActive(false);
     return shade;
 }
 
 struct Row {
     SceneObject* row = nullptr;
+    TextLabel* title = nullptr;
     TextLabel* price = nullptr;
     TextLabel* level = nullptr;
     Button* buy = nullptr;
     SceneObject* tick = nullptr;
 };
 
+// Rows are 1040 x 110 design units: title and level on the left, price, buy on the right.
 Row UpgradeRow(SceneObject& panel, std::string name, int index, std::string title, Listener buy) {
     constexpr float rowHeight = 112.0f;
     const float top = 1.0f - static_cast<float>(index) * 0.2f;
@@ -81,7 +91,7 @@ Row UpgradeRow(SceneObject& panel, std::string name, int index, std::string titl
     row.Get<Image>()->raycastTarget = false;
     Row out;
     out.row = &row;
-    UiKit::Label(row, "Title", UiPlace::At({0.0f, 0.5f}, {150.0f, 20.0f}, {260.0f, 52.0f}), std::move(title), 40.0f, Ink);
+    out.title = &UiKit::Label(row, "Title", UiPlace::At({0.0f, 0.5f}, {150.0f, 22.0f}, {260.0f, 48.0f}), std::move(title), 40.0f, Ink);
     out.level = &UiKit::Label(row, "Level", UiPlace::At({0.0f, 0.5f}, {150.0f, -24.0f}, {260.0f, 44.0f}), "", 32.0f, Ink);
     out.price = &UiKit::Label(row, "Price", UiPlace::At({1.0f, 0.5f}, {-390.0f, 0.0f}, {220.0f, 60.0f}), "", 44.0f, Ink);
     out.buy = &Action(row, "BuyButton", UiPlace::At({1.0f, 0.5f}, {-140.0f, 0.0f}, {220.0f, rowHeight - 30.0f}), "BUY",
@@ -107,30 +117,37 @@ SceneObject& LoadingPanel(SceneObject& canvas, std::string name, Image** bar, Im
     return panel;
 }
 
-Template ModeButtonTemplate() {
-    return [](SceneObject& root) {
+// One mode button, 820 x ModeRowHeight: its card background (the selection screen sets
+// the locked or open picture) carries a honeycomb cell with the number on the left; the
+// name, bees and their bar in the middle; the finished picture on the right.
+constexpr float ModeRowHeight = 160.0f;
+constexpr float ModeRowGap = 14.0f;
+
+Template ModeButtonTemplate(std::vector<std::string> names) {
+    return [names = std::move(names)](SceneObject& root) {
         root.name = "ModeButton";
         UiRect& rect = root.Add<UiRect>();
-        rect.sizeDelta = {0.0f, 220.0f};
+        rect.sizeDelta = {0.0f, ModeRowHeight};
         Image& background = root.Add<Image>();
-        background.color = RowColor;
-        root.Add<Button>();
+        background.color = Colors::White;
+        // The locked card is already greyed; fading it as well would let the window show through.
+        root.Add<Button>().disabledTint = Color(0.9f, 0.9f, 0.9f, 1.0f);
         ModeDetail& detail = root.Add<ModeDetail>();
         detail.BGImage = &background;
-        detail.ModeNumberText = &UiKit::Label(root, "Number", UiPlace::At({0.0f, 0.5f}, {90.0f, 0.0f}, {120.0f, 120.0f}), "", 72.0f, Ink);
-        detail.ModeNameText = &UiKit::Label(root, "Name", UiPlace::At({0.5f, 0.5f}, {0.0f, 50.0f}, {500.0f, 70.0f}), "", 48.0f, Ink);
-        detail.WorkerText = &UiKit::Label(root, "Workers", UiPlace::At({0.5f, 0.5f}, {0.0f, -10.0f}, {500.0f, 50.0f}), "", 36.0f, Ink);
-        detail.FillBar = &UiKit::Bar(root, "FillBar", UiPlace::At({0.5f, 0.5f}, {0.0f, -65.0f}, {500.0f, 30.0f}), Gold);
-        SceneObject& shape = UiKit::Panel(root, "ShapeFillBar", UiPlace::At({1.0f, 0.5f}, {-110.0f, 0.0f}, {160.0f, 160.0f}), Colors::White);
+        constexpr float emblem = ModeRowHeight * 0.55f; // the card's cell sits this far in
+        detail.ModeNumberText = &UiKit::Label(root, "Number", UiPlace::At({0.0f, 0.5f}, {emblem, 4.0f}, {100.0f, 90.0f}), "", 56.0f, Ink);
+        TextLabel& name = UiKit::Label(root, "Name", UiPlace::At({0.5f, 0.5f}, {0.0f, 42.0f}, {440.0f, 56.0f}), "", 44.0f, Ink);
+        ModeNameLabel& naming = root.Add<ModeNameLabel>();
+        naming.names = names;
+        naming.label = &name;
+        detail.WorkerText = &UiKit::Label(root, "Workers", UiPlace::At({0.5f, 0.5f}, {0.0f, -6.0f}, {440.0f, 40.0f}), "", 32.0f, Ink);
+        detail.FillBar = &UiKit::Bar(root, "FillBar", UiPlace::At({0.5f, 0.5f}, {0.0f, -48.0f}, {440.0f, 24.0f}), Gold);
+        SceneObject& shape = UiKit::Panel(root, "ShapeFillBar", UiPlace::At({1.0f, 0.5f}, {-emblem, 4.0f}, {110.0f, 110.0f}), Colors::White);
         shape.Get<Image>()->raycastTarget = false;
         detail.ShapeFillBar = shape.Get<Image>();
-        SceneObject& selected = UiKit::Panel(root, "Selected", UiPlace::Fill({0.0f, 0.0f}, {0.02f, 1.0f}), Gold);
+        SceneObject& selected = UiKit::Panel(root, "Selected", UiPlace::At({0.0f, 0.5f}, {12.0f, 4.0f}, {12.0f, ModeRowHeight * 0.7f}), Gold);
         selected.Get<Image>()->raycastTarget = false;
         detail.SelectedImage = &selected;
-        SceneObject& uncomplete = UiKit::Panel(root, "Uncomplete", UiPlace::At({1.0f, 0.5f}, {-110.0f, 0.0f}, {120.0f, 120.0f}),
-                                               Color(0.5f, 0.5f, 0.5f, 1.0f), "Lock");
-        uncomplete.Get<Image>()->raycastTarget = false;
-        detail.UncompleteIcon = &uncomplete;
     };
 }
 
@@ -146,7 +163,10 @@ void InterfaceBuilder::Build(World& world, const GameContent& content, const Gam
     const Ref<PanelCrossButtonScript> cross(m.crossButton);
 
     SceneObject& canvasObject = world.Create("UI");
-    canvasObject.Add<Canvas>();
+    // Scaled by the width alone: the rows are laid out across the full 1080 units, and a
+    // taller phone (the web page never shows wider than 9:16) only adds height between the
+    // top bar and the upgrade panel, where the apiary is.
+    canvasObject.Add<Canvas>().matchWidthOrHeight = 0.0f;
 
     // Main interface: hidden when the mode's goal is celebrated.
     SceneObject& main = UiKit::Group(canvasObject, "MainUI", UiPlace::Fill());
@@ -171,23 +191,28 @@ void InterfaceBuilder::Build(World& world, const GameContent& content, const Gam
     exp.LevelText = &levelText;
     exp.TopBarBorder = &levelUpBlocker;
 
-    // Goal display
-    SceneObject& goal = UiKit::Panel(main, "Goal", UiPlace::Fill({0.0f, 1.0f}, {1.0f, 1.0f}, {215.0f, -345.0f}, {215.0f, 185.0f}),
+    // Goal display: three columns, a caption over each count with its tick beside it.
+    SceneObject& goal = UiKit::Panel(main, "Goal", UiPlace::Fill({0.0f, 1.0f}, {1.0f, 1.0f}, {215.0f, -385.0f}, {215.0f, 185.0f}),
                                      Color(0.1f, 0.1f, 0.1f, 0.5f));
     goal.Get<Image>()->raycastTarget = false;
     currency.ModeRequirementObj = &goal;
-    currency.ModelRequiredFillBar = &UiKit::Bar(goal, "Bar", UiPlace::Fill({0.0f, 0.78f}, {1.0f, 0.95f}, {20.0f, 0.0f}, {20.0f, 0.0f}), Gold);
-    currency.MainBeeCountText = &UiKit::Label(goal, "Bees", UiPlace::At({0.17f, 0.45f}, {0.0f, 0.0f}, {190.0f, 56.0f}), "", 40.0f);
-    currency.BeeTickImage = &Tick(goal, {0.17f, 0.45f}, {95.0f, 0.0f});
-    currency.BeeTickImage->name = "BeeTick";
-    currency.MainLevelShowText = &UiKit::Label(goal, "Level", UiPlace::At({0.5f, 0.45f}, {0.0f, 0.0f}, {190.0f, 56.0f}), "", 40.0f);
-    currency.LevelTickImage = &Tick(goal, {0.5f, 0.45f}, {95.0f, 0.0f});
-    currency.LevelTickImage->name = "LevelTick";
-    currency.HivesCountText = &UiKit::Label(goal, "Hives", UiPlace::At({0.83f, 0.45f}, {0.0f, 0.0f}, {190.0f, 56.0f}), "", 40.0f);
-    currency.HivesTickImage = &Tick(goal, {0.83f, 0.45f}, {95.0f, 0.0f});
-    currency.HivesTickImage->name = "HivesTick";
-    SceneObject& cashRequired = UiKit::Group(goal, "CashRequired", UiPlace::Fill({0.0f, 0.0f}, {1.0f, 0.25f}));
-    currency.CashRequiredText = &UiKit::Label(cashRequired, "Text", UiPlace::Fill(), "", 40.0f, Gold);
+    currency.ModelRequiredFillBar = &UiKit::Bar(goal, "Bar", UiPlace::Fill({0.0f, 0.8f}, {1.0f, 0.93f}, {20.0f, 0.0f}, {20.0f, 0.0f}), Gold);
+    // One column per goal; the count and its tick share the column's 216 units, the tick
+    // at its right end so the last one stays inside the panel.
+    const auto column = [&](int index, const std::string& name, std::string caption, Ref<TextLabel>& count,
+                            std::string tickName, Ref<SceneObject>& tick) {
+        const float x = (static_cast<float>(index) + 0.5f) / 3.0f;
+        UiKit::Label(goal, name + "Caption", UiPlace::At({x, 0.6f}, {0.0f, 0.0f}, {200.0f, 34.0f}), std::move(caption), 28.0f, Caption);
+        count = &UiKit::Label(goal, name, UiPlace::At({x, 0.36f}, {-20.0f, 0.0f}, {150.0f, 50.0f}), "", 40.0f);
+        SceneObject& mark = Tick(goal, {x, 0.36f}, {78.0f, 0.0f}, 44.0f);
+        mark.name = std::move(tickName);
+        tick = &mark;
+    };
+    column(0, "Bees", "BEES", currency.MainBeeCountText, "BeeTick", currency.BeeTickImage);
+    column(1, "Level", "LEVEL", currency.MainLevelShowText, "LevelTick", currency.LevelTickImage);
+    column(2, "Hives", "HIVES", currency.HivesCountText, "HivesTick", currency.HivesTickImage);
+    SceneObject& cashRequired = UiKit::Group(goal, "CashRequired", UiPlace::Fill({0.0f, 0.0f}, {1.0f, 0.22f}));
+    currency.CashRequiredText = &UiKit::Label(cashRequired, "Text", UiPlace::Fill(), "", 34.0f, Gold);
     cashRequired.SetActive(false);
     currency.CashRequiredObj = &cashRequired;
 
@@ -239,22 +264,31 @@ void InterfaceBuilder::Build(World& world, const GameContent& content, const Gam
     currency.plantTickImage = plant.tick;
     currency.flowerTickImage = flower.tick;
     // Plant and flower rows: the icon is a buy button too, with a watch-ad button and a bar.
+    // Title, level and bar stack on the left; "+" (290..380), price (390..570) and AD
+    // (590..710) stand side by side before BUY.
     auto extras = [&](Row& row, Listener buy, Ref<Button>& mainButton, Ref<Button>& adButton, Ref<Image>& bar) {
-        Button& icon = Action(*row.row, "MainButton", UiPlace::At({0.0f, 0.5f}, {340.0f, 0.0f}, {92.0f, 92.0f}), "+", Gold, std::move(buy));
+        UiKit::RectOf(row.title->Object()).Place({0.0f, 0.5f}, {150.0f, 28.0f}, {260.0f, 44.0f});
+        UiKit::RectOf(row.level->Object()).Place({0.0f, 0.5f}, {150.0f, -10.0f}, {260.0f, 30.0f});
+        row.title->fontSize = 38.0f;
+        row.level->fontSize = 30.0f;
+        Button& icon = Action(*row.row, "MainButton", UiPlace::At({0.0f, 0.5f}, {335.0f, 0.0f}, {84.0f, 84.0f}), "+", Gold, std::move(buy));
         icon.Object().Add<Animator>();
         mainButton = &icon;
         Button& ad = Action(*row.row, "WatchAdButton", UiPlace::At({1.0f, 0.5f}, {-390.0f, 0.0f}, {120.0f, 84.0f}), "AD", AdColor, nullptr);
         ad.Object().Add<Animator>();
         adButton = &ad;
-        UiKit::RectOf(row.price->Object()).anchoredPosition = {-560.0f, 0.0f};
-        bar = &UiKit::Bar(*row.row, "Bar", UiPlace::At({0.0f, 0.0f}, {150.0f, 14.0f}, {260.0f, 14.0f}), Gold);
+        UiKit::RectOf(row.price->Object()).Place({0.0f, 0.5f}, {480.0f, 0.0f}, {180.0f, 60.0f});
+        bar = &UiKit::Bar(*row.row, "Bar", UiPlace::At({0.0f, 0.0f}, {150.0f, 16.0f}, {240.0f, 12.0f}), Gold);
     };
     extras(plant, [cm] { if (cm) cm->AddPlant(); }, currency.plantMainBtn, currency.plantAdButton, currency.PlantFillBr);
     extras(flower, [cm] { if (cm) cm->AddFlower(); }, currency.flowerMainBtn, currency.flowerBuyAdBtn, currency.FlowerFillBar);
     currency.PlantPanelButton = currency.plantMainBtn->Object().Get<Animator>();
     currency.PlantButtonAnim = currency.flowerMainBtn->Object().Get<Animator>();
-    SceneObject& shake = UiKit::Panel(panel, "ShakeImage", UiPlace::At({0.0f, 0.4f}, {40.0f, 0.0f}, {50.0f, 50.0f}), Gold, "Shake");
+    // "A plant or a flower can be bought": a pulsing badge on the seam of their two rows,
+    // left of their bars.
+    SceneObject& shake = UiKit::Panel(panel, "ShakeImage", UiPlace::At({0.0f, 0.2f}, {26.0f, 0.0f}, {48.0f, 48.0f}), Colors::White, "Alert");
     shake.Get<Image>()->raycastTarget = false;
+    shake.Add<Animator>().SetBool("Play", true);
     shake.SetActive(false);
     currency.PlantShakeImage = &shake;
 
@@ -305,11 +339,20 @@ void InterfaceBuilder::Build(World& world, const GameContent& content, const Gam
 
     // Mode selection screen: the buttons are copied into "Content" 3 s in.
     SceneObject& list = UiKit::Group(modeScreen, "Content", UiPlace::At({0.5f, 0.5f}, {0.0f, -40.0f}, {820.0f, 880.0f}));
-    list.Add<StackLayout>();
+    // Five rows of 160 with gaps of 14 fill 856 of its 880 units.
+    StackLayout& stack = list.Add<StackLayout>();
+    stack.rowHeight = ModeRowHeight;
+    stack.spacing = ModeRowGap;
     CloseButton(modeScreen, [modeScreenRef] { if (modeScreenRef) modeScreenRef->SetActive(false); });
     ModeSelectDetail& selector = *m.modeSelect;
-    for (const GameContent::Mode& mode : content.modes) selector.modeSelect.push_back(ModeSelect{mode.name, mode.name});
-    selector.ModeObject = ModeButtonTemplate();
+    std::vector<std::string> modeNames;
+    // A finished mode shows a full honeycomb.
+    for (const GameContent::Mode& mode : content.modes) {
+        selector.modeSelect.push_back(ModeSelect{mode.name, "Honeycomb"});
+        modeNames.push_back(mode.name);
+    }
+    selector.ModeObject = ModeButtonTemplate(std::move(modeNames));
+    selector.ButtonStep = {0.0f, -(ModeRowHeight + ModeRowGap)};
     selector.canvasPosition = &list;
     selector.LockedSprite = "ModeLocked";
     selector.UnlockSprite = "ModeUnlocked";
@@ -322,8 +365,8 @@ void InterfaceBuilder::Build(World& world, const GameContent& content, const Gam
     exp.StorePanel = &store;
     SceneObject& offer = Modal(canvasObject, "ExtraBeePanel", "Lucky Bee!");
     const Ref<SceneObject> offerRef(&offer), offerBlockerRef(&offerBlocker);
-    currency.ExtraBeeSpeedBoosterIcon = &UiKit::Panel(offer, "SpeedIcon", UiPlace::At({0.5f, 0.5f}, {0.0f, 250.0f}, {200.0f, 200.0f}), AdColor, "Speed");
-    currency.ExtraBeePanelCoinIcon = &UiKit::Panel(offer, "CoinIcon", UiPlace::At({0.5f, 0.5f}, {0.0f, 250.0f}, {200.0f, 200.0f}), Gold, "Coin");
+    currency.ExtraBeeSpeedBoosterIcon = &UiKit::Panel(offer, "SpeedIcon", UiPlace::At({0.5f, 0.5f}, {0.0f, 250.0f}, {200.0f, 200.0f}), Colors::White, "Speed");
+    currency.ExtraBeePanelCoinIcon = &UiKit::Panel(offer, "CoinIcon", UiPlace::At({0.5f, 0.5f}, {0.0f, 250.0f}, {200.0f, 200.0f}), Colors::White, "Coin");
     currency.ExtraBeeAmountText = &UiKit::Label(offer, "Amount", UiPlace::At({0.5f, 0.5f}, {0.0f, 80.0f}, {800.0f, 90.0f}), "", 64.0f, Gold);
     currency.ExtraBeePanelWatchAdsButton =
         &Action(offer, "WatchAdButton", UiPlace::At({0.5f, 0.5f}, {0.0f, -100.0f}, {500.0f, 130.0f}), "WATCH AD", AdColor, nullptr).Object();
@@ -335,10 +378,21 @@ void InterfaceBuilder::Build(World& world, const GameContent& content, const Gam
     });
     currency.ExtraBeeCoinPanel = &offer;
 
-    // Settings: the game reset
-    Action(settings, "ResetButton", UiPlace::At({0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 140.0f}), "RESET GAME", CloseColor,
-           [cm] { if (cm) cm->Reset(); });
+    // Settings: the game reset, which wipes every mode's progress, asks once more first.
+    // The question comes after the settings' own buttons so it lies over them and takes
+    // their taps until it is answered.
+    Button& reset = Action(settings, "ResetButton", UiPlace::At({0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 140.0f}), "RESET GAME",
+                           CloseColor, nullptr);
     CloseButton(settings, [settingsRef] { if (settingsRef) settingsRef->SetActive(false); });
+    constexpr glm::vec2 confirmSize{760.0f, 520.0f};
+    SceneObject& confirm = Modal(settings, "ResetConfirm", "Reset all progress?", confirmSize);
+    const Ref<SceneObject> confirmRef(&confirm);
+    UiKit::Label(confirm, "Warning", UiPlace::At({0.5f, 0.5f}, {0.0f, 50.0f}, {640.0f, 60.0f}), "Every apiary starts over.", 40.0f);
+    Action(confirm, "ResetButton", UiPlace::At({0.5f, 0.5f}, {-170.0f, -120.0f}, {300.0f, 130.0f}), "RESET", CloseColor,
+           [cm] { if (cm) cm->Reset(); });
+    Action(confirm, "CancelButton", UiPlace::At({0.5f, 0.5f}, {170.0f, -120.0f}, {300.0f, 130.0f}), "CANCEL", BuyColor,
+           [confirmRef] { if (confirmRef) confirmRef->SetActive(false); });
+    reset.AddListener([confirmRef] { if (confirmRef) confirmRef->SetActive(true); });
 
     // Loading panels last, so they lie over everything and take every tap.
     Image* modeBar = nullptr;

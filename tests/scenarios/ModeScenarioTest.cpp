@@ -1,6 +1,6 @@
 // Modes played through: a small fixture mode whose goal is met, celebrated and left
-// through "CLoadingScene"; a later mode's starting prices; the game reset; and the same
-// seed and script giving the same money to the digit.
+// through "CLoadingScene"; a later mode's starting prices; the game reset and its
+// confirmation; and the same seed and script giving the same money to the digit.
 #include "ScenarioFixture.h"
 
 #include "platform/PreferenceStore.h"
@@ -76,6 +76,9 @@ TEST_F(ScenarioTest, TheGameResetStartsOverFromTheSheet) {
     ASSERT_EQ(Prefs().BeeCount(), 2);
     EXPECT_EQ(Tap("UI/MainUI/SettingsButton"), "UI/MainUI/SettingsButton");
     EXPECT_EQ(Tap("UI/SettingsPanel/ResetButton"), "UI/SettingsPanel/ResetButton");
+    session->Advance(0.5);
+    EXPECT_EQ(Prefs().BeeCount(), 2) << "the first tap only asks";
+    EXPECT_EQ(Tap("UI/SettingsPanel/ResetConfirm/ResetButton"), "UI/SettingsPanel/ResetConfirm/ResetButton");
     ASSERT_TRUE(session->AdvanceUntil([&] { return Scene() == "CLoadingScene"; }, 1.0));
     ASSERT_TRUE(EnterGame(3.0));
     EXPECT_EQ(Money(), "300");
@@ -84,6 +87,22 @@ TEST_F(ScenarioTest, TheGameResetStartsOverFromTheSheet) {
     session->Advance(2.1);
     EXPECT_EQ(Record().HiringUpgrade[0], "300");
     EXPECT_EQ(session->App().Preferences().GetInt("UnlockMode0"), 1);
+}
+
+TEST_F(ScenarioTest, CancellingTheResetKeepsTheProgress) {
+    Start();
+    ASSERT_TRUE(EnterGame());
+    session->Advance(7.5);
+    CurrencyManager::Instance->AddMoney("100000");
+    Tap("UI/MainUI/UpgradePanel/Hiring/BuyButton");
+    Tap("UI/MainUI/SettingsButton");
+    Tap("UI/SettingsPanel/ResetButton");
+    EXPECT_EQ(Tap("UI/SettingsPanel/ResetConfirm/CancelButton"), "UI/SettingsPanel/ResetConfirm/CancelButton");
+    EXPECT_FALSE(Shown("UI/SettingsPanel/ResetConfirm"));
+    EXPECT_TRUE(Shown("UI/SettingsPanel"));
+    session->Advance(2.0);
+    EXPECT_EQ(Scene(), GamePlayScene::Name);
+    EXPECT_EQ(Prefs().BeeCount(), 2);
 }
 
 TEST_F(ScenarioTest, TheSameSeedAndPlayGiveTheSameMoney) {

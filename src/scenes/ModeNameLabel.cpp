@@ -1,0 +1,15 @@
+#include "scenes/ModeNameLabel.h"
+
+#include "platform/SceneObject.h"
+#include "platform/TextLabel.h"
+#include "progression/ModeDetail.h"
+
+namespace buzz {
+
+void ModeNameLabel::OnStart() {
+    const ModeDetail* detail = Object().GetInChildren<ModeDetail>();
+    if (!detail || !label || detail->ModeID < 0 || static_cast<size_t>(detail->ModeID) >= names.size()) return;
+    label->text = names[static_cast<size_t>(detail->ModeID)];
+}
+
+} // namespace buzz
