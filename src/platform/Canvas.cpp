@@ -13,6 +13,7 @@ float Canvas::ScaleFactor() const {
     const glm::vec2 screen(GetWorld().GetInput().screenSize);
     if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screen.x <= 0.0f || screen.y <= 0.0f)
         return 1.0f;
+    if (fitInside) return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
     const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     // Blending in log space keeps the scale fair: half-way between x2 and x0.5 is x1.
     const float byWidth = std::log2(screen.x / referenceResolution.x);

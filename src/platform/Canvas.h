@@ -15,6 +15,9 @@ class Canvas : public Component {
     glm::vec2 referenceResolution{1080.0f, 1920.0f};
     /// 0 scales by the screen's width, 1 by its height, between blends them; default 0.5.
     float matchWidthOrHeight = 0.5f;
+    /// Scales so the whole design fits the screen (the smaller of the width and height
+    /// scales), whatever its shape; overrides matchWidthOrHeight. Default false.
+    bool fitInside = false;
     /// Canvases with a higher order draw on top and take taps first; default 0.
     int sortOrder = 0;
 

@@ -163,10 +163,10 @@ void InterfaceBuilder::Build(World& world, const GameContent& content, const Gam
     const Ref<PanelCrossButtonScript> cross(m.crossButton);
 
     SceneObject& canvasObject = world.Create("UI");
-    // Scaled by the width alone: the rows are laid out across the full 1080 units, and a
-    // taller phone (the web page never shows wider than 9:16) only adds height between the
-    // top bar and the upgrade panel, where the apiary is.
-    canvasObject.Add<Canvas>().matchWidthOrHeight = 0.0f;
+    // The whole design fits the screen: on a taller phone it is scaled by the width and
+    // only adds height between the top bar and the upgrade panel, where the apiary is; in
+    // a wide desktop window it is scaled by the height and the sides stay empty.
+    canvasObject.Add<Canvas>().fitInside = true;
 
     // Main interface: hidden when the mode's goal is celebrated.
     SceneObject& main = UiKit::Group(canvasObject, "MainUI", UiPlace::Fill());

@@ -77,6 +77,18 @@ TEST_F(UiLayoutTest, MatchBlendsWidthAndHeightScales) {
     }
 }
 
+TEST_F(UiLayoutTest, FitInsideTakesTheSmallerScaleForTallAndWideScreens) {
+    ui.canvas.fitInside = true;
+    struct Case {
+        glm::ivec2 screen;
+        float scale;
+    };
+    for (const Case& c : std::vector<Case>{{{390, 844}, 390.0f / 1080.0f}, {{1920, 1080}, 1080.0f / 1920.0f}, {{540, 960}, 0.5f}}) {
+        ui.world.GetInput().screenSize = c.screen;
+        EXPECT_NEAR(ui.canvas.ScaleFactor(), c.scale, 1e-5f) << c.screen.x << "x" << c.screen.y;
+    }
+}
+
 TEST_F(UiLayoutTest, LocalScaleShrinksAboutThePivotAndCarriesToChildren) {
     panel.Object().transform.localScale = {0.5f, 0.5f, 1.0f};
     ExpectRect(panel.ScreenRectangle(), {440, 860}, {640, 1060}, "panel");
