@@ -216,6 +216,14 @@ Sequence BeeController::DropHoneyTimeDelay() {
     DropObjectHoney(HiveObjectOf(TempTarget));
 }
 
+void BeeController::FaceGoal(const glm::vec3& goal) {
+    Transform& self = GetTransform();
+    if (goal == facedGoal_ && self.localRotation == facedRotation_) return;
+    self.LookAt(goal);
+    facedGoal_ = goal;
+    facedRotation_ = self.localRotation;
+}
+
 void BeeController::OnFrame() {
     if (isStay) return;
     const float baseSpeed = ProcessManager::Instance ? ProcessManager::Instance->CurrentSpeed : 0.0f;
@@ -253,7 +261,7 @@ void BeeController::OnFrame() {
     const glm::vec3 goal = target->transform.Position();
     if (!onRoute) {
         self.MoveTowards(goal, beeSpeed * GetWorld().FrameTime() * SpeedScale);
-        self.LookAt(goal);
+        FaceGoal(goal);
     }
 
     if (glm::distance(self.Position(), goal) > ArrivalRadius) return;

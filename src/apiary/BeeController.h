@@ -96,6 +96,12 @@ class BeeController : public Behaviour {
   private:
     void StartRoute(bool reverse);
     void SetBodyRotation(const Ref<SceneObject>& marker);
+    /// Turns towards the goal unless it is still the goal of the last turn and nothing
+    /// else has turned the bee since: flying straight at it keeps the same heading.
+    void FaceGoal(const glm::vec3& goal);
+
+    glm::vec3 facedGoal_{0.0f};
+    glm::quat facedRotation_{0.0f, 0.0f, 0.0f, 0.0f};
 };
 
 } // namespace buzz
