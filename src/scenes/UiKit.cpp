@@ -1,6 +1,7 @@
 #include "scenes/UiKit.h"
 
 #include "platform/Button.h"
+#include "platform/Canvas.h"
 #include "platform/Image.h"
 #include "platform/TextLabel.h"
 #include "platform/UiRect.h"
@@ -75,6 +76,15 @@ Button& UiKit::MakeButton(SceneObject& parent, std::string name, const UiPlace& 
     Button& button = object.Add<Button>();
     Label(object, "Label", UiPlace::Fill(), std::move(caption), 40.0f);
     return button;
+}
+
+SceneObject& UiKit::LoadingScreen(World& world, std::string title, float titleY, float fontSize) {
+    SceneObject& canvas = world.Create("UI");
+    canvas.Add<Canvas>().fitInside = true;
+    SceneObject& panel = Panel(canvas, "LoadingPanel", UiPlace::Fill(), Color(0.98f, 0.85f, 0.4f, 1.0f), "Loading");
+    Label(panel, "Title", UiPlace::At({0.5f, 0.5f}, {0.0f, titleY}, {900.0f, 120.0f}), std::move(title), fontSize,
+          Color(0.25f, 0.15f, 0.05f, 1.0f));
+    return panel;
 }
 
 } // namespace buzz

@@ -14,6 +14,7 @@ class Image;
 class SceneObject;
 class TextLabel;
 class UiRect;
+class World;
 
 /// Where a control sits in its parent: a fixed-size box at an anchor, or stretched.
 struct UiPlace {
@@ -47,6 +48,9 @@ class UiKit {
     static Button& MakeButton(SceneObject& parent, std::string name, const UiPlace& place, std::string caption,
                               Color color);
     static UiRect& RectOf(SceneObject& object);
+    /// A full-screen loading panel on its own canvas with a title at `titleY` above the
+    /// centre; returns the panel.
+    static SceneObject& LoadingScreen(World& world, std::string title, float titleY, float fontSize);
 };
 
 } // namespace buzz
