@@ -6,7 +6,7 @@
 #include "platform/TextResources.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
-#include "scenes/GameSession.h"
+#include "harness/GameSession.h"
 
 #include <filesystem>
 #include <memory>

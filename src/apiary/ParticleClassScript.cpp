@@ -1,5 +1,6 @@
 #include "apiary/ParticleClassScript.h"
 
+#include "platform/World.h"
 #include "platform/Log.h"
 #include "platform/StaticReset.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
-#include "platform/World.h"
+#include "platform/Template.h"
 
 namespace buzz {
 

@@ -3,6 +3,7 @@
 #include "apiary/BeeController.h"
 #include "apiary/HiveMechanism.h"
 #include "money/Preferences.h"
+#include "platform/World.h"
 #include "platform/Application.h"
 #include "platform/Body.h"
 #include "platform/Image.h"

@@ -7,7 +7,7 @@
 #include "apiary/WayPathClass.h"
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
-#include "platform/World.h"
+#include "platform/Template.h"
 
 #include <string>
 #include <string_view>

@@ -9,6 +9,7 @@
 #include "platform/Input.h"
 #include "platform/Scheduler.h"
 #include "platform/SceneObject.h"
+#include "platform/Template.h"
 
 #include <functional>
 #include <map>
@@ -19,8 +20,6 @@
 
 namespace buzz {
 
-/// Fills a fresh root object (name, components, children). Never updated or found itself.
-using Template = std::function<void(SceneObject& root)>;
 /// Builds a scene's objects into the world.
 using SceneBuilder = std::function<void(World& world)>;
 

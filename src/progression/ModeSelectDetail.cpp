@@ -1,6 +1,7 @@
 #include "progression/ModeSelectDetail.h"
 
 #include "apiary/ProcessManager.h"
+#include "platform/World.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/NumberFormat.h"

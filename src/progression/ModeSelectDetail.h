@@ -3,7 +3,7 @@
 #pragma once
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
-#include "platform/World.h"
+#include "platform/Template.h"
 #include "progression/ModeSelect.h"
 
 #include <glm/glm.hpp>

@@ -22,8 +22,8 @@
 #include "platform/WorldTextLabel.h"
 #include "scenes/GameContent.h"
 #include "scenes/GamePlayManagers.h"
-#include "scenes/HiveHoneyLook.h"
-#include "scenes/JarHoneyLook.h"
+#include "presentation/HiveHoneyLook.h"
+#include "presentation/JarHoneyLook.h"
 
 #include <glm/gtc/quaternion.hpp>
 

@@ -17,9 +17,9 @@
 #include "progression/ModeSelectDetail.h"
 #include "scenes/GameContent.h"
 #include "scenes/GamePlayManagers.h"
-#include "scenes/ModeNameLabel.h"
-#include "scenes/StackLayout.h"
-#include "scenes/UiKit.h"
+#include "presentation/ModeNameLabel.h"
+#include "platform/StackLayout.h"
+#include "platform/UiKit.h"
 
 namespace buzz {
 

@@ -2,7 +2,7 @@
 
 #include "platform/World.h"
 #include "presentation/CLoadingSAcript.h"
-#include "scenes/UiKit.h"
+#include "platform/UiKit.h"
 
 namespace buzz {
 

@@ -4,7 +4,7 @@
 #include "platform/TextLabel.h"
 #include "platform/World.h"
 #include "presentation/LoadingSceneScript.h"
-#include "scenes/UiKit.h"
+#include "platform/UiKit.h"
 
 namespace buzz {
 

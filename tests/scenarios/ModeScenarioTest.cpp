@@ -5,7 +5,7 @@
 
 #include "platform/PreferenceStore.h"
 #include "progression/CurrencyManager.h"
-#include "scenes/GameBot.h"
+#include "harness/GameBot.h"
 
 namespace buzz {
 
@@ -109,7 +109,9 @@ TEST_F(ScenarioTest, TheSameSeedAndPlayGiveTheSameMoney) {
     auto play = [&](uint64_t seed) {
         Start({}, seed);
         GameBot bot(*session);
-        bot.Play(7, 0.05);
+        const GameBot::Result result = bot.Play(7, 0.05);
+        // Play that buys nothing would compare two idle runs and prove little.
+        EXPECT_GT(result.purchases, 0);
         return Money() + " " + std::to_string(Prefs().ExpPoint()) + " " + std::to_string(Prefs().BeeCount());
     };
     const std::string first = play(11);

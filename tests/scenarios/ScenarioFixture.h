@@ -9,8 +9,8 @@
 #include "scenes/GameContent.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/GameScenes.h"
-#include "scenes/GameSession.h"
-#include "scenes/ObjectPath.h"
+#include "harness/GameSession.h"
+#include "harness/ObjectPath.h"
 
 #include <gtest/gtest.h>
 

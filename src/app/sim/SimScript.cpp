@@ -3,9 +3,9 @@
 #include "platform/Button.h"
 #include "platform/UiRect.h"
 #include "platform/World.h"
-#include "scenes/GameSession.h"
-#include "scenes/GameState.h"
-#include "scenes/ObjectPath.h"
+#include "harness/GameSession.h"
+#include "harness/GameState.h"
+#include "harness/ObjectPath.h"
 
 #include <nlohmann/json.hpp>
 

@@ -3,10 +3,10 @@
 #include "SimOptions.h"
 #include "SimScript.h"
 #include "platform/Log.h"
-#include "scenes/GameBot.h"
+#include "harness/GameBot.h"
 #include "scenes/GameScenes.h"
-#include "scenes/GameSession.h"
-#include "scenes/GameState.h"
+#include "harness/GameSession.h"
+#include "harness/GameState.h"
 
 #include <nlohmann/json.hpp>
 

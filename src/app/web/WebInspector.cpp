@@ -3,8 +3,8 @@
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/UiRect.h"
-#include "scenes/GameState.h"
-#include "scenes/ObjectPath.h"
+#include "harness/GameState.h"
+#include "harness/ObjectPath.h"
 
 #include <emscripten.h>
 #include <nlohmann/json.hpp>

@@ -1,4 +1,4 @@
-#include "scenes/JarHoneyLook.h"
+#include "presentation/JarHoneyLook.h"
 
 #include "platform/Material.h"
 #include "platform/SceneObject.h"

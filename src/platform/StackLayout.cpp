@@ -1,4 +1,4 @@
-#include "scenes/StackLayout.h"
+#include "platform/StackLayout.h"
 
 #include "platform/SceneObject.h"
 #include "platform/UiRect.h"

@@ -1,4 +1,4 @@
-#include "scenes/GameBot.h"
+#include "harness/GameBot.h"
 
 #include "apiary/ProcessManager.h"
 #include "money/CurrencyData.h"
@@ -6,8 +6,8 @@
 #include "platform/Button.h"
 #include "progression/CurrencyManager.h"
 #include "scenes/GamePlayScene.h"
-#include "scenes/GameSession.h"
-#include "scenes/ObjectPath.h"
+#include "harness/GameSession.h"
+#include "harness/ObjectPath.h"
 
 namespace buzz {
 

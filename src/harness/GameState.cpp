@@ -1,4 +1,4 @@
-#include "scenes/GameState.h"
+#include "harness/GameState.h"
 
 #include "apiary/ProcessManager.h"
 #include "money/CurrencyData.h"
@@ -7,7 +7,7 @@
 #include "platform/Canvas.h"
 #include "platform/TextLabel.h"
 #include "platform/World.h"
-#include "scenes/ObjectPath.h"
+#include "harness/ObjectPath.h"
 
 namespace buzz {
 

@@ -1,4 +1,4 @@
-#include "scenes/ModeNameLabel.h"
+#include "presentation/ModeNameLabel.h"
 
 #include "platform/SceneObject.h"
 #include "platform/TextLabel.h"

@@ -1,4 +1,4 @@
-#include "scenes/ObjectPath.h"
+#include "harness/ObjectPath.h"
 
 #include "platform/World.h"
 

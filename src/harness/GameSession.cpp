@@ -1,9 +1,9 @@
-#include "scenes/GameSession.h"
+#include "harness/GameSession.h"
 
 #include "platform/Log.h"
 #include "platform/UiEvents.h"
 #include "platform/UiRect.h"
-#include "scenes/ObjectPath.h"
+#include "harness/ObjectPath.h"
 
 #include <cmath>
 

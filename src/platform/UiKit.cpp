@@ -1,4 +1,4 @@
-#include "scenes/UiKit.h"
+#include "platform/UiKit.h"
 
 #include "platform/Button.h"
 #include "platform/Canvas.h"

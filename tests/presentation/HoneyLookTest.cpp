@@ -8,7 +8,7 @@
 #include "apiary/ObjectMoveLoopScrip.h"
 #include "platform/Material.h"
 #include "platform/ShapeRenderer.h"
-#include "scenes/JarHoneyLook.h"
+#include "presentation/JarHoneyLook.h"
 
 #include <algorithm>
 #include <array>

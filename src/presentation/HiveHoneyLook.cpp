@@ -1,4 +1,4 @@
-#include "scenes/HiveHoneyLook.h"
+#include "presentation/HiveHoneyLook.h"
 
 #include "platform/Material.h"
 #include "platform/SceneObject.h"
