@@ -2,6 +2,7 @@
 // A plain store: the game sets values, the renderer reads them and consumes triggers; the
 // change count lets the renderer notice that something moved since it last looked.
 #pragma once
+#include "platform/AnimatorFlags.h"
 #include "platform/Component.h"
 
 #include <cstdint>

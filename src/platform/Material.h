@@ -3,6 +3,7 @@
 // never set reads as its default (white, 0, no offset).
 #pragma once
 #include "platform/Color.h"
+#include "platform/MaterialProperties.h"
 
 #include <cstdint>
 #include <map>
@@ -14,8 +15,8 @@ namespace buzz {
 class Material {
   public:
     /// The names the renderer treats as the main colour and the main texture.
-    static constexpr std::string_view MainColor = "_Color";
-    static constexpr std::string_view MainTexture = "_MainTex";
+    static constexpr std::string_view MainColor = MaterialProperty::Color;
+    static constexpr std::string_view MainTexture = MaterialProperty::MainTexture;
 
     explicit Material(std::string name = {}, Color mainColor = Colors::White);
 

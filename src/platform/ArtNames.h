@@ -1,0 +1,47 @@
+// The names by which the game asks the renderer for a look: shape names of named world
+// shapes (ShapeRenderer::shapeName) and interface pictures (Image::picture). The renderer
+// dispatches on exactly these constants.
+#pragma once
+#include <string_view>
+
+namespace buzz::ShapeName {
+
+inline constexpr std::string_view Bee = "bee";
+inline constexpr std::string_view Queen = "queen";
+inline constexpr std::string_view Hive = "hive";
+inline constexpr std::string_view Plant = "plant";
+inline constexpr std::string_view Flower = "flower";
+inline constexpr std::string_view Egg = "egg";
+inline constexpr std::string_view HoneyDrop = "honeydrop";
+inline constexpr std::string_view Jar = "jar";
+inline constexpr std::string_view Conveyor = "conveyor";
+inline constexpr std::string_view Roller = "roller";
+inline constexpr std::string_view Shelf = "shelf";
+/// Always drawn behind everything else.
+inline constexpr std::string_view Background = "background";
+
+} // namespace buzz::ShapeName
+
+namespace buzz::Picture {
+
+inline constexpr std::string_view Coin = "Coin";
+inline constexpr std::string_view Cash = "Cash";
+inline constexpr std::string_view Gem = "Gem";
+inline constexpr std::string_view Honey = "Honey";
+inline constexpr std::string_view Star = "Star";
+inline constexpr std::string_view Tick = "Tick";
+inline constexpr std::string_view Cross = "Cross";
+inline constexpr std::string_view Close = "Close";
+inline constexpr std::string_view Lock = "Lock";
+inline constexpr std::string_view Hexagon = "Hexagon";
+inline constexpr std::string_view Speed = "Speed";
+inline constexpr std::string_view Play = "Play";
+inline constexpr std::string_view Plus = "Plus";
+inline constexpr std::string_view Alert = "Alert";
+/// A mode's emblem: a big honeycomb cell with two small ones.
+inline constexpr std::string_view Honeycomb = "Honeycomb";
+/// Card backgrounds of the mode buttons; they fill the whole rectangle.
+inline constexpr std::string_view ModeLocked = "ModeLocked";
+inline constexpr std::string_view ModeUnlocked = "ModeUnlocked";
+
+} // namespace buzz::Picture
