@@ -5,6 +5,7 @@
 #include "money/Preferences.h"
 #include "platform/Application.h"
 #include "platform/Material.h"
+#include "platform/MaterialProperties.h"
 #include "platform/Tween.h"
 #include "platform/WorldTextLabel.h"
 #include "progression/CurrencyManager.h"
@@ -20,7 +21,6 @@ constexpr float EmptyLevel = 3.0f;
 constexpr float LevelStep = 0.4f;
 /// Thirteen steps of 0.4 from 3 pass this in single precision; twelve do not.
 constexpr float FullLevel = -1.9f;
-constexpr std::string_view FillAmount = "_FillAmount";
 
 /// Earning of one delivery: the stored per-bee earning times the coin multiplier.
 long long DeliveryEarning() {
@@ -36,7 +36,7 @@ void FillJarScript::OnVolumeEnter(SceneObject& other) {
     if (CurrencyManager::Instance) CurrencyManager::Instance->AddMoney(std::to_string(DeliveryEarning()));
     if (check) {
         HoneyJarFillValue -= LevelStep;
-        if (HoneyMaterial) HoneyMaterial->SetFloat(FillAmount, HoneyJarFillValue);
+        if (HoneyMaterial) HoneyMaterial->SetFloat(MaterialProperty::FillAmount, HoneyJarFillValue);
     }
     other.SetActive(false);
     if (HoneyJarFillValue <= FullLevel) {
@@ -44,7 +44,7 @@ void FillJarScript::OnVolumeEnter(SceneObject& other) {
         if (objectMoveLoopScript) objectMoveLoopScript->ResetTargetFunction();
         if (FillJarObj) FillJarObj->SetActive(true);
         HoneyJarFillValue = EmptyLevel;
-        if (HoneyMaterial) HoneyMaterial->SetFloat(FillAmount, EmptyLevel);
+        if (HoneyMaterial) HoneyMaterial->SetFloat(MaterialProperty::FillAmount, EmptyLevel);
         StartSequence(TimeDelay(), "TimeDelay");
     }
 }

@@ -1,6 +1,7 @@
 #include "apiary/ObjectMoveLoopScrip.h"
 
 #include "platform/Animator.h"
+#include "platform/AnimatorFlags.h"
 
 #include <glm/glm.hpp>
 
@@ -28,14 +29,14 @@ void ObjectMoveLoopScrip::OnFrame() {
                                 TempHoneyJar1->transform.Position() == position2->transform.Position();
     if (!atFillingPlace) {
         if (BeltAnimator) {
-            BeltAnimator->SetBool("Move", true);
-            BeltAnimator->SetBool("Stay", false);
+            BeltAnimator->SetBool(AnimatorFlag::Move, true);
+            BeltAnimator->SetBool(AnimatorFlag::Stay, false);
         }
         check = true;
     } else {
         if (BeltAnimator) {
-            BeltAnimator->SetBool("Move", false);
-            BeltAnimator->SetBool("Stay", true);
+            BeltAnimator->SetBool(AnimatorFlag::Move, false);
+            BeltAnimator->SetBool(AnimatorFlag::Stay, true);
         }
         if (check) SetShown(BlockHoney, false);
     }

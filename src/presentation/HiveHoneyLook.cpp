@@ -1,6 +1,7 @@
 #include "presentation/HiveHoneyLook.h"
 
 #include "platform/Material.h"
+#include "platform/MaterialProperties.h"
 #include "platform/SceneObject.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@ void HiveHoneyLook::OnLateFrame() {
     if (!look) return;
     const bool shown = honey && honey->ActiveSelf();
     const float level = shown ? honey->transform.localScale.y / std::max(fullHeight, 1e-3f) : 0.0f;
-    look->SetFloat("_FillAmount", std::clamp(level, 0.0f, 1.0f));
+    look->SetFloat(MaterialProperty::FillAmount, std::clamp(level, 0.0f, 1.0f));
 }
 
 } // namespace buzz

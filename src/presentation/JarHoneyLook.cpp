@@ -1,6 +1,7 @@
 #include "presentation/JarHoneyLook.h"
 
 #include "platform/Material.h"
+#include "platform/MaterialProperties.h"
 #include "platform/SceneObject.h"
 
 #include <cmath>
@@ -9,7 +10,8 @@ namespace buzz {
 
 namespace {
 constexpr float Near = 0.01f;
-constexpr std::string_view Amount = "_FillAmount", Empty = "_FillEmpty", Full = "_FillFull";
+constexpr std::string_view Amount = MaterialProperty::FillAmount, Empty = MaterialProperty::FillEmpty,
+                           Full = MaterialProperty::FillFull;
 } // namespace
 
 void JarHoneyLook::OnLateFrame() {

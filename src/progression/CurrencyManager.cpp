@@ -7,6 +7,7 @@
 #include "money/CurrencyManagerScript.h"
 #include "money/Preferences.h"
 #include "money/SaveLoad.h"
+#include "platform/AnimatorFlags.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/NumberFormat.h"
@@ -56,11 +57,11 @@ void SetAdAnimation(const Ref<Button>& button, bool open) {
     Animator* animator = AnimatorOf(button);
     if (!animator) return;
     if (open) {
-        animator->SetBool("Stop", false);
-        animator->SetBool("Play", true);
+        animator->SetBool(AnimatorFlag::Stop, false);
+        animator->SetBool(AnimatorFlag::Play, true);
     } else {
-        animator->SetBool("Play", false);
-        animator->SetBool("Stop", true);
+        animator->SetBool(AnimatorFlag::Play, false);
+        animator->SetBool(AnimatorFlag::Stop, true);
     }
 }
 } // namespace
@@ -198,7 +199,7 @@ void CurrencyManager::AddHiring() {
             }
             CheckBtnStatus();
         } else {
-            SetBool(PlantButtonAnim, "Animate", true);
+            SetBool(PlantButtonAnim, AnimatorFlag::Animate, true);
             StartSequence(PlantButtonAnimTimeDelay(), "PlantButtonAnimTimeDelay");
             // The display refresh would enable the button again at once; the hint keeps it
             // disabled until the next change of money refreshes the panel.
@@ -252,7 +253,7 @@ void CurrencyManager::AddFlower() {
         }
         CheckBtnStatus();
     } else {
-        SetBool(PlantPanelButton, "Animate", true);
+        SetBool(PlantPanelButton, AnimatorFlag::Animate, true);
         StartSequence(PlantPanelButtonTimeDelay(), "PlantPanelButtonTimeDelay");
     }
     ShowFlower();
@@ -260,12 +261,12 @@ void CurrencyManager::AddFlower() {
 
 Sequence CurrencyManager::PlantPanelButtonTimeDelay() {
     co_await Wait(0.5);
-    SetBool(PlantPanelButton, "Animate", false);
+    SetBool(PlantPanelButton, AnimatorFlag::Animate, false);
 }
 
 Sequence CurrencyManager::PlantButtonAnimTimeDelay() {
     co_await Wait(0.5);
-    SetBool(PlantButtonAnim, "Animate", false);
+    SetBool(PlantButtonAnim, AnimatorFlag::Animate, false);
 }
 
 // ---- Extra bee and spin wheel ----
@@ -398,8 +399,8 @@ void CurrencyManager::ShowPlant() {
         SetInteractable(plantAdButton, false);
         SetInteractable(plantBuyBtn, false);
         if (Animator* animator = AnimatorOf(plantAdButton)) {
-            animator->SetBool("Stop", true);
-            animator->SetBool("Play", false);
+            animator->SetBool(AnimatorFlag::Stop, true);
+            animator->SetBool(AnimatorFlag::Play, false);
         }
     }
     CheckBtnStatus();
@@ -419,8 +420,8 @@ void CurrencyManager::ShowFlower() {
         SetInteractable(flowerBuyBtn, false);
         SetInteractable(flowerBuyAdBtn, false);
         if (Animator* animator = AnimatorOf(flowerBuyAdBtn)) {
-            animator->SetBool("Play", false);
-            animator->SetBool("Stop", true);
+            animator->SetBool(AnimatorFlag::Play, false);
+            animator->SetBool(AnimatorFlag::Stop, true);
         }
     }
     CheckBtnStatus();
