@@ -3,12 +3,12 @@
 #include "apiary/BeeController.h"
 #include "apiary/HiveMechanism.h"
 #include "money/Preferences.h"
-#include "platform/World.h"
 #include "platform/Application.h"
 #include "platform/Body.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/StaticReset.h"
+#include "platform/World.h"
 #include "progression/CurrencyManager.h"
 
 #include <string>
@@ -132,7 +132,11 @@ void ProcessManager::CreateBuildHives() {
     const auto& points = hiveclass[CurrentMode].HivePoints;
     const int hives = std::min(2 * prefs.BeeCount(), static_cast<int>(points.size()));
     for (int h = 0; h < hives; ++h) {
-        if (SceneObject* hive = HiveObjectOf(points[h])) hive->SetActive(true);
+        // A hive waits small for its bee to grow it; one already built shows at full size.
+        if (SceneObject* hive = HiveObjectOf(points[h])) {
+            hive->transform.localScale = glm::vec3(1.0f);
+            hive->SetActive(true);
+        }
         if (points[h])
             if (auto* mechanism = points[h]->Get<HiveMechanism>()) mechanism->isCreated = true;
     }

@@ -9,8 +9,8 @@ namespace buzz {
 
 class Body : public Component {
   public:
-    /// Moved only by code; its velocity is held at zero so a later switch to simulated
-    /// starts from rest. Default false.
+    /// Moved only by code; its velocity is held at zero (as it is while the object is
+    /// hidden) so a later switch to simulated starts from rest. Default false.
     bool isKinematic = false;
     /// Default true.
     bool useGravity = true;

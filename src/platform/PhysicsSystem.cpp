@@ -126,8 +126,9 @@ void PhysicsSystem::Forget(SceneObject& object) {
 void PhysicsSystem::Step(double deltaSeconds) {
     const float dt = static_cast<float>(deltaSeconds);
     for (Body* body : bodies_) {
-        if (!body->enabled || !body->IsLive()) continue;
-        if (body->isKinematic) {
+        if (!body->enabled) continue;
+        // A body parked by code or hidden keeps no speed: it falls from rest once released.
+        if (body->isKinematic || !body->IsLive()) {
             body->velocity = glm::vec3(0.0f);
             continue;
         }
@@ -168,7 +169,8 @@ void PhysicsSystem::Step(double deltaSeconds) {
     entered_.erase(std::unique(entered_.begin(), entered_.end()), entered_.end());
     std::vector<std::pair<Volume*, Volume*>> entered;
     entered.reserve(entered_.size());
-    for (auto [i, j] : entered_) entered.emplace_back(live_[i], live_[j]);
+    for (auto [i, j] : entered_)
+        entered.emplace_back(live_[i], live_[j]);
 
     for (auto& [a, b] : entered) {
         Deliver(a->Object(), b->Object());

@@ -68,6 +68,28 @@ TEST_F(PhysicsTest, AFallingDropEntersTheJarOnceAndAgainOnlyAfterLeaving) {
     EXPECT_EQ(Log(jar).size(), 3u);
 }
 
+TEST_F(PhysicsTest, ABodyParkedKinematicOrHiddenFallsFromRestWhenReleased) {
+    struct Case {
+        const char* name;
+        bool kinematic;
+        bool hidden;
+    };
+    for (const Case& c : {Case{"kinematic", true, false}, Case{"hidden", false, true},
+                          Case{"kinematic and hidden in one frame", true, true}}) {
+        SceneObject& egg = w.world.Create(c.name);
+        Body& body = egg.Add<Body>();
+        w.Seconds(1.0);
+        ASSERT_LT(body.velocity.y, -9.0f) << c.name;
+        body.isKinematic = c.kinematic;
+        if (c.hidden) egg.SetActive(false);
+        w.Frames(1);
+        body.isKinematic = false;
+        egg.SetActive(true);
+        w.Frames(1);
+        EXPECT_NEAR(body.velocity.y, -9.81f / 60.0f, 1e-4f) << c.name;
+    }
+}
+
 TEST_F(PhysicsTest, DisabledVolumesAndInactiveObjectsTakeNoPart) {
     SceneObject& trigger = Box("Trigger", {0, 0, 0}, glm::vec3(2.0f), true);
     SceneObject& off = Box("Off", {0, 0, 0}, glm::vec3(1.0f));
