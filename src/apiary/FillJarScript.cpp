@@ -2,14 +2,14 @@
 
 #include "apiary/ObjectMoveLoopScrip.h"
 #include "apiary/ProcessManager.h"
+#include "money/CurrencyManagerScript.h"
 #include "money/Preferences.h"
+#include "money/ShortAmount.h"
 #include "platform/Application.h"
 #include "platform/Material.h"
 #include "platform/MaterialProperties.h"
 #include "platform/Tween.h"
 #include "platform/WorldTextLabel.h"
-#include "progression/CurrencyManager.h"
-#include "progression/EXPLevelScript.h"
 
 #include <cmath>
 #include <string>
@@ -32,8 +32,9 @@ long long DeliveryEarning() {
 void FillJarScript::OnVolumeEnter(SceneObject& other) {
     if (other.tag != "Honey") return;
     DropEarningText();
-    if (EXPLevelScript::Instance) EXPLevelScript::Instance->CalculateExpPointFunction(1);
-    if (CurrencyManager::Instance) CurrencyManager::Instance->AddMoney(std::to_string(DeliveryEarning()));
+    delivered.Announce();
+    if (CurrencyManagerScript::Instance)
+        CurrencyManagerScript::Instance->AddCurrency(std::to_string(DeliveryEarning()));
     if (check) {
         HoneyJarFillValue -= LevelStep;
         if (HoneyMaterial) HoneyMaterial->SetFloat(MaterialProperty::FillAmount, HoneyJarFillValue);
@@ -62,7 +63,7 @@ void FillJarScript::DropEarningText() {
     const long long earning = DeliveryEarning();
     // The honey booster's bonus joins here once that booster exists; without it the bonus is 0.
     const float amount = static_cast<float>(earning);
-    std::string text = CurrencyManager::CurrencyToString(std::round(amount));
+    std::string text = ShortAmount::CurrencyToString(std::round(amount));
     if (earning >= 1001) text = "     " + text;
     if (auto* label = popUp.GetInChildren<WorldTextLabel>()) label->text = std::move(text);
     Tween::Move(popUp, popUp.transform.Position() + glm::vec3(0.0f, 5.8f, 0.0f), 2.0f);

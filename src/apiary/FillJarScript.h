@@ -1,8 +1,9 @@
-// The jar's trigger volume: every honey drop that enters is one delivery. It credits the
-// per-bee earning times the coin multiplier, adds an experience point, shows the earning
-// above the jar and raises the jar's level; thirteen drops fill a jar.
+// The jar's trigger volume: every honey drop that enters is one delivery. It tells its
+// listeners (the experience point), credits the per-bee earning times the coin multiplier,
+// shows the earning above the jar and raises the jar's level; thirteen drops fill a jar.
 #pragma once
 #include "platform/Behaviour.h"
+#include "platform/Listeners.h"
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
 
@@ -30,6 +31,8 @@ class FillJarScript : public Behaviour {
     Ref<SceneObject> TempTarget;
     /// Deliveries raise the level while true; false for 2 s after a full jar. Default true.
     bool check = true;
+    /// Told at every delivery, before its earning is credited.
+    Listeners delivered;
 
     /// Makes the earning pop-up of one delivery.
     void DropEarningText();

@@ -9,22 +9,17 @@
 #include "platform/Log.h"
 #include "platform/StaticReset.h"
 #include "platform/World.h"
-#include "progression/CurrencyManager.h"
 
 #include <string>
 
 namespace buzz {
 
 ProcessManager* ProcessManager::Instance = nullptr;
-int ProcessManager::CurrentMode = 0;
-bool ProcessManager::FirstCurrentValue = true;
+int& ProcessManager::CurrentMode = ModeState::CurrentMode;
+bool& ProcessManager::FirstCurrentValue = ModeState::FirstCurrentValue;
 
 namespace {
-const StaticReset resetStatics{[] {
-    ProcessManager::Instance = nullptr;
-    ProcessManager::CurrentMode = 0;
-    ProcessManager::FirstCurrentValue = true;
-}};
+const StaticReset resetInstance{[] { ProcessManager::Instance = nullptr; }};
 
 void Show(const Ref<SceneObject>& object) {
     if (object) object->SetActive(true);
@@ -302,7 +297,7 @@ void ProcessManager::ChangeSpeed(float val) {
     if (prefs.SpeedLevel() >= 5.0f) return;
     prefs.SetSpeedLevel(prefs.SpeedLevel() + val);
     CurrentSpeed += val;
-    if (CurrencyManager::Instance) CurrencyManager::Instance->ShowSpeed();
+    speedChanged.Announce();
 }
 
 void ProcessManager::LevelIncreaseFunctio(int value) {

@@ -5,7 +5,9 @@
 #include "apiary/HivesClass.h"
 #include "apiary/PlantClass.h"
 #include "apiary/WayPathClass.h"
+#include "money/ModeState.h"
 #include "platform/Behaviour.h"
+#include "platform/Listeners.h"
 #include "platform/Ref.h"
 #include "platform/Template.h"
 
@@ -106,16 +108,18 @@ class ProcessManager : public Behaviour {
     std::vector<Ref<SceneObject>> BeeObj;
     /// The coin multiplier of every delivery's earning. Default 1.
     int PerHeadEarnMultiply = 1;
-    /// Index of the mode being played. Default 0.
-    static int CurrentMode;
+    /// The mode being played (ModeState::CurrentMode).
+    static int& CurrentMode;
     /// Not read by any operation. Default true.
     bool CompleteCheck = true;
-    /// True until the first game-scene start has taken the stored mode. Default true.
-    static bool FirstCurrentValue;
+    /// Whether the first game-scene start is still to take the stored mode (ModeState::FirstCurrentValue).
+    static bool& FirstCurrentValue;
     /// Set once every hive of the current mode is built. Default false.
     bool AllHivesActiveCheck = false;
     /// The bee most recently made by hiring.
     Ref<SceneObject> Bee;
+    /// Told when a speed upgrade has raised the speed.
+    Listeners speedChanged;
 
     /// Spawns one bee for the current stored BeeCount (initial spawning or a hire).
     void NewBee();

@@ -28,7 +28,7 @@ int DigitFromEnd(std::string_view s, std::size_t i) {
 }
 
 // The digits of `out` are all '0'..'9' here, so stripping only '0' is the full rule.
-std::string Canonical(std::string out) {
+std::string StripZeros(std::string out) {
     const std::size_t first = out.find_first_not_of('0');
     if (first == std::string::npos) return "0";
     out.erase(0, first);
@@ -98,7 +98,7 @@ std::string CurrencyData::AddMoney(std::string_view A, std::string_view B) {
         carry = d >= 10 ? 1 : 0;
         out[n - 1 - i] = static_cast<char>('0' + d - 10 * carry);
     }
-    out = Canonical(std::move(out));
+    out = StripZeros(std::move(out));
     if (out.size() > MaxDigits) return std::string(MaxDigits, '9');
     return out;
 }
@@ -113,7 +113,7 @@ std::string CurrencyData::SubtractMoney(std::string_view A, std::string_view B) 
         out[n - 1 - i] = static_cast<char>('0' + d + 10 * borrow);
     }
     // A borrow left over is dropped: A < B gives the ten's complement.
-    return Canonical(std::move(out));
+    return StripZeros(std::move(out));
 }
 
 bool CurrencyData::GreateNumberCheck(std::string_view A, std::string_view B) {
@@ -123,6 +123,25 @@ bool CurrencyData::GreateNumberCheck(std::string_view A, std::string_view B) {
         const int b = DigitValue(B[i]);
         if (a != b) return a > b;
     }
+    return true;
+}
+
+std::string CurrencyData::Canonical(std::string_view s) {
+    std::string digits(s.size(), '0');
+    for (std::size_t i = 0; i < s.size(); ++i)
+        digits[i] = static_cast<char>('0' + DigitValue(s[i]));
+    return StripZeros(std::move(digits));
+}
+
+bool CurrencyData::Covers(std::string_view balance, std::string_view amount) {
+    return GreateNumberCheck(Canonical(balance), Canonical(amount));
+}
+
+bool CurrencyData::Spend(std::string& balance, std::string_view amount) {
+    const std::string have = Canonical(balance);
+    const std::string price = Canonical(amount);
+    if (!GreateNumberCheck(have, price)) return false;
+    balance = SubtractMoney(have, price);
     return true;
 }
 

@@ -61,6 +61,14 @@ class CurrencyData : public Behaviour {
     static std::string SubtractMoney(std::string_view A, std::string_view B);
     /// A >= B for canonical money strings: length first, then digits.
     static bool GreateNumberCheck(std::string_view A, std::string_view B);
+    /// The value as the arithmetic reads it: non-digits as 0, no zeros in front ("0" for none).
+    static std::string Canonical(std::string_view s);
+    /// Whether `balance` pays `amount`, compared as their canonical values.
+    static bool Covers(std::string_view balance, std::string_view amount);
+    /// Takes `amount` from `balance` when it covers it, leaving the canonical difference;
+    /// an overdraw is refused and leaves `balance` as it is. Every spend of money or cash
+    /// comes through here.
+    static bool Spend(std::string& balance, std::string_view amount);
     /// Short form: "1234" gives "1.2 K"; up to three digits unchanged.
     static std::string ConvertedCurrency(std::string_view s);
 

@@ -2,7 +2,7 @@
 
 #include "money/CurrencyData.h"
 #include "money/SaveLoad.h"
-#include "progression/CurrencyManager.h"
+#include "platform/Assert.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/StaticReset.h"
@@ -15,13 +15,6 @@ CurrencyManagerScript* CurrencyManagerScript::Instance = nullptr;
 namespace {
 
 const StaticReset resetInstance{[] { CurrencyManagerScript::Instance = nullptr; }};
-
-// The amount as the subtracter reads it, without the positions that count as 0 in front,
-// so that a length comparison decides like the values do.
-std::string_view Significant(std::string_view money) {
-    const std::size_t first = money.find_first_of("123456789");
-    return first == std::string_view::npos ? std::string_view{} : money.substr(first);
-}
 
 CurrencyData& Record() {
     if (!CurrencyData::Instance) {
@@ -55,27 +48,32 @@ void CurrencyManagerScript::AddCurrency(std::string_view money) {
     record.currencyValue = CurrencyData::AddMoney(record.currencyValue, money);
     ChangeFormat(_currencyValueText, record.currencyValue);
     SaveLoad::SaveProgress();
-    if (CurrencyManager::Instance) CurrencyManager::Instance->CheckBtnStatus();
+    moneyChanged.Announce();
 }
 
-void CurrencyManagerScript::SubstractMoney(std::string_view money) {
+bool CurrencyManagerScript::SubstractMoney(std::string_view money) {
     CurrencyData& record = Record();
-    // The subtracter would wrap a larger amount into a huge one.
-    if (!CurrencyData::GreateNumberCheck(Significant(record.currencyValue), Significant(money))) {
-        Log::Warning("Cannot spend " + std::string(money) + " with only " + record.currencyValue +
-                     "; nothing spent");
-        return;
+    const std::string before = record.currencyValue;
+    if (!CurrencyData::Spend(record.currencyValue, money)) {
+        Log::Warning("Cannot spend " + std::string(money) + " with only " + before + "; nothing spent");
+        return false;
     }
-    record.currencyValue = CurrencyData::SubtractMoney(record.currencyValue, money);
     ChangeFormat(_currencyValueText, record.currencyValue);
     SaveLoad::SaveProgress();
+    moneyChanged.Announce();
+    return true;
 }
 
-void CurrencyManagerScript::ChangeFormat(const Ref<TextLabel>& tmpro, std::string_view val) {
-    if (TextLabel* label = tmpro.Get())
-        label->text = CurrencyData::ConvertedCurrency(val);
-    else
-        Log::Warning("Money label is missing");
+bool CurrencyManagerScript::SpendCash(std::string_view amount) {
+    CurrencyData& record = Record();
+    if (!CurrencyData::Spend(record.Cash, amount)) return false;
+    SaveLoad::SaveProgress();
+    return true;
+}
+
+void CurrencyManagerScript::ChangeFormat(const Ref<TextLabel>& label, std::string_view val) {
+    BUZZ_ASSERT(label, "the scene gives the money manager its label");
+    if (label) label->text = CurrencyData::ConvertedCurrency(val);
     actualMoney = Record().currencyValue;
 }
 

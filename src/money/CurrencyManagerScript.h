@@ -1,7 +1,9 @@
-// The one place where the player's money changes: every earning and every purchase goes
-// through here, which refreshes the money label with the short form and saves at once.
+// The one place where the player's money and cash change: every earning and every payment
+// goes through here, which saves at once; money changes refresh the money label with the
+// short form and are announced to the listeners the scene wired.
 #pragma once
 #include "platform/Behaviour.h"
+#include "platform/Listeners.h"
 #include "platform/Ref.h"
 
 #include <string>
@@ -20,14 +22,19 @@ class CurrencyManagerScript : public Behaviour {
     std::string actualMoney;
     /// The money label, set by the scene.
     Ref<TextLabel> _currencyValueText;
+    /// Told after every earning and every spend of money.
+    Listeners moneyChanged;
 
-    /// Adds `money` to the money, refreshes the label and saves.
+    /// Adds `money` to the money, refreshes the label, saves and tells the listeners.
     void AddCurrency(std::string_view money);
-    /// Takes `money` from the money, refreshes the label and saves. An amount larger than
-    /// the money is refused with a warning and changes nothing.
-    void SubstractMoney(std::string_view money);
-    /// Shows the short form of `val` on `tmpro` and remembers the record's money.
-    void ChangeFormat(const Ref<TextLabel>& tmpro, std::string_view val);
+    /// Takes `money` from the money, refreshes the label, saves and tells the listeners.
+    /// An amount larger than the money is refused with a warning, changes nothing and
+    /// gives false.
+    bool SubstractMoney(std::string_view money);
+    /// Takes `amount` from the cash and saves; a larger amount is refused and gives false.
+    static bool SpendCash(std::string_view amount);
+    /// Shows the short form of `val` on `label` and remembers the record's money.
+    void ChangeFormat(const Ref<TextLabel>& label, std::string_view val);
 
   protected:
     void OnCreate() override;

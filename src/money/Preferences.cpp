@@ -1,6 +1,6 @@
 #include "money/Preferences.h"
 
-#include "apiary/ProcessManager.h"
+#include "money/ModeState.h"
 #include "platform/Application.h"
 #include "platform/PreferenceStore.h"
 
@@ -42,7 +42,7 @@ namespace {
 // Reuses one buffer for the sixteen keys of a load or save.
 class KeyBuilder {
   public:
-    KeyBuilder() : mode_(std::to_string(ProcessManager::CurrentMode)) {}
+    KeyBuilder() : mode_(std::to_string(ModeState::CurrentMode)) {}
     std::string_view operator()(std::string_view key, bool perMode) {
         text_.assign(key);
         if (perMode) text_ += mode_;

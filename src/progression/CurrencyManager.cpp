@@ -5,10 +5,12 @@
 #include "money/CurrencyData.h"
 #include "money/CurrencyGetExcelDataScript.h"
 #include "money/CurrencyManagerScript.h"
+#include "money/ModeState.h"
 #include "money/Preferences.h"
 #include "money/SaveLoad.h"
 #include "platform/AnimatorFlags.h"
 #include "platform/Application.h"
+#include "platform/Assert.h"
 #include "platform/Log.h"
 #include "platform/NumberFormat.h"
 #include "platform/StaticReset.h"
@@ -30,7 +32,7 @@ constexpr int MaxPlants = 18;
 constexpr int MaxFlowerSum = 54;
 
 int Mode() {
-    return ProcessManager::CurrentMode;
+    return ModeState::CurrentMode;
 }
 
 CurrencyData& Record() {
@@ -66,19 +68,6 @@ void SetAdAnimation(const Ref<Button>& button, bool open) {
 }
 } // namespace
 
-const std::array<std::string_view, 6> CurrencyManager::Currencysuffix = {"", "K", "M", "B", "T", "Q"};
-
-std::string CurrencyManager::CurrencyToString(double val) {
-    std::size_t i = 0;
-    while (val >= 1000) {
-        val /= 1000;
-        ++i;
-        if (i == Currencysuffix.size()) return "Exceded";
-    }
-    // The rounding comes after the division, so 999999 shows as "1000K".
-    return NumberFormat::Pattern(val, "0.##") + std::string(Currencysuffix[i]);
-}
-
 void CurrencyManager::OnCreate() {
     Instance = this;
 }
@@ -94,12 +83,21 @@ void CurrencyManager::OnStart() {
     SetFill(FlowerFillBar, static_cast<float>(prefs.FlowerLevel() + prefs.PlantLevel()) / MaxFlowerSum);
     SetFill(PlantFillBr, static_cast<float>(prefs.PlantLevel()) / MaxPlants);
     Money = Record().currencyValue;
-    Cash = Record().Cash;
     TextUpdate();
     StartSequence(StartGameTimeDelay(), "StartGameTimeDelay");
 }
 
 // ---- Money in and out ----
+
+void CurrencyManager::ListenTo(CurrencyManagerScript& money, ProcessManager& apiary) {
+    const Ref<CurrencyManager> self(this);
+    money.moneyChanged.Add([self] {
+        if (self) self->CheckBtnStatus();
+    });
+    apiary.speedChanged.Add([self] {
+        if (self) self->ShowSpeed();
+    });
+}
 
 void CurrencyManager::AddMoney(std::string_view val) {
     if (CurrencyManagerScript::Instance)
@@ -109,12 +107,18 @@ void CurrencyManager::AddMoney(std::string_view val) {
     CheckBtnStatus();
 }
 
-void CurrencyManager::SpendMoney(std::string_view subVal) {
+bool CurrencyManager::SpendMoney(std::string_view subVal) {
+    bool spent = false;
     if (CurrencyManagerScript::Instance)
-        CurrencyManagerScript::Instance->SubstractMoney(subVal);
+        spent = CurrencyManagerScript::Instance->SubstractMoney(subVal);
     else
         Log::Warning("No money manager in the scene: the money stays as it is");
     CheckBtnStatus();
+    return spent;
+}
+
+bool CurrencyManager::Pay(std::string_view price) {
+    return CurrencyData::Covers(Record().currencyValue, price) && SpendMoney(price);
 }
 
 std::string CurrencyManager::AdvancedPrice(std::string_view price) {
@@ -141,14 +145,15 @@ std::string CurrencyManager::AdvancedPrice(std::string_view price) {
 // The speed level grows in steps of 0.1 in single precision, so after ten or more steps it
 // lands a hair below a cap such as 2.5; a level that close counts as at the cap, or the
 // player could buy one step past MAX.
-bool CurrencyManager::SpeedBelowCap(float level, float cap) { return level < cap - 1e-4f; }
+bool CurrencyManager::SpeedBelowCap(float level, float cap) {
+    return level < cap - 1e-4f;
+}
 
 void CurrencyManager::AddSpeed() {
     const int mode = Mode();
     const std::string price = CurrencyData::GetPrice(Record().SpeedUpgrade, mode);
     if (SpeedBelowCap(Preferences::Instance().SpeedLevel(), Requirement().SpeedMaxLevel)) {
-        if (CurrencyData::GreateNumberCheck(Record().currencyValue, price)) {
-            SpendMoney(price);
+        if (Pay(price)) {
             CurrencyData::SetPrice(Record().SpeedUpgrade, mode, AdvancedPrice(price));
             SaveLoad::SaveProgress();
             if (auto* apiary = GetWorld().FindComponent<ProcessManager>()) apiary->ChangeSpeed(0.1f);
@@ -165,8 +170,7 @@ void CurrencyManager::AddEarning() {
     const int mode = Mode();
     const std::string price = CurrencyData::GetPrice(Record().EarningUpgrade, mode);
     if (Preferences::Instance().EarningLevel() < Requirement().EarningMaxLevel) {
-        if (CurrencyData::GreateNumberCheck(Record().currencyValue, price)) {
-            SpendMoney(price);
+        if (Pay(price)) {
             Preferences prefs = Preferences::Instance();
             prefs.SetPerHeadEarn(prefs.PerHeadEarn() + PerheadEarningAdd);
             prefs.SetEarningLevel(prefs.EarningLevel() + 1);
@@ -187,12 +191,11 @@ void CurrencyManager::AddHiring() {
     const Preferences prefs = Preferences::Instance();
     if (prefs.BeeCount() < HiveCount() / 2) {
         if (prefs.BeeCount() < 2 * (prefs.FlowerLevel() + prefs.PlantLevel())) {
-            if (CurrencyData::GreateNumberCheck(Record().currencyValue, price)) {
-                SpendMoney(price);
+            if (Pay(price)) {
                 Preferences raised = Preferences::Instance();
                 raised.SetBeeCount(raised.BeeCount() + 1);
                 raised.SetTotalBeeCount(raised.TotalBeeCount() + 1);
-                if (processmanager) processmanager->NewBee();
+                if (ProcessManager* apiary = Apiary()) apiary->NewBee();
                 CurrencyData::SetPrice(Record().HiringUpgrade, mode, AdvancedPrice(price));
                 SaveLoad::SaveProgress();
                 SetText(Hiringtxt, Short(CurrencyData::GetPrice(Record().HiringUpgrade, mode)));
@@ -215,8 +218,7 @@ void CurrencyManager::AddPlant() {
     const int mode = Mode();
     const std::string price = CurrencyData::GetPrice(Record().PlantPrice, mode);
     if (Preferences::Instance().PlantLevel() <= MaxPlants - 1) {
-        if (CurrencyData::GreateNumberCheck(Record().currencyValue, price)) {
-            SpendMoney(price);
+        if (Pay(price)) {
             CurrencyData::SetPrice(Record().PlantPrice, mode, AdvancedPrice(price));
             SaveLoad::SaveProgress();
             Preferences prefs = Preferences::Instance();
@@ -225,7 +227,7 @@ void CurrencyManager::AddPlant() {
             SetText(Planttxt, Short(CurrencyData::GetPrice(Record().PlantPrice, mode)));
             SetFill(FlowerFillBar,
                     static_cast<float>(prefs.FlowerLevel() + prefs.PlantLevel()) / MaxFlowerSum);
-            if (processmanager) processmanager->BuyNewPlant();
+            if (ProcessManager* apiary = Apiary()) apiary->BuyNewPlant();
             SetText(Flowertxt, Short(CurrencyData::GetPrice(Record().FlowerPrice, mode)));
         }
         CheckBtnStatus();
@@ -240,15 +242,14 @@ void CurrencyManager::AddFlower() {
     const std::string price = CurrencyData::GetPrice(Record().FlowerPrice, mode);
     const Preferences prefs = Preferences::Instance();
     if (prefs.FlowerLevel() < 2 * prefs.PlantLevel()) {
-        if (CurrencyData::GreateNumberCheck(Record().currencyValue, price)) {
-            SpendMoney(price);
+        if (Pay(price)) {
             CurrencyData::SetPrice(Record().FlowerPrice, mode, AdvancedPrice(price));
             SaveLoad::SaveProgress();
             Preferences raised = Preferences::Instance();
             raised.SetFlowerLevel(raised.FlowerLevel() + 1);
             SetFill(FlowerFillBar,
                     static_cast<float>(raised.FlowerLevel() + raised.PlantLevel()) / MaxFlowerSum);
-            if (processmanager) processmanager->BuyNewFlower();
+            if (ProcessManager* apiary = Apiary()) apiary->BuyNewFlower();
             SetText(Flowertxt, Short(CurrencyData::GetPrice(Record().FlowerPrice, mode)));
         }
         CheckBtnStatus();
@@ -306,11 +307,8 @@ Sequence CurrencyManager::ExtraBeeTimeDelay() {
 }
 
 void CurrencyManager::ExtraBeeBuyThroughCash(std::string_view Amount) {
-    CurrencyData& record = Record();
-    if (CurrencyData::GreateNumberCheck(record.Cash, Amount)) {
-        record.Cash = CurrencyData::SubtractMoney(record.Cash, Amount);
-        SaveLoad::SaveProgress();
-        SetText(ConverteCashText, record.Cash);
+    if (CurrencyManagerScript::SpendCash(Amount)) {
+        SetText(ConverteCashText, Record().Cash);
         SetActive(ExtraBeeCoinPanel, false);
         ExtraBeeWatchAdFun();
     } else {
@@ -437,7 +435,7 @@ void CurrencyManager::SetButtonStates() {
     const CurrencyData& record = Record();
     const int mode = Mode();
     auto enough = [&](const std::vector<std::string>& prices) {
-        return CurrencyData::GreateNumberCheck(Money, CurrencyData::GetPrice(prices, mode));
+        return CurrencyData::Covers(Money, CurrencyData::GetPrice(prices, mode));
     };
     SetInteractable(speedBtn, enough(record.SpeedUpgrade) && !speedDone);
     SetInteractable(earnBtn, enough(record.EarningUpgrade) && !earnDone);
@@ -517,7 +515,7 @@ Sequence CurrencyManager::StartGameTimeDelay() {
 }
 
 void CurrencyManager::Reset() {
-    ProcessManager::FirstCurrentValue = true;
+    ModeState::FirstCurrentValue = true;
     CurrencyData::Instance.reset();
     SaveLoad::DeleteProgress();
     CurrencyData::MakeFreshInstance();
@@ -536,6 +534,11 @@ EachModeDetailClass CurrencyManager::Requirement() const {
         requirementWarned_ = true;
     }
     return {};
+}
+
+ProcessManager* CurrencyManager::Apiary() const {
+    BUZZ_ASSERT(processmanager, "the scene gives the upgrade panel its apiary manager");
+    return processmanager.Get();
 }
 
 int CurrencyManager::HiveCount() {
@@ -571,7 +574,7 @@ void CurrencyManager::GoalRefresh() {
     SetText(MainLevelShowText, std::to_string(level) + " / " + std::to_string(goal.NextModeLevelRequired));
     SetText(HivesCountText, std::to_string(2 * bees) + " / " + std::to_string(hives));
 
-    const bool moneyReached = CurrencyData::GreateNumberCheck(Money, hirePrice);
+    const bool moneyReached = CurrencyData::Covers(Money, hirePrice);
     if (beesFull && levelReached && hivesFull) {
         SetActive(CashRequiredObj, true);
         SetText(CashRequiredText,

@@ -15,6 +15,7 @@ namespace buzz {
 
 class Animator;
 class Button;
+class CurrencyManagerScript;
 class Image;
 class ProcessManager;
 class SceneObject;
@@ -51,10 +52,6 @@ class CurrencyManager : public Behaviour {
     Ref<ProcessManager> processmanager;
     /// Copy of the money, taken at the start of every refresh.
     std::string Money;
-    /// Copy of the cash, taken at the first frame.
-    std::string Cash;
-    /// Suffix after each division by 1000.
-    static const std::array<std::string_view, 6> Currencysuffix;
     /// Set by the scene; nothing writes it.
     Ref<TextLabel> ConvertedCurrText;
     /// The cash, unshortened.
@@ -111,14 +108,17 @@ class CurrencyManager : public Behaviour {
     Ref<SceneObject> SpinWheelWatchAdButton;
     Ref<SceneObject> SpinWheelButton;
 
-    /// Short form of an amount: 1500 gives "1.5K", 10^18 and more give "Exceded".
     /// Whether a speed level may still be raised: below the cap by more than float drift.
     static bool SpeedBelowCap(float level, float cap);
-    static std::string CurrencyToString(double val);
 
-    // Money in and out; both refresh the panel.
+    /// Refreshes the panel whenever `money` changes and the speed display whenever
+    /// `apiary` raises the speed. The scene calls it once when it wires its managers.
+    void ListenTo(CurrencyManagerScript& money, ProcessManager& apiary);
+
+    // Money in and out; both refresh the panel. A spend the money does not cover is
+    // refused and gives false.
     void AddMoney(std::string_view val);
-    void SpendMoney(std::string_view subVal);
+    bool SpendMoney(std::string_view subVal);
 
     // The five purchases (buy buttons, and rewards for plant and flower).
     void AddSpeed();
@@ -184,10 +184,14 @@ class CurrencyManager : public Behaviour {
     EachModeDetailClass Requirement() const;
     /// Hive points of the current mode; 0 without an apiary manager.
     static int HiveCount();
+    /// The apiary manager that shows what a purchase bought.
+    ProcessManager* Apiary() const;
     /// Whether a refresh may start the goal celebration now.
     bool CelebrationIdle() const;
     /// Price advanced by the step that the current earning, bees and sheet give.
     static std::string AdvancedPrice(std::string_view price);
+    /// Pays `price` for a purchase: true exactly when the money covered it and was spent.
+    bool Pay(std::string_view price);
     void GoalRefresh();
     void SetModeFillBar();
     void SetButtonStates();

@@ -90,11 +90,8 @@ void EXPLevelScript::CollectRewardWatchAdFunction() {
 }
 
 void EXPLevelScript::CashCollectRewardFunction(int Am) {
-    CurrencyData& record = Record();
-    if (CurrencyData::GreateNumberCheck(record.Cash, MultiplyBuyAmount)) {
-        record.Cash = CurrencyData::SubtractMoney(record.Cash, MultiplyBuyAmount);
-        SaveLoad::SaveProgress();
-        SetText(CashText, record.Cash);
+    if (CurrencyManagerScript::SpendCash(MultiplyBuyAmount)) {
+        SetText(CashText, Record().Cash);
         SetActive(LevelUpPanel, false);
         CollectRewardFunction(Am);
     } else {
@@ -109,7 +106,7 @@ void EXPLevelScript::ConvertCurrencyFunction() {
 
 void EXPLevelScript::MultiplierButtonActiveFunction() {
     if (Button* button = ButtonOf(MultiplierButton))
-        button->interactable = CurrencyData::GreateNumberCheck(Record().Cash, MultiplyBuyAmount);
+        button->interactable = CurrencyData::Covers(Record().Cash, MultiplyBuyAmount);
 }
 
 } // namespace buzz

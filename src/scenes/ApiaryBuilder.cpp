@@ -20,6 +20,7 @@
 #include "platform/Volume.h"
 #include "platform/World.h"
 #include "platform/WorldTextLabel.h"
+#include "progression/EXPLevelScript.h"
 #include "scenes/GameContent.h"
 #include "scenes/GamePlayManagers.h"
 #include "presentation/HiveHoneyLook.h"
@@ -306,7 +307,7 @@ void BuildConveyor(World& world, SceneObject& root, const GameContent::JarLine& 
 }
 
 void BuildJarLine(World& world, SceneObject& apiary, const GameContent& content, const Facing& facing,
-                  ProcessManager& process, EnvColorChangeScript& envColor) {
+                  ProcessManager& process, EnvColorChangeScript& envColor, EXPLevelScript& exp) {
     const GameContent::JarLine& line = content.jarLine;
     SceneObject& root = world.Create("JarLine", &apiary);
     ObjectMoveLoopScrip& conveyor = root.Add<ObjectMoveLoopScrip>();
@@ -351,6 +352,9 @@ void BuildJarLine(World& world, SceneObject& apiary, const GameContent& content,
     volume.size = {2.0f, 2.5f, 2.0f};
     volume.isTrigger = true;
     FillJarScript& jar = trigger.Add<FillJarScript>();
+    jar.delivered.Add([xp = Ref<EXPLevelScript>(&exp)] {
+        if (xp) xp->CalculateExpPointFunction(1);
+    });
     SceneObject& coins = world.Create("CoinSpawns", &root);
     jar.CoinSpawnPoint = Points(world, coins, "Point", line.coinSpawns);
     jar.objectMoveLoopScript = &conveyor;
@@ -450,7 +454,7 @@ void ApiaryBuilder::Build(World& world, const GameContent& content, const GamePl
     BuildPlants(world, apiary, content, facing, *managers.envColor, process);
     BuildPaths(world, apiary, content, process);
     BuildQueens(world, apiary, content, facing, process);
-    BuildJarLine(world, apiary, content, facing, process, *managers.envColor);
+    BuildJarLine(world, apiary, content, facing, process, *managers.envColor, *managers.exp);
     BuildEffects(world, apiary, *managers.particles);
     process.BeeParent = &world.Create("Bees", &apiary);
 }

@@ -48,6 +48,7 @@ void GamePlayScene::Build(World& world, const GameContent& content) {
 
     CurrencyManager& currency = *m.currency;
     currency.processmanager = m.process;
+    currency.ListenTo(*m.money, *m.process);
     for (const GameContent::Mode& mode : content.modes)
         currency.ModeRequirement.push_back(EachModeDetailClass{mode.levelGoal, mode.earningMaxLevel, mode.speedMaxLevel});
 

@@ -17,6 +17,7 @@
 #include "platform/Log.h"
 #include "platform/Material.h"
 #include "platform/PathFollower.h"
+#include "platform/TextLabel.h"
 #include "platform/Volume.h"
 #include "progression/CurrencyManager.h"
 #include "progression/EXPLevelScript.h"
@@ -65,13 +66,19 @@ class ApiaryTest : public ::testing::Test {
     void Build(bool withMoney = true) {
         SceneObject& root = world.Create("Manager");
         root.tag = "ProcessManager";
+        CurrencyManagerScript* money = nullptr;
+        CurrencyManager* panel = nullptr;
+        EXPLevelScript* exp = nullptr;
         if (withMoney) {
-            root.Add<CurrencyManagerScript>();
+            money = &root.Add<CurrencyManagerScript>();
+            money->_currencyValueText = &world.Create("MoneyText", &root).Add<TextLabel>();
             // Caps high enough that the panel never clamps the speed level.
-            root.Add<CurrencyManager>().ModeRequirement = {EachModeDetailClass{50, 50, 5.0f}};
-            root.Add<EXPLevelScript>();
+            panel = &root.Add<CurrencyManager>();
+            panel->ModeRequirement = {EachModeDetailClass{50, 50, 5.0f}};
+            exp = &root.Add<EXPLevelScript>();
         }
         manager = &root.Add<ProcessManager>();
+        if (panel) panel->ListenTo(*money, *manager);
 
         HivesClass mode;
         mode.EvnObject = &world.Create("Surroundings");
@@ -153,6 +160,10 @@ class ApiaryTest : public ::testing::Test {
         jar->HoneyMaterial = honeyMaterial;
         jar->FillJarObj = &world.Create("FullJar");
         jar->FillJarObj->SetActive(false);
+        if (exp)
+            jar->delivered.Add([xp = Ref<EXPLevelScript>(exp)] {
+                if (xp) xp->CalculateExpPointFunction(1);
+            });
 
         SceneObject& beltObject = world.Create("Belt");
         belt = &beltObject.Add<ObjectMoveLoopScrip>();

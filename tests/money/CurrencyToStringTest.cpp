@@ -1,5 +1,5 @@
 // The floating-point short form of the earning pop-ups.
-#include "progression/CurrencyManager.h"
+#include "money/ShortAmount.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ TEST(CurrencyToString, Table) {
         {std::numeric_limits<double>::infinity(), "Exceded"},
     };
     for (const auto& [value, text] : cases)
-        EXPECT_EQ(CurrencyManager::CurrencyToString(value), text) << value;
+        EXPECT_EQ(ShortAmount::CurrencyToString(value), text) << value;
 }
 
 } // namespace

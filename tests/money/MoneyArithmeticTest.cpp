@@ -82,6 +82,30 @@ TEST(MoneyArithmetic, GreateNumberCheckTable) {
         EXPECT_EQ(CurrencyData::GreateNumberCheck(c.a, c.b), c.expected) << c.a << " >= " << c.b;
 }
 
+// Every payment: values compared and subtracted as the arithmetic reads them, never by
+// the length of the text, and an overdraw leaves the balance untouched.
+TEST(MoneyArithmetic, SpendTable) {
+    struct Case {
+        std::string balance, amount;
+        bool paid;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"300", "100", true, "200"},   {"300", "300", true, "0"},
+        {"100", "200", false, "100"},  {"0050", "100", false, "0050"},
+        {"0150", "100", true, "50"},   {"300", "0000100", true, "200"},
+        {"0005", "10", false, "0005"}, {"250", "", true, "250"},
+        {"1.5", "105", true, "0"},     {"300", "1.2E+07", false, "300"},
+        {"", "1", false, ""},          {Nines(96), "1", true, Nines(95) + "8"},
+    };
+    for (const Case& c : cases) {
+        std::string balance = c.balance;
+        EXPECT_EQ(CurrencyData::Covers(c.balance, c.amount), c.paid) << c.balance << " - " << c.amount;
+        EXPECT_EQ(CurrencyData::Spend(balance, c.amount), c.paid) << c.balance << " - " << c.amount;
+        EXPECT_EQ(balance, c.after) << c.balance << " - " << c.amount;
+    }
+}
+
 TEST(MoneyArithmetic, ZeroStripAndReverse) {
     EXPECT_EQ(CurrencyData::RemoveUnnecessaryZero("000"), "0");
     EXPECT_EQ(CurrencyData::RemoveUnnecessaryZero("00.5"), ".5");

@@ -85,6 +85,7 @@ class PanelTest : public ::testing::Test {
         manager = &panel.Add<CurrencyManager>();
         CurrencyManager& m = *manager;
         m.processmanager = apiary;
+        m.ListenTo(money, *apiary);
         m.ModeRequirement = requirements;
         auto label = [&](const char* name) {
             return Ref<TextLabel>(&world.Create(name, &panel).Add<TextLabel>());
