@@ -2,8 +2,8 @@
 
 #include "platform/AdMediation.h"
 #include "platform/AnalyticsService.h"
+#include "platform/Assert.h"
 #include "platform/AudioDevice.h"
-#include "platform/Log.h"
 #include "platform/StaticReset.h"
 #include "platform/UrlOpener.h"
 
@@ -30,7 +30,7 @@ Application::Application(ApplicationSettings settings, std::shared_ptr<DataFolde
                          std::shared_ptr<PreferenceStore> preferences, std::shared_ptr<DeviceClock> clock)
     : settings_(std::move(settings)), data_(std::move(data)), preferences_(std::move(preferences)),
       clock_(std::move(clock)), random_(settings_.seed) {
-    if (current_) Log::Error("A second application was started while one is running");
+    BUZZ_ASSERT(!current_, "a second application was started while one is running");
     if (!data_) data_ = MakeData(settings_);
     if (!preferences_) preferences_ = MakePreferences(settings_, *data_);
     if (!clock_) clock_ = std::make_shared<SystemClock>();
@@ -49,10 +49,18 @@ Application::~Application() {
     if (current_ == this) current_ = nullptr;
 }
 
-void Application::SetAudio(std::unique_ptr<AudioDevice> audio) { audio_ = std::move(audio); }
-void Application::SetAds(std::unique_ptr<AdMediation> ads) { ads_ = std::move(ads); }
-void Application::SetAnalytics(std::unique_ptr<AnalyticsService> analytics) { analytics_ = std::move(analytics); }
-void Application::SetUrls(std::unique_ptr<UrlOpener> urls) { urls_ = std::move(urls); }
+void Application::SetAudio(std::unique_ptr<AudioDevice> audio) {
+    audio_ = std::move(audio);
+}
+void Application::SetAds(std::unique_ptr<AdMediation> ads) {
+    ads_ = std::move(ads);
+}
+void Application::SetAnalytics(std::unique_ptr<AnalyticsService> analytics) {
+    analytics_ = std::move(analytics);
+}
+void Application::SetUrls(std::unique_ptr<UrlOpener> urls) {
+    urls_ = std::move(urls);
+}
 
 void Application::Quit() {
     if (quit_) return;

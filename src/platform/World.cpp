@@ -1,18 +1,26 @@
 #include "platform/World.h"
 
-#include "platform/Log.h"
+#include "platform/Assert.h"
 
 #include <algorithm>
 #include <unordered_set>
 
 namespace buzz {
 
+namespace {
+/// Scene names come from our own code (the front-ends check the ones a user gives).
+std::string UnknownScene(std::string_view name) {
+    return "no scene builder is registered as \"" + std::string(name) + "\"";
+}
+} // namespace
+
 World::World() = default;
 
 World::~World() {
     // Free everything through the normal path so systems and schedulers let go first.
     std::vector<SceneObject*> all;
-    for (auto& object : objects_) all.push_back(object.get());
+    for (auto& object : objects_)
+        all.push_back(object.get());
     FreeObjects(all);
 }
 
@@ -111,14 +119,16 @@ void World::Remove(SceneObject& object, double delaySeconds) {
     CollectRemovals(object, subtree);
     for (SceneObject* doomed : subtree) {
         doomed->removeRequested_ = true;
-        for (auto& component : doomed->components_) scheduler_.StopAllOf(component.get());
+        for (auto& component : doomed->components_)
+            scheduler_.StopAllOf(component.get());
     }
     removals_.push_back(&object);
 }
 
 void World::CollectRemovals(SceneObject& object, std::vector<SceneObject*>& out) {
     out.push_back(&object);
-    for (Transform* child : object.transform.Children()) CollectRemovals(child->Object(), out);
+    for (Transform* child : object.transform.Children())
+        CollectRemovals(child->Object(), out);
 }
 
 void World::ApplyRemovals() {
@@ -126,7 +136,8 @@ void World::ApplyRemovals() {
         std::vector<SceneObject*> roots;
         roots.swap(removals_);
         std::vector<SceneObject*> doomed;
-        for (SceneObject* root : roots) CollectRemovals(*root, doomed);
+        for (SceneObject* root : roots)
+            CollectRemovals(*root, doomed);
         FreeObjects(doomed);
     }
 }
@@ -157,38 +168,44 @@ void World::FreeObjects(std::vector<SceneObject*>& doomed) {
         }
     }
     for (SceneObject* object : doomed)
-        for (auto& system : systems_) system->Forget(*object);
+        for (auto& system : systems_)
+            system->Forget(*object);
     scheduler_.Sweep();
 
     // Components are marked rather than looked up: removals happen many times a minute
     // (drops, pop-ups) while the lists hold thousands of entries.
     for (SceneObject* object : doomed)
-        for (auto& component : object->components_) component->object_ = nullptr;
+        for (auto& component : object->components_)
+            component->object_ = nullptr;
     const auto dead = [](Component* c) { return c && !c->object_; };
     std::erase_if(components_, dead);
     std::erase_if(frameComponents_, dead);
     for (Component*& pending : pendingCreate_)
         if (dead(pending)) pending = nullptr;
     for (SceneObject* object : doomed)
-        for (auto& component : object->components_) component->object_ = object;
+        for (auto& component : object->components_)
+            component->object_ = object;
 
     for (SceneObject* object : doomed) {
         Transform* parent = object->transform.Parent();
         if (parent && !set.count(&parent->Object())) object->transform.SetParent(nullptr, false);
     }
-    std::erase_if(objects_, [&](const std::unique_ptr<SceneObject>& object) { return set.count(object.get()) > 0; });
+    std::erase_if(objects_,
+                  [&](const std::unique_ptr<SceneObject>& object) { return set.count(object.get()) > 0; });
 }
 
 std::vector<SceneObject*> World::FindAllWithTag(std::string_view tag) const {
     std::vector<SceneObject*> found;
     for (auto& object : objects_)
-        if (object->tag == tag && !object->removeRequested_ && object->ActiveInHierarchy()) found.push_back(object.get());
+        if (object->tag == tag && !object->removeRequested_ && object->ActiveInHierarchy())
+            found.push_back(object.get());
     return found;
 }
 
 SceneObject* World::FindWithTag(std::string_view tag) const {
     for (auto& object : objects_)
-        if (object->tag == tag && !object->removeRequested_ && object->ActiveInHierarchy()) return object.get();
+        if (object->tag == tag && !object->removeRequested_ && object->ActiveInHierarchy())
+            return object.get();
     return nullptr;
 }
 
@@ -263,15 +280,17 @@ void World::Step(double deltaSeconds) {
     scheduler_.Sweep();
 }
 
-void World::RegisterScene(std::string name, SceneBuilder builder) { scenes_[std::move(name)] = std::move(builder); }
+void World::RegisterScene(std::string name, SceneBuilder builder) {
+    scenes_[std::move(name)] = std::move(builder);
+}
 
-bool World::HasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
+bool World::HasScene(std::string_view name) const {
+    return scenes_.find(name) != scenes_.end();
+}
 
 void World::LoadScene(std::string_view name) {
-    if (!HasScene(name)) {
-        Log::Error("There is no scene named \"" + std::string(name) + "\"");
-        return;
-    }
+    BUZZ_ASSERT(HasScene(name), UnknownScene(name));
+    if (!HasScene(name)) return;
     pendingScene_ = std::string(name);
 }
 
@@ -279,10 +298,8 @@ std::shared_ptr<SceneLoad> World::LoadSceneInBackground(std::string_view name) {
     auto load = std::make_shared<SceneLoad>();
     load->sceneName = std::string(name);
     load->requestFrame = frame_;
-    if (!HasScene(name)) {
-        Log::Error("There is no scene named \"" + std::string(name) + "\"");
-        return load;
-    }
+    BUZZ_ASSERT(HasScene(name), UnknownScene(name));
+    if (!HasScene(name)) return load;
     backgroundLoads_.push_back(load);
     return load;
 }
@@ -293,7 +310,8 @@ void World::ApplySceneChange() {
     std::vector<SceneObject*> doomed;
     for (auto& object : objects_) {
         SceneObject* root = object.get();
-        while (root->Parent()) root = root->Parent();
+        while (root->Parent())
+            root = root->Parent();
         if (!root->keepAcrossLoads_) doomed.push_back(object.get());
     }
     FreeObjects(doomed);

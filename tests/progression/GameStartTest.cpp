@@ -77,6 +77,7 @@ TEST_F(PanelTest, ResetWipesProgressAndRestartsThroughTheLoadingScene) {
 }
 
 TEST_F(PanelTest, AfterResetTheNextStartSetsUpModeZeroAgain) {
+    world.RegisterScene("CLoadingScene", [](World&) {});
     Start();
     SetMoney("99999999");
     manager->AddSpeed();
@@ -84,6 +85,8 @@ TEST_F(PanelTest, AfterResetTheNextStartSetsUpModeZeroAgain) {
     manager->Reset();
     EXPECT_EQ(Price(Record().SpeedUpgrade), "100");
     EXPECT_EQ(Prefs().FirstTimeModeValueSave(), 0);
+    world.Step(1.0 / 60);
+    EXPECT_EQ(world.ActiveSceneName(), "CLoadingScene");
 }
 
 } // namespace
