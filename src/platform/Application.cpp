@@ -29,7 +29,7 @@ Application::Application(ApplicationSettings settings)
 Application::Application(ApplicationSettings settings, std::shared_ptr<DataFolder> data,
                          std::shared_ptr<PreferenceStore> preferences, std::shared_ptr<DeviceClock> clock)
     : settings_(std::move(settings)), data_(std::move(data)), preferences_(std::move(preferences)),
-      clock_(std::move(clock)), random_(settings_.seed) {
+      clock_(std::move(clock)), randoms_(settings_.seed) {
     BUZZ_ASSERT(!current_, "a second application was started while one is running");
     if (!data_) data_ = MakeData(settings_);
     if (!preferences_) preferences_ = MakePreferences(settings_, *data_);

@@ -5,7 +5,7 @@
 #include "platform/DataFolder.h"
 #include "platform/DateTime.h"
 #include "platform/PreferenceStore.h"
-#include "platform/Random.h"
+#include "platform/RandomStreams.h"
 #include "platform/TextResources.h"
 #include "platform/World.h"
 
@@ -47,7 +47,10 @@ class Application {
     PreferenceStore& Preferences() { return *preferences_; }
     const TextResources& Texts() const { return *texts_; }
     DeviceClock& Clock() { return *clock_; }
-    Random& Rng() { return random_; }
+    /// The run's stream: the apiary's draws.
+    Random& Rng() { return randoms_.Run(); }
+    /// Any other subsystem's own stream (see RandomStream).
+    Random& Stream(std::string_view name) { return randoms_.Stream(name); }
     AudioDevice& Audio() { return *audio_; }
     AdMediation& Ads() { return *ads_; }
     AnalyticsService& Analytics() { return *analytics_; }
@@ -75,7 +78,7 @@ class Application {
     std::shared_ptr<PreferenceStore> preferences_;
     std::shared_ptr<DeviceClock> clock_;
     std::unique_ptr<TextResources> texts_;
-    Random random_;
+    RandomStreams randoms_;
     std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<AdMediation> ads_;
     std::unique_ptr<AnalyticsService> analytics_;
