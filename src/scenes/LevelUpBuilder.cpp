@@ -1,0 +1,88 @@
+#include "scenes/LevelUpBuilder.h"
+
+#include "platform/Animator.h"
+#include "platform/AnimatorFlags.h"
+#include "platform/TextLabel.h"
+#include "presentation/PanelCrossButtonScript.h"
+#include "progression/EXPLevelScript.h"
+#include "scenes/GamePlayManagers.h"
+#include "scenes/InterfacePieces.h"
+#include "scenes/TopBarBuilder.h"
+
+namespace buzz {
+
+using namespace InterfaceStyle;
+
+namespace {
+
+struct LevelUpPanel {
+    SceneObject& panel;
+    SceneObject& closeButton;
+};
+
+LevelUpPanel BuildPanel(SceneObject& canvas, SceneObject& blocker, EXPLevelScript& exp) {
+    const Ref<EXPLevelScript> xp(&exp);
+    SceneObject& levelUp = Modal(canvas, "LevelUpPanel", "Level Up!");
+    exp.LevelUpPanelText = &UiKit::Label(
+        levelUp, "Amount", Box{.offset = {0.0f, 250.0f}, .size = {800.0f, 100.0f}}, "", 72.0f, Gold);
+    Action(levelUp, "CollectButton", Box{.offset = {0.0f, 50.0f}, .size = {500.0f, 130.0f}}, "COLLECT",
+           BuyColor, Call(xp, [](EXPLevelScript& script) { script.CollectRewardFunction(1); }));
+    exp.AdsMultiPlierButton =
+        &Action(levelUp, "WatchAdButton", Box{.offset = {0.0f, -110.0f}, .size = {500.0f, 130.0f}}, "AD x2",
+                AdColor, Call(xp, [](EXPLevelScript& script) { script.WatchAdCollectRewardFunction(2); }))
+             .Object();
+    SceneObject& multiplier =
+        Action(
+            levelUp, "CashButton", Box{.offset = {0.0f, -270.0f}, .size = {500.0f, 130.0f}}, "", Gold,
+            Call(xp, [](EXPLevelScript& script) { script.CashCollectRewardFunction(script.MultiplyValue); }))
+            .Object();
+    exp.MultiplierButton = &multiplier;
+    exp.MultiplyValueShowText =
+        &UiKit::Label(multiplier, "Multiplier", Stretch{.min = {0.0f, 0.5f}}, "", 40.0f, Ink);
+    exp.MultiplierAmountText =
+        &UiKit::Label(multiplier, "CashAmount", Stretch{.max = {1.0f, 0.5f}}, "", 36.0f, Ink);
+    const Listener hidePanel = SetShown(&levelUp, false), hideBlocker = SetShown(&blocker, false);
+    SceneObject& close = CloseButton(levelUp, [=] {
+        hidePanel();
+        hideBlocker();
+    });
+    exp.LevelUpPanel = &levelUp;
+    return {levelUp, close};
+}
+
+// Opens the panel over a dimmed top bar with the reward shown and the cash button
+// enabled as the cash allows; the closing cross comes a moment later.
+SceneObject& BuildCollectButton(SceneObject& top, const LevelUpPanel& panel, SceneObject& blocker,
+                                const GamePlayManagers& m) {
+    const Ref<SceneObject> levelUp(&panel.panel), blockerRef(&blocker), close(&panel.closeButton);
+    const Ref<EXPLevelScript> xp(m.exp);
+    const Ref<PanelCrossButtonScript> cross(m.crossButton);
+    SceneObject& collect =
+        Action(top, "CollectButton",
+               Box{.anchor = {1.0f, 0.5f}, .offset = {-90.0f, 0.0f}, .size = {140.0f, 140.0f}}, "UP",
+               BuyColor,
+               [=] {
+                   BUZZ_ASSERT(levelUp && xp && blockerRef && cross, "the level-up is not wired");
+                   if (!levelUp || !xp) return;
+                   levelUp->SetActive(true);
+                   if (blockerRef) blockerRef->SetActive(true);
+                   xp->ConvertCurrencyFunction();
+                   xp->MultiplierButtonActiveFunction();
+                   if (cross) cross->CrossButtonActiveFunction(close);
+               })
+            .Object();
+    collect.Add<Animator>().SetBool(AnimatorFlag::Pulse, true);
+    collect.SetActive(false);
+    m.exp->CollectRewardButton = &collect;
+    return collect;
+}
+
+} // namespace
+
+LevelUp BuildLevelUp(SceneObject& canvas, const TopBar& topBar, const GamePlayManagers& m) {
+    const LevelUpPanel panel = BuildPanel(canvas, topBar.levelUpBlocker, *m.exp);
+    SceneObject& collect = BuildCollectButton(topBar.bar, panel, topBar.levelUpBlocker, m);
+    return {panel.panel, panel.closeButton, collect};
+}
+
+} // namespace buzz

@@ -1,0 +1,92 @@
+#include "scenes/ModeSelectionBuilder.h"
+
+#include "platform/ArtNames.h"
+#include "platform/Image.h"
+#include "platform/StackLayout.h"
+#include "platform/TextLabel.h"
+#include "platform/UiRect.h"
+#include "presentation/ModeNameLabel.h"
+#include "progression/ModeDetail.h"
+#include "progression/ModeSelectDetail.h"
+#include "scenes/GameContent.h"
+#include "scenes/InterfacePieces.h"
+
+namespace buzz {
+
+using namespace InterfaceStyle;
+
+namespace {
+
+// One mode button, 820 x ModeRowHeight: its card background (the selection screen sets
+// the locked or open picture) carries a honeycomb cell with the number on the left; the
+// name, bees and their bar in the middle; the finished picture on the right.
+constexpr float ModeRowHeight = 160.0f;
+constexpr float ModeRowGap = 14.0f;
+
+// Pictures that take no taps, so the whole card is the button.
+Image& QuietImage(SceneObject& root, std::string name, const Box& place, Color color) {
+    SceneObject& object = UiKit::Panel(root, std::move(name), place, color);
+    Image& image = *object.Get<Image>();
+    image.raycastTarget = false;
+    return image;
+}
+
+void BuildModeButton(SceneObject& root, const std::vector<std::string>& names) {
+    root.name = "ModeButton";
+    root.Add<UiRect>().sizeDelta = {0.0f, ModeRowHeight};
+    Image& background = root.Add<Image>();
+    background.color = Colors::White;
+    // The locked card is already greyed; fading it as well would let the window show through.
+    root.Add<Button>().disabledTint = Color(0.9f, 0.9f, 0.9f, 1.0f);
+    ModeDetail& detail = root.Add<ModeDetail>();
+    detail.BGImage = &background;
+    constexpr float emblem = ModeRowHeight * 0.55f; // the card's cell sits this far in
+    detail.ModeNumberText = &UiKit::Label(
+        root, "Number", Box{.anchor = {0.0f, 0.5f}, .offset = {emblem, 4.0f}, .size = {100.0f, 90.0f}}, "",
+        56.0f, Ink);
+    TextLabel& name =
+        UiKit::Label(root, "Name", Box{.offset = {0.0f, 42.0f}, .size = {440.0f, 56.0f}}, "", 44.0f, Ink);
+    ModeNameLabel& naming = root.Add<ModeNameLabel>();
+    naming.names = names;
+    naming.label = &name;
+    detail.WorkerText =
+        &UiKit::Label(root, "Workers", Box{.offset = {0.0f, -6.0f}, .size = {440.0f, 40.0f}}, "", 32.0f, Ink);
+    detail.FillBar =
+        &UiKit::Bar(root, "FillBar", Box{.offset = {0.0f, -48.0f}, .size = {440.0f, 24.0f}}, Gold);
+    detail.ShapeFillBar = &QuietImage(
+        root, "ShapeFillBar",
+        Box{.anchor = {1.0f, 0.5f}, .offset = {-emblem, 4.0f}, .size = {110.0f, 110.0f}}, Colors::White);
+    detail.SelectedImage =
+        &QuietImage(
+             root, "Selected",
+             Box{.anchor = {0.0f, 0.5f}, .offset = {12.0f, 4.0f}, .size = {12.0f, ModeRowHeight * 0.7f}},
+             Gold)
+             .Object();
+}
+
+} // namespace
+
+ModeSelection BuildModeSelection(SceneObject& screen, const GameContent& content,
+                                 ModeSelectDetail& selector) {
+    SceneObject& list =
+        UiKit::Group(screen, "Content", Box{.offset = {0.0f, -40.0f}, .size = {820.0f, 880.0f}});
+    // Five rows of 160 with gaps of 14 fill 856 of its 880 units.
+    StackLayout& stack = list.Add<StackLayout>();
+    stack.rowHeight = ModeRowHeight;
+    stack.spacing = ModeRowGap;
+    SceneObject& close = CloseButton(screen, SetShown(&screen, false));
+    std::vector<std::string> names;
+    // A finished mode shows a full honeycomb.
+    for (const GameContent::Mode& mode : content.modes) {
+        selector.modeSelect.push_back(ModeSelect{mode.name, std::string(Picture::Honeycomb)});
+        names.push_back(mode.name);
+    }
+    selector.ModeObject = [names = std::move(names)](SceneObject& root) { BuildModeButton(root, names); };
+    selector.ButtonStep = {0.0f, -(ModeRowHeight + ModeRowGap)};
+    selector.canvasPosition = &list;
+    selector.LockedSprite = Picture::ModeLocked;
+    selector.UnlockSprite = Picture::ModeUnlocked;
+    return {list, close};
+}
+
+} // namespace buzz

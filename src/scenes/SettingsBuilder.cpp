@@ -1,0 +1,27 @@
+#include "scenes/SettingsBuilder.h"
+
+#include "progression/CurrencyManager.h"
+#include "scenes/InterfacePieces.h"
+
+namespace buzz {
+
+using namespace InterfaceStyle;
+
+Settings BuildSettings(SceneObject& settings, CurrencyManager& currency) {
+    Button& reset =
+        Action(settings, "ResetButton", Box{.size = {600.0f, 140.0f}}, "RESET GAME", CloseColor, nullptr);
+    CloseButton(settings, SetShown(&settings, false));
+    // Made after the settings' own buttons so it lies over them.
+    constexpr glm::vec2 confirmSize{760.0f, 520.0f};
+    SceneObject& confirm = Modal(settings, "ResetConfirm", "Reset all progress?", confirmSize);
+    UiKit::Label(confirm, "Warning", Box{.offset = {0.0f, 50.0f}, .size = {640.0f, 60.0f}},
+                 "Every apiary starts over.", 40.0f);
+    Action(confirm, "ResetButton", Box{.offset = {-170.0f, -120.0f}, .size = {300.0f, 130.0f}}, "RESET",
+           CloseColor, Call(Ref<CurrencyManager>(&currency), &CurrencyManager::Reset));
+    Action(confirm, "CancelButton", Box{.offset = {170.0f, -120.0f}, .size = {300.0f, 130.0f}}, "CANCEL",
+           BuyColor, SetShown(&confirm, false));
+    reset.AddListener(SetShown(&confirm, true));
+    return {reset.Object(), confirm};
+}
+
+} // namespace buzz

@@ -1,0 +1,48 @@
+#include "scenes/TopBarBuilder.h"
+
+#include "money/CurrencyManagerScript.h"
+#include "platform/Image.h"
+#include "platform/TextLabel.h"
+#include "progression/CurrencyManager.h"
+#include "progression/EXPLevelScript.h"
+#include "scenes/GamePlayManagers.h"
+#include "scenes/InterfacePieces.h"
+
+namespace buzz {
+
+using namespace InterfaceStyle;
+
+TopBar BuildTopBar(SceneObject& main, const GamePlayManagers& m) {
+    SceneObject& top =
+        UiKit::Panel(main, "TopBar", Stretch{.min = {0.0f, 1.0f}, .insetMin = {0.0f, -170.0f}}, PanelColor);
+    TextLabel& money = UiKit::Label(
+        top, "Money", Box{.anchor = {0.0f, 0.5f}, .offset = {190.0f, 0.0f}, .size = {320.0f, 90.0f}}, "0",
+        56.0f, Gold);
+    TextLabel& cash = UiKit::Label(
+        top, "Cash", Box{.anchor = {0.0f, 0.5f}, .offset = {500.0f, 0.0f}, .size = {240.0f, 90.0f}}, "0",
+        48.0f, Colors::White);
+    Image& levelBar =
+        UiKit::Bar(top, "LevelBar",
+                   Box{.anchor = {1.0f, 0.5f}, .offset = {-330.0f, -30.0f}, .size = {300.0f, 40.0f}}, Gold);
+    TextLabel& levelText = UiKit::Label(
+        top, "Level", Box{.anchor = {1.0f, 0.5f}, .offset = {-330.0f, 30.0f}, .size = {300.0f, 60.0f}},
+        "Level 1", 44.0f);
+    SceneObject& levelUpBlocker = UiKit::Panel(top, "LevelUpBlocker", Stretch{}, Dimming);
+    levelUpBlocker.SetActive(false);
+    SceneObject& offerBlocker = UiKit::Panel(top, "Blocker", Stretch{}, Dimming);
+    offerBlocker.SetActive(false);
+
+    CurrencyManager& currency = *m.currency;
+    m.money->_currencyValueText = &money;
+    currency.ConvertedCurrText = &money;
+    currency.ConverteCashText = &cash;
+    currency.TopBarBlocker = &offerBlocker;
+    EXPLevelScript& exp = *m.exp;
+    exp.CashText = &cash;
+    exp.FillBar = &levelBar;
+    exp.LevelText = &levelText;
+    exp.TopBarBorder = &levelUpBlocker;
+    return {top, levelUpBlocker, offerBlocker};
+}
+
+} // namespace buzz
