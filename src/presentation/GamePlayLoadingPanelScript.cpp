@@ -13,7 +13,7 @@ void Fill(const Ref<Image>& bar, float amount) {
 
 void GamePlayLoadingPanelScript::OnStart() {
     if (LoadingPanel) LoadingPanel->SetActive(true);
-    Fill(FillBar, 0.5f);
+    Fill(FillBar, OpeningFill);
     StartSequence(TimeDelay(), "TimeDelay");
 }
 

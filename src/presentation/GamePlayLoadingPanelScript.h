@@ -11,6 +11,9 @@ class SceneObject;
 
 class GamePlayLoadingPanelScript : public Behaviour {
   public:
+    /// The bar's share when the panel opens, where the loading screen before it stopped.
+    static constexpr float OpeningFill = 0.5f;
+
     Ref<SceneObject> LoadingPanel;
     /// The panel's bar.
     Ref<Image> FillBar;

@@ -40,7 +40,11 @@ LoadingPanels BuildLoadingPanels(SceneObject& canvas, const GamePlayManagers& m)
     const LoadingPanel mode = BuildLoadingPanel(canvas, "ModeLoadingPanel");
     m.process->LoadingPanel = &mode.panel;
     m.modeSelect->LoadingPanel = &mode.panel;
+    // The game's panel is open from the scene's first drawn frame, not only once its
+    // script starts a frame later.
     const LoadingPanel game = BuildLoadingPanel(canvas, "GameLoadingPanel");
+    game.panel.SetActive(true);
+    game.bar.SetFillAmount(GamePlayLoadingPanelScript::OpeningFill);
     m.loadingPanel->LoadingPanel = &game.panel;
     m.loadingPanel->FillBar = &game.bar;
     return {mode, game};
