@@ -26,6 +26,8 @@ class Animator : public Component {
     /// Grows by one with every change of a flag or trigger.
     uint64_t ChangeCount() const { return changes_; }
     const std::map<std::string, bool, std::less<>>& Bools() const { return bools_; }
+    /// Triggers set and not yet consumed.
+    const std::set<std::string, std::less<>>& Triggers() const { return triggers_; }
 
   private:
     std::map<std::string, bool, std::less<>> bools_;

@@ -43,5 +43,7 @@ inline constexpr std::string_view Honeycomb = "Honeycomb";
 /// Card backgrounds of the mode buttons; they fill the whole rectangle.
 inline constexpr std::string_view ModeLocked = "ModeLocked";
 inline constexpr std::string_view ModeUnlocked = "ModeUnlocked";
+/// A loading screen's backdrop: its colour over the whole rectangle.
+inline constexpr std::string_view Loading = "Loading";
 
 } // namespace buzz::Picture

@@ -3,7 +3,9 @@
 #pragma once
 #include "platform/Color.h"
 #include "platform/Component.h"
+#include "platform/Material.h"
 
+#include <memory>
 #include <string>
 
 namespace buzz {
@@ -23,6 +25,9 @@ class Image : public Component {
     std::string picture;
     /// Default None (the fill amount is ignored).
     FillMethod fillMethod = FillMethod::None;
+    /// Effects laid over the picture: a shine slid across it by the main texture's offset.
+    /// Null for none (the default).
+    std::shared_ptr<Material> material;
     /// Whether the image takes taps and blocks controls below it; default true.
     bool raycastTarget = true;
 

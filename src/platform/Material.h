@@ -34,6 +34,7 @@ class Material {
 
     const std::map<std::string, Color, std::less<>>& ColorProperties() const { return colors_; }
     const std::map<std::string, float, std::less<>>& FloatProperties() const { return floats_; }
+    const std::map<std::string, glm::vec2, std::less<>>& TextureOffsets() const { return offsets_; }
     /// Grows by one with every property write, so a renderer can cache what it uploaded.
     uint64_t Version() const { return version_; }
 

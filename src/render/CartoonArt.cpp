@@ -1,5 +1,8 @@
 #include "render/CartoonArt.h"
 
+#include "platform/ArtNames.h"
+#include "platform/Assert.h"
+#include "platform/MaterialProperties.h"
 #include "platform/SceneObject.h"
 #include "platform/ShapeRenderer.h"
 #include "render/Painter.h"
@@ -8,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace buzz {
 namespace {
@@ -18,8 +22,12 @@ Color Hex(unsigned rgb, float alpha = 1.0f) {
     return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
             static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
 }
-Color Darker(const Color& c, float k = 0.72f) { return {glm::vec3(c) * k, c.w}; }
-Color Lighter(const Color& c, float k = 0.35f) { return {glm::mix(glm::vec3(c), glm::vec3(1.0f), k), c.w}; }
+Color Darker(const Color& c, float k = 0.72f) {
+    return {glm::vec3(c) * k, c.w};
+}
+Color Lighter(const Color& c, float k = 0.35f) {
+    return {glm::mix(glm::vec3(c), glm::vec3(1.0f), k), c.w};
+}
 
 // A shape's flat drawing plane on screen: centre and the screen vectors of its local
 // half extents. Art coordinates (u, v) run from -1 to 1 across the shape.
@@ -28,14 +36,18 @@ struct Frame {
     glm::vec2 At(float u, float v) const { return c + x * u + y * v; }
     std::vector<glm::vec2> Map(const std::vector<glm::vec2>& uv) const {
         std::vector<glm::vec2> out;
-        for (const auto& p : uv) out.push_back(At(p.x, p.y));
+        for (const auto& p : uv)
+            out.push_back(At(p.x, p.y));
         return out;
     }
     float Scale() const { return std::sqrt(std::abs(x.x * y.y - x.y * y.x)); }
 };
 
+namespace Property = MaterialProperty;
+
 struct Context {
     const ShapeRenderer& shape;
+    const std::vector<std::string_view>& reads; // the properties this art declares
     const Material* material;
     Painter& painter;
     Frame frame;
@@ -45,12 +57,21 @@ struct Context {
 
     // White (a material's untouched main colour) means "the art's own colour".
     Color Get(std::string_view name, const Color& fallback) const {
-        if (!material || !material->HasProperty(name)) return fallback;
+        if (!Has(name)) return fallback;
         const Color color = material->GetColor(name);
         return color == Colors::White ? fallback : color;
     }
     float Float(std::string_view name, float fallback) const {
-        return material && material->HasProperty(name) ? material->GetFloat(name) : fallback;
+        return Has(name) ? material->GetFloat(name) : fallback;
+    }
+    // A colour the art adds only when the material names it.
+    std::optional<Color> Extra(std::string_view name) const {
+        return Has(name) ? std::optional<Color>(material->GetColor(name)) : std::nullopt;
+    }
+    bool Has(std::string_view name) const {
+        BUZZ_ASSERT(std::find(reads.begin(), reads.end(), name) != reads.end(),
+                    "an art reads a property it does not declare");
+        return material && material->HasProperty(name);
     }
     // A per-object phase so a swarm does not flap in step.
     float Phase() const { return static_cast<float>(shape.Object().Id() % 97) * 0.61f; }
@@ -65,12 +86,13 @@ std::vector<glm::vec2> RegularPolygon(int sides, float startAngle) {
     return points;
 }
 
-// Keeps the part of a convex polygon with v below `level` (still convex).
-std::vector<glm::vec2> ClipBelow(const std::vector<glm::vec2>& poly, float level) {
+// Keeps the part of a convex polygon with v below `level` (still convex); `side` -1 keeps
+// the part above it instead.
+std::vector<glm::vec2> ClipBelow(const std::vector<glm::vec2>& poly, float level, float side = 1.0f) {
     std::vector<glm::vec2> out;
     for (size_t i = 0; i < poly.size(); ++i) {
         const glm::vec2 a = poly[i], b = poly[(i + 1) % poly.size()];
-        const bool ina = a.y <= level, inb = b.y <= level;
+        const bool ina = a.y * side <= level * side, inb = b.y * side <= level * side;
         if (ina) out.push_back(a);
         if (ina != inb) out.push_back(glm::mix(a, b, (level - a.y) / (b.y - a.y)));
     }
@@ -83,10 +105,11 @@ void Bee(const Context& k, bool queen) {
     glm::vec2 forward = k.depthAxis;
     const float width = k.fullHalf.x;
     if (glm::length(forward) < width * 0.3f) forward = glm::vec2(width, 0.0f);
-    const glm::vec2 f = glm::normalize(forward) * k.fullHalf.z, s = glm::normalize(glm::vec2(-f.y, f.x)) * width;
+    const glm::vec2 f = glm::normalize(forward) * k.fullHalf.z,
+                    s = glm::normalize(glm::vec2(-f.y, f.x)) * width;
     Painter& p = k.painter;
-    const Color body = k.Get("_Color", queen ? Hex(0xFFB22E) : Hex(0xFFCC33));
-    const Color stripe = k.Get("_StripeColor", Hex(0x3A2A1C));
+    const Color body = k.Get(Property::Color, queen ? Hex(0xFFB22E) : Hex(0xFFCC33));
+    const Color stripe = k.Get(Property::StripeColor, Hex(0x3A2A1C));
     const auto at = [&](float u, float v) { return k.frame.c + f * u + s * v; };
     p.Ellipse(at(-0.05f, -0.08f), f * 1.05f, s * 0.85f, Color(0, 0, 0, 0.12f));
     p.Polygon({at(-1.25f, 0.0f), at(-0.8f, 0.2f), at(-0.8f, -0.2f)}, stripe);
@@ -97,11 +120,11 @@ void Bee(const Context& k, bool queen) {
     p.Circle(at(0.95f, 0.22f), width * 0.14f, Colors::White);
     p.Circle(at(0.95f, -0.22f), width * 0.14f, Colors::White);
     const float beat = 0.45f + 0.55f * std::abs(std::sin(static_cast<float>(k.time) * 38.0f + k.Phase()));
-    const Color wing = k.Get("_WingColor", Color(0.93f, 0.97f, 1.0f, 0.78f));
+    const Color wing = k.Get(Property::WingColor, Color(0.93f, 0.97f, 1.0f, 0.78f));
     for (float side : {1.0f, -1.0f})
         p.Ellipse(at(-0.05f, side * (0.55f + 0.45f * beat)), f * 0.42f, s * (0.62f * beat), wing);
     if (queen) {
-        const Color gold = k.Get("_CrownColor", Hex(0xFFD700));
+        const Color gold = k.Get(Property::CrownColor, Hex(0xFFD700));
         const glm::vec2 base = at(0.82f, 0.0f);
         const glm::vec2 up = glm::normalize(f) * width * 0.9f, side = s * 0.6f;
         p.Polygon({base - side, base + side, base + side + up, base + up * 0.55f, base - side + up}, gold);
@@ -112,21 +135,33 @@ void Bee(const Context& k, bool queen) {
 void Hive(const Context& k) {
     Painter& p = k.painter;
     const Frame& fr = k.frame;
-    const Color wood = k.Get("_Color", Hex(0xF2B544));
-    const Color honey = k.Get("_HoneyColor", Hex(0xF08C00));
+    const Color wood = k.Get(Property::Color, Hex(0xF2B544));
+    const Color honey = k.Get(Property::HoneyColor, Hex(0xF08C00));
     const auto hex = RegularPolygon(6, kPi / 6.0f);
     auto scaled = [&](float r, glm::vec2 shift) {
         std::vector<glm::vec2> out;
-        for (const auto& q : hex) out.push_back(q * r + shift);
+        for (const auto& q : hex)
+            out.push_back(q * r + shift);
         return out;
     };
     p.Polygon(fr.Map(scaled(1.0f, {0.04f, -0.07f})), Color(0, 0, 0, 0.15f));
     p.Polygon(fr.Map(scaled(1.0f, {0, 0})), Darker(wood, 0.62f));
     p.Polygon(fr.Map(scaled(0.86f, {0, 0})), wood);
-    const float fill = std::clamp(k.Float("_FillAmount", 0.0f), 0.0f, 1.0f);
-    if (fill > 0.0f) p.Polygon(fr.Map(ClipBelow(scaled(0.78f, {0, 0}), -0.78f + 1.56f * fill)), honey);
+    const float fill = std::clamp(k.Float(Property::FillAmount, 0.0f), 0.0f, 1.0f);
+    if (fill > 0.0f) {
+        const float level = -0.78f + 1.56f * fill;
+        const auto band = [&](float lo, float hi) {
+            return fr.Map(ClipBelow(ClipBelow(scaled(0.78f, {0, 0}), hi), lo, -1.0f));
+        };
+        if (auto rim = k.Extra(Property::RimColor))
+            p.Polygon(fr.Map(ClipBelow(scaled(0.84f, {0, 0}), level + 0.03f)), *rim);
+        p.Polygon(fr.Map(ClipBelow(scaled(0.78f, {0, 0}), level)), honey);
+        if (auto top = k.Extra(Property::TopColor)) p.Polygon(band(level - 0.08f, level), *top);
+        if (auto foam = k.Extra(Property::FoamColor)) p.Polygon(band(level, level + 0.05f), *foam);
+    }
     for (float row : {0.35f, 0.0f})
-        p.Line(fr.At(-0.6f, row), fr.At(0.6f, row), fr.Scale() * 0.05f, Color(Darker(wood, 0.8f).x, Darker(wood, 0.8f).y, Darker(wood, 0.8f).z, 0.6f));
+        p.Line(fr.At(-0.6f, row), fr.At(0.6f, row), fr.Scale() * 0.05f,
+               Color(Darker(wood, 0.8f).x, Darker(wood, 0.8f).y, Darker(wood, 0.8f).z, 0.6f));
     p.Ellipse(fr.At(0.0f, -0.45f), fr.x * 0.22f, fr.y * 0.14f, Hex(0x4A2A12));
     p.Ellipse(fr.At(-0.42f, 0.42f), fr.x * 0.14f, fr.y * 0.08f, Color(1, 1, 1, 0.4f));
 }
@@ -134,34 +169,36 @@ void Hive(const Context& k) {
 void Plant(const Context& k) {
     Painter& p = k.painter;
     const Frame& fr = k.frame;
-    const Color leaf = k.Get("_Color", Hex(0x5DBB4A));
-    const Color pot = k.Get("_PotColor", Hex(0xD9774B));
+    const Color leaf = k.Get(Property::Color, Hex(0x5DBB4A));
+    const Color pot = k.Get(Property::PotColor, Hex(0xD9774B));
     p.Line(fr.At(0.0f, -0.4f), fr.At(0.0f, 0.3f), fr.Scale() * 0.1f, Darker(leaf, 0.7f));
     p.Ellipse(fr.At(-0.35f, 0.15f), fr.x * 0.42f, fr.y * 0.3f, Darker(leaf, 0.85f));
     p.Ellipse(fr.At(0.35f, 0.25f), fr.x * 0.42f, fr.y * 0.3f, Darker(leaf, 0.9f));
     p.Ellipse(fr.At(0.0f, 0.55f), fr.x * 0.45f, fr.y * 0.38f, leaf);
     p.Ellipse(fr.At(-0.12f, 0.68f), fr.x * 0.15f, fr.y * 0.1f, Lighter(leaf, 0.4f));
     p.Polygon(fr.Map({{-0.55f, -0.35f}, {0.55f, -0.35f}, {0.42f, -1.0f}, {-0.42f, -1.0f}}), pot);
-    p.Polygon(fr.Map({{-0.65f, -0.2f}, {0.65f, -0.2f}, {0.65f, -0.42f}, {-0.65f, -0.42f}}), Darker(pot, 0.85f));
+    p.Polygon(fr.Map({{-0.65f, -0.2f}, {0.65f, -0.2f}, {0.65f, -0.42f}, {-0.65f, -0.42f}}),
+              Darker(pot, 0.85f));
 }
 
 void Flower(const Context& k) {
-    static const Color palette[] = {Hex(0xFF6F91), Hex(0xFFC15E), Hex(0xB983FF), Hex(0xFF8C42), Hex(0x6EC6FF)};
+    static const Color palette[] = {Hex(0xFF6F91), Hex(0xFFC15E), Hex(0xB983FF), Hex(0xFF8C42),
+                                    Hex(0x6EC6FF)};
     Painter& p = k.painter;
     const Frame& fr = k.frame;
-    const Color petal = k.Get("_Color", palette[k.shape.Object().Id() % 5]);
+    const Color petal = k.Get(Property::Color, palette[k.shape.Object().Id() % 5]);
     p.Line(fr.At(0.0f, -1.0f), fr.At(0.0f, 0.0f), fr.Scale() * 0.09f, Hex(0x4E9A3A));
     p.Ellipse(fr.At(0.22f, -0.55f), fr.x * 0.22f, fr.y * 0.1f, Hex(0x5DBB4A));
     for (const auto& dir : RegularPolygon(6, kPi / 2.0f))
         p.Ellipse(fr.At(dir.x * 0.42f, 0.2f + dir.y * 0.42f), fr.x * 0.3f, fr.y * 0.3f, petal);
-    p.Circle(fr.At(0.0f, 0.2f), fr.Scale() * 0.28f, k.Get("_CenterColor", Hex(0xFFB627)));
+    p.Circle(fr.At(0.0f, 0.2f), fr.Scale() * 0.28f, k.Get(Property::CenterColor, Hex(0xFFB627)));
     p.Circle(fr.At(-0.08f, 0.28f), fr.Scale() * 0.08f, Color(1, 1, 1, 0.5f));
 }
 
 void Egg(const Context& k) {
     Painter& p = k.painter;
     const Frame& fr = k.frame;
-    const Color shell = k.Get("_Color", Hex(0xFFF3DA));
+    const Color shell = k.Get(Property::Color, Hex(0xFFF3DA));
     p.Ellipse(fr.At(0.0f, -0.05f), fr.x * 0.8f, fr.y, Darker(shell, 0.86f));
     p.Ellipse(fr.At(-0.05f, 0.02f), fr.x * 0.72f, fr.y * 0.92f, shell);
     p.Ellipse(fr.At(-0.3f, 0.4f), fr.x * 0.14f, fr.y * 0.2f, Color(1, 1, 1, 0.7f));
@@ -170,7 +207,7 @@ void Egg(const Context& k) {
 void HoneyDrop(const Context& k) {
     Painter& p = k.painter;
     const Frame& fr = k.frame;
-    const Color amber = k.Get("_Color", Hex(0xF5A623));
+    const Color amber = k.Get(Property::Color, Hex(0xF5A623));
     std::vector<glm::vec2> drop;
     for (int i = 0; i <= 20; ++i) {
         const float a = -kPi / 6.0f - (4.0f * kPi / 3.0f) * static_cast<float>(i) / 20.0f;
@@ -178,7 +215,8 @@ void HoneyDrop(const Context& k) {
     }
     drop.push_back({0.0f, 1.0f});
     p.Polygon(fr.Map(drop), Darker(amber, 0.85f));
-    for (auto& q : drop) q = q * 0.8f + glm::vec2(-0.04f, 0.02f);
+    for (auto& q : drop)
+        q = q * 0.8f + glm::vec2(-0.04f, 0.02f);
     p.Polygon(fr.Map(drop), amber);
     p.Ellipse(fr.At(-0.25f, -0.15f), fr.x * 0.14f, fr.y * 0.2f, Color(1, 1, 1, 0.6f));
 }
@@ -186,19 +224,24 @@ void HoneyDrop(const Context& k) {
 void Jar(const Context& k) {
     Painter& p = k.painter;
     const Frame& fr = k.frame;
-    const Color honey = k.Get("_Color", Hex(0xF5A623));
-    const Color lid = k.Get("_LidColor", Hex(0xC8553D));
+    const Color honey = k.Get(Property::Color, Hex(0xF5A623));
+    const Color lid = k.Get(Property::LidColor, Hex(0xC8553D));
     // A scene may count its level on its own scale: `_FillEmpty` and `_FillFull` name its ends.
-    const float empty = k.Float("_FillEmpty", 0.0f), full = k.Float("_FillFull", 1.0f);
+    const float empty = k.Float(Property::FillEmpty, 0.0f), full = k.Float(Property::FillFull, 1.0f);
     const float span = full - empty;
-    const float level = std::abs(span) < 1e-6f ? 0.0f : (k.Float("_FillAmount", empty) - empty) / span;
+    const float level = std::abs(span) < 1e-6f ? 0.0f : (k.Float(Property::FillAmount, empty) - empty) / span;
     const float fill = std::clamp(level, 0.0f, 1.0f);
     const auto box = [&](float u0, float v0, float u1, float v1) {
         return fr.Map({{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}});
     };
     p.Polygon(box(-0.9f, -1.0f, 0.9f, 0.72f), Color(0.75f, 0.9f, 1.0f, 0.45f));
-    if (fill > 0.0f) p.Polygon(box(-0.8f, -0.92f, 0.8f, -0.92f + 1.56f * fill), honey);
-    if (fill > 0.0f) p.Polygon(box(-0.8f, -0.92f + 1.56f * fill - 0.06f, 0.8f, -0.92f + 1.56f * fill), Lighter(honey, 0.3f));
+    if (fill > 0.0f) {
+        const float top = -0.92f + 1.56f * fill;
+        if (auto rim = k.Extra(Property::RimColor)) p.Polygon(box(-0.86f, -0.96f, 0.86f, top + 0.03f), *rim);
+        p.Polygon(box(-0.8f, -0.92f, 0.8f, top), honey);
+        p.Polygon(box(-0.8f, top - 0.06f, 0.8f, top), k.Get(Property::TopColor, Lighter(honey, 0.3f)));
+        if (auto foam = k.Extra(Property::FoamColor)) p.Polygon(box(-0.8f, top, 0.8f, top + 0.05f), *foam);
+    }
     p.Polygon(box(-0.72f, -0.7f, -0.55f, 0.55f), Color(1, 1, 1, 0.45f));
     p.Polygon(box(-1.0f, 0.72f, 1.0f, 1.0f), lid);
     p.Polygon(box(-1.0f, 0.72f, 1.0f, 0.8f), Darker(lid, 0.8f));
@@ -207,9 +250,9 @@ void Jar(const Context& k) {
 void Conveyor(const Context& k) {
     Painter& p = k.painter;
     const Frame& fr = k.frame;
-    const Color rim = k.Get("_Color", Hex(0xE0B040));
-    const Color belt = k.Get("_BeltColor", Hex(0x4A3B35));
-    const float speed = k.Float("_Speed", 1.0f);
+    const Color rim = k.Get(Property::Color, Hex(0xE0B040));
+    const Color belt = k.Get(Property::BeltColor, Hex(0x4A3B35));
+    const float speed = k.Float(Property::Speed, 1.0f);
     const auto box = [&](float u0, float v0, float u1, float v1) {
         return fr.Map({{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}});
     };
@@ -224,8 +267,8 @@ void Conveyor(const Context& k) {
 void Roller(const Context& k) {
     Painter& p = k.painter;
     const Frame& fr = k.frame;
-    const Color color = k.Get("_Color", Hex(0xE0B040));
-    const float spin = static_cast<float>(k.time) * k.Float("_Speed", 0.0f);
+    const Color color = k.Get(Property::Color, Hex(0xE0B040));
+    const float spin = static_cast<float>(k.time) * k.Float(Property::Speed, 0.0f);
     p.Ellipse(fr.c, fr.x, fr.y, Darker(color, 0.7f));
     p.Ellipse(fr.c, fr.x * 0.8f, fr.y * 0.8f, color);
     for (int i = 0; i < 3; ++i) {
@@ -239,7 +282,7 @@ void Roller(const Context& k) {
 void Background(const Context& k) {
     Painter& p = k.painter;
     const Frame& fr = k.frame;
-    const Color sky = k.Get("_Color", Hex(0x8FD3FF));
+    const Color sky = k.Get(Property::Color, Hex(0x8FD3FF));
     p.Polygon(fr.Map({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}), sky);
     // The sky lightens upwards in soft steps.
     for (int band = 1; band <= 4; ++band) {
@@ -258,9 +301,10 @@ void Background(const Context& k) {
         p.Ellipse(fr.At(u - r * 0.7f, v + r * 0.35f), fr.x * r, fr.y * (r * 0.8f), cloud);
         p.Ellipse(fr.At(u + r * 0.6f, v + r * 0.5f), fr.x * (r * 1.2f), fr.y * r, cloud);
     }
-    if (!k.material || !k.material->HasProperty("_GroundColor")) return;
-    const Color ground = k.material->GetColor("_GroundColor");
-    const float top = k.Float("_GroundLevel", -0.4f);
+    const auto groundColor = k.Extra(Property::GroundColor);
+    if (!groundColor) return;
+    const Color ground = *groundColor;
+    const float top = k.Float(Property::GroundLevel, -0.4f);
     p.Polygon(fr.Map({{-1, -1}, {1, -1}, {1, top}, {-1, top}}), ground);
     for (int i = 0; i < 5; ++i) {
         const float u = -1.0f + 0.5f * static_cast<float>(i);
@@ -273,21 +317,31 @@ void Background(const Context& k) {
 void Shelf(const Context& k) {
     Painter& p = k.painter;
     const Frame& fr = k.frame;
-    const Color wood = k.Get("_Color", Hex(0xC8925A));
-    const int boards = std::max(1, static_cast<int>(k.Float("_Shelves", 1.0f)));
+    const Color wood = k.Get(Property::Color, Hex(0xC8925A));
+    const int boards = std::max(1, static_cast<int>(k.Float(Property::Shelves, 1.0f)));
     const float thick = boards == 1 ? 2.0f : 0.35f / static_cast<float>(boards);
-    if (k.Float("_Rails", 0.0f) > 0.5f)
+    if (k.Float(Property::Rails, 0.0f) > 0.5f)
         for (float u : {-0.9f, 0.9f}) {
-            p.Polygon(fr.Map({{u - 0.07f, -1.0f}, {u + 0.07f, -1.0f}, {u + 0.07f, 1.0f}, {u - 0.07f, 1.0f}}), Darker(wood, 0.8f));
-            p.Polygon(fr.Map({{u - 0.07f, -1.0f}, {u - 0.02f, -1.0f}, {u - 0.02f, 1.0f}, {u - 0.07f, 1.0f}}), Lighter(wood, 0.15f));
+            p.Polygon(fr.Map({{u - 0.07f, -1.0f}, {u + 0.07f, -1.0f}, {u + 0.07f, 1.0f}, {u - 0.07f, 1.0f}}),
+                      Darker(wood, 0.8f));
+            p.Polygon(fr.Map({{u - 0.07f, -1.0f}, {u - 0.02f, -1.0f}, {u - 0.02f, 1.0f}, {u - 0.07f, 1.0f}}),
+                      Lighter(wood, 0.15f));
         }
     for (int b = 0; b < boards; ++b) {
-        const float mid = boards == 1 ? 0.0f : -1.0f + thick * 0.5f + (2.0f - thick) * static_cast<float>(b) / static_cast<float>(boards - 1);
+        const float mid = boards == 1
+                              ? 0.0f
+                              : -1.0f + thick * 0.5f +
+                                    (2.0f - thick) * static_cast<float>(b) / static_cast<float>(boards - 1);
         const float lo = mid - thick * 0.5f, hi = mid + thick * 0.5f;
-        p.Polygon(fr.Map({{-1.0f, lo - thick * 0.15f}, {1.0f, lo - thick * 0.15f}, {1.0f, hi}, {-1.0f, hi}}), Color(0, 0, 0, 0.12f));
+        p.Polygon(fr.Map({{-1.0f, lo - thick * 0.15f}, {1.0f, lo - thick * 0.15f}, {1.0f, hi}, {-1.0f, hi}}),
+                  Color(0, 0, 0, 0.12f));
         p.Polygon(fr.Map({{-1.0f, lo}, {1.0f, lo}, {1.0f, hi}, {-1.0f, hi}}), Darker(wood, 0.78f));
-        p.Polygon(fr.Map({{-1.0f, lo + thick * 0.4f}, {1.0f, lo + thick * 0.4f}, {1.0f, hi}, {-1.0f, hi}}), wood);
-        p.Polygon(fr.Map({{-0.96f, hi - thick * 0.18f}, {0.96f, hi - thick * 0.18f}, {0.96f, hi - thick * 0.08f}, {-0.96f, hi - thick * 0.08f}}),
+        p.Polygon(fr.Map({{-1.0f, lo + thick * 0.4f}, {1.0f, lo + thick * 0.4f}, {1.0f, hi}, {-1.0f, hi}}),
+                  wood);
+        p.Polygon(fr.Map({{-0.96f, hi - thick * 0.18f},
+                          {0.96f, hi - thick * 0.18f},
+                          {0.96f, hi - thick * 0.08f},
+                          {-0.96f, hi - thick * 0.08f}}),
                   Lighter(wood, 0.3f));
     }
 }
@@ -296,32 +350,67 @@ using ArtFn = void (*)(const Context&);
 struct NamedArt {
     std::string_view name;
     ArtFn draw;
+    std::vector<std::string_view> reads;
 };
-void BeeArt(const Context& k) { Bee(k, false); }
-void QueenArt(const Context& k) { Bee(k, true); }
-const NamedArt kArts[] = {{"bee", BeeArt},           {"queen", QueenArt},   {"hive", Hive},
-                          {"plant", Plant},          {"flower", Flower},    {"egg", Egg},
-                          {"honeydrop", HoneyDrop},  {"jar", Jar},          {"conveyor", Conveyor},
-                          {"roller", Roller},        {"shelf", Shelf},      {"background", Background}};
+void BeeArt(const Context& k) {
+    Bee(k, false);
+}
+void QueenArt(const Context& k) {
+    Bee(k, true);
+}
+const std::vector<std::string_view> kHoney = {Property::Color,    Property::HoneyColor, Property::FillAmount,
+                                              Property::TopColor, Property::FoamColor,  Property::RimColor};
+const NamedArt kArts[] = {
+    {ShapeName::Bee, BeeArt, {Property::Color, Property::StripeColor, Property::WingColor}},
+    {ShapeName::Queen,
+     QueenArt,
+     {Property::Color, Property::StripeColor, Property::WingColor, Property::CrownColor}},
+    {ShapeName::Hive, Hive, kHoney},
+    {ShapeName::Plant, Plant, {Property::Color, Property::PotColor}},
+    {ShapeName::Flower, Flower, {Property::Color, Property::CenterColor}},
+    {ShapeName::Egg, Egg, {Property::Color}},
+    {ShapeName::HoneyDrop, HoneyDrop, {Property::Color}},
+    {ShapeName::Jar,
+     Jar,
+     {Property::Color, Property::LidColor, Property::FillAmount, Property::FillEmpty, Property::FillFull,
+      Property::TopColor, Property::FoamColor, Property::RimColor}},
+    {ShapeName::Conveyor, Conveyor, {Property::Color, Property::BeltColor, Property::Speed}},
+    {ShapeName::Roller, Roller, {Property::Color, Property::Speed}},
+    {ShapeName::Shelf, Shelf, {Property::Color, Property::Shelves, Property::Rails}},
+    {ShapeName::Background, Background, {Property::Color, Property::GroundColor, Property::GroundLevel}}};
+
+const NamedArt* Find(std::string_view name) {
+    const auto art =
+        std::find_if(std::begin(kArts), std::end(kArts), [&](const NamedArt& a) { return a.name == name; });
+    return art == std::end(kArts) ? nullptr : art;
+}
 
 } // namespace
 
 bool CartoonArt::Knows(std::string_view name) {
-    return std::any_of(std::begin(kArts), std::end(kArts), [&](const NamedArt& a) { return a.name == name; });
+    return Find(name) != nullptr;
+}
+
+const std::vector<std::string_view>& CartoonArt::PropertiesOf(std::string_view name) {
+    static const std::vector<std::string_view> none;
+    const NamedArt* art = Find(name);
+    return art ? art->reads : none;
 }
 
 const std::vector<std::string_view>& CartoonArt::Names() {
     static const std::vector<std::string_view> names = [] {
         std::vector<std::string_view> out;
-        for (const NamedArt& a : kArts) out.push_back(a.name);
+        for (const NamedArt& a : kArts)
+            out.push_back(a.name);
         return out;
     }();
     return names;
 }
 
-bool CartoonArt::Draw(const ShapeRenderer& shape, const WorldProjector& projector, Painter& painter, double time) {
-    const auto art = std::find_if(std::begin(kArts), std::end(kArts), [&](const NamedArt& a) { return a.name == shape.shapeName; });
-    if (art == std::end(kArts)) return false;
+bool CartoonArt::Draw(const ShapeRenderer& shape, const WorldProjector& projector, Painter& painter,
+                      double time) {
+    const NamedArt* art = Find(shape.shapeName);
+    if (!art) return false;
     const glm::mat4 toWorld = shape.GetTransform().LocalToWorld();
     const glm::vec3 half = shape.size * 0.5f;
     const auto screen = [&](const glm::vec3& local) {
@@ -333,12 +422,14 @@ bool CartoonArt::Draw(const ShapeRenderer& shape, const WorldProjector& projecto
     frame.y = screen({0, half.y, 0}) - frame.c;
     const glm::vec2 depth = screen({0, 0, half.z}) - frame.c;
     // Seen along its own Y (a camera from above): draw on the X-Z plane instead.
-    if (std::abs(frame.x.x * frame.y.y - frame.x.y * frame.y.x) < 1e-3f * glm::dot(frame.x, frame.x)) frame.y = depth;
+    if (std::abs(frame.x.x * frame.y.y - frame.x.y * frame.y.x) < 1e-3f * glm::dot(frame.x, frame.x))
+        frame.y = depth;
     const float perUnit = projector.PixelsPerUnit(glm::vec3(toWorld[3]));
-    const glm::vec3 fullHalf(glm::length(glm::vec3(toWorld[0])) * half.x, glm::length(glm::vec3(toWorld[1])) * half.y,
+    const glm::vec3 fullHalf(glm::length(glm::vec3(toWorld[0])) * half.x,
+                             glm::length(glm::vec3(toWorld[1])) * half.y,
                              glm::length(glm::vec3(toWorld[2])) * half.z);
     const auto material = shape.GetMaterial();
-    const Context context{shape, material.get(), painter, frame, depth, fullHalf * perUnit, time};
+    const Context context{shape, art->reads, material.get(), painter, frame, depth, fullHalf * perUnit, time};
     art->draw(context);
     return true;
 }

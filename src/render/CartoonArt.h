@@ -1,7 +1,8 @@
 // The game's own look for shapes the scenes name (ShapeRenderer::shapeName): bees with
 // beating wings, hexagonal hives filling with honey, potted plants, flowers, queens,
-// eggs, honey drops, jars, the conveyor and its rollers, the backdrop. The names and the
-// material properties each reads are listed in Names() and in the render notes.
+// eggs, honey drops, jars, the conveyor and its rollers, the backdrop. Names() lists the
+// names and PropertiesOf() the material properties each art reads: the very table drawing
+// dispatches on, so an art cannot read a property it does not declare.
 #pragma once
 #include <string_view>
 #include <vector>
@@ -15,9 +16,12 @@ class WorldProjector;
 class CartoonArt {
   public:
     /// Draws a recognised name; false (nothing drawn) for any other.
-    static bool Draw(const ShapeRenderer& shape, const WorldProjector& projector, Painter& painter, double time);
+    static bool Draw(const ShapeRenderer& shape, const WorldProjector& projector, Painter& painter,
+                     double time);
     static bool Knows(std::string_view name);
     static const std::vector<std::string_view>& Names();
+    /// The material properties the art of `name` reads; empty for a name it does not know.
+    static const std::vector<std::string_view>& PropertiesOf(std::string_view name);
 };
 
 } // namespace buzz

@@ -19,7 +19,7 @@ struct Vertex {
     Color color{1.0f};
 };
 
-enum class DrawKind { WorldShape, WorldText, Effect, Image, Text, Button };
+enum class DrawKind { WorldShape, WorldText, Effect, Image, Text, Button, Shine };
 
 /// What one object put into the frame: its kind, where (screen pixels) and how.
 struct DrawItem {

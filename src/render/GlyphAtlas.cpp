@@ -32,13 +32,15 @@ uint32_t NextCodePoint(std::string_view text, size_t& i) {
 
 GlyphAtlas::GlyphAtlas() : pixels_(static_cast<size_t>(Size) * Size, 0) {
     for (int y = Size - kSolidRows; y < Size; ++y)
-        for (int x = 0; x < kSolidRows; ++x) pixels_[static_cast<size_t>(y) * Size + x] = 255;
+        for (int x = 0; x < kSolidRows; ++x)
+            pixels_[static_cast<size_t>(y) * Size + x] = 255;
     solidUv_ = glm::vec2(kSolidRows * 0.5f, Size - kSolidRows * 0.5f) / static_cast<float>(Size);
 }
 
 bool GlyphAtlas::Load(const std::filesystem::path& fontFile) {
     std::ifstream in(fontFile, std::ios::binary);
-    const std::vector<unsigned char> font((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<unsigned char> font((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
     if (font.empty()) {
         Log::Error("GlyphAtlas: cannot read font " + fontFile.string());
         return false;
@@ -51,7 +53,8 @@ bool GlyphAtlas::Load(const std::filesystem::path& fontFile) {
     stbtt_pack_context pack;
     bool packed = stbtt_PackBegin(&pack, pixels_.data(), Size, rows, Size, kGlyphGap, nullptr) != 0;
     if (packed) {
-        packed = stbtt_PackFontRange(&pack, font.data(), 0, BakeHeight, FirstChar, CharCount, chars.data()) != 0;
+        packed =
+            stbtt_PackFontRange(&pack, font.data(), 0, BakeHeight, FirstChar, CharCount, chars.data()) != 0;
         stbtt_PackEnd(&pack);
     }
     if (!packed) {
@@ -59,7 +62,8 @@ bool GlyphAtlas::Load(const std::filesystem::path& fontFile) {
         return false;
     }
     baked_.clear();
-    for (const stbtt_packedchar& c : chars) baked_.push_back({c.x0, c.y0, c.x1, c.y1, c.xoff, c.yoff, c.xadvance});
+    for (const stbtt_packedchar& c : chars)
+        baked_.push_back({c.x0, c.y0, c.x1, c.y1, c.xoff, c.yoff, c.xadvance});
     const Baked& capital = baked_['H' - FirstChar];
     capShare_ = -capital.yoff / BakeHeight;
     loaded_ = true;

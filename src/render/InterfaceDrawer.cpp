@@ -1,9 +1,12 @@
 #include "render/InterfaceDrawer.h"
 
 #include "platform/Animator.h"
+#include "platform/AnimatorFlags.h"
+#include "platform/Assert.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
+#include "platform/MaterialProperties.h"
 #include "platform/SceneObject.h"
 #include "platform/TextLabel.h"
 #include "platform/UiRect.h"
@@ -12,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/quaternion.hpp>
 #include <numbers>
 
 namespace buzz {
@@ -25,13 +29,57 @@ bool HasCanvasAbove(const SceneObject& object) {
     return false;
 }
 
-ScreenRect Moved(const Similarity& s, const ScreenRect& r) { return {s.Apply(r.min), s.Apply(r.max)}; }
-
-bool FlagOrTrigger(Animator& animator, std::string_view name) {
-    return animator.ConsumeTrigger(name) || animator.GetBool(name);
+// The bounds of a rectangle moved (and perhaps turned) by `s`.
+ScreenRect Moved(const Similarity& s, const ScreenRect& r) {
+    ScreenRect out{s.Apply(r.min), s.Apply(r.min)};
+    for (const glm::vec2& corner : {r.max, glm::vec2(r.min.x, r.max.y), glm::vec2(r.max.x, r.min.y)}) {
+        const glm::vec2 p = s.Apply(corner);
+        out.min = glm::min(out.min, p);
+        out.max = glm::max(out.max, p);
+    }
+    return out;
 }
 
-float Luminance(const Color& c) { return 0.3f * c.x + 0.59f * c.y + 0.11f * c.z; }
+bool Reads(std::string_view flag) {
+    const auto& flags = InterfaceDrawer::Flags();
+    return std::find(flags.begin(), flags.end(), flag) != flags.end();
+}
+bool IsSet(const Animator& animator, std::string_view flag) {
+    BUZZ_ASSERT(Reads(flag), "the interface reads a flag missing from its table");
+    return animator.GetBool(flag);
+}
+bool Fired(Animator& animator, std::string_view flag) {
+    BUZZ_ASSERT(Reads(flag), "the interface reads a flag missing from its table");
+    return animator.ConsumeTrigger(flag);
+}
+bool FlagOrTrigger(Animator& animator, std::string_view flag) {
+    return Fired(animator, flag) || IsSet(animator, flag);
+}
+
+// An object's turn about the screen's axis (a spinning wheel), radians anticlockwise.
+float TurnOf(const SceneObject& object) {
+    return glm::roll(object.transform.localRotation);
+}
+
+// Keeps the part of a convex polygon between two vertical lines.
+std::vector<glm::vec2> ClipX(std::vector<glm::vec2> poly, float lo, float hi) {
+    for (const float side : {1.0f, -1.0f}) {
+        const float edge = side > 0.0f ? hi : lo;
+        std::vector<glm::vec2> out;
+        for (size_t i = 0; i < poly.size(); ++i) {
+            const glm::vec2 a = poly[i], b = poly[(i + 1) % poly.size()];
+            const bool ina = a.x * side <= edge * side, inb = b.x * side <= edge * side;
+            if (ina) out.push_back(a);
+            if (ina != inb) out.push_back(glm::mix(a, b, (edge - a.x) / (b.x - a.x)));
+        }
+        poly = std::move(out);
+    }
+    return poly;
+}
+
+float Luminance(const Color& c) {
+    return 0.3f * c.x + 0.59f * c.y + 0.11f * c.z;
+}
 
 } // namespace
 
@@ -46,8 +94,10 @@ void InterfaceDrawer::Draw(World& world, DrawList& list, Painter& painter) {
 
     std::vector<Canvas*> roots;
     for (Canvas* canvas : world.FindComponents<Canvas>())
-        if (canvas->enabled && !canvas->Object().IsRemoved() && !HasCanvasAbove(canvas->Object())) roots.push_back(canvas);
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+        if (canvas->enabled && !canvas->Object().IsRemoved() && !HasCanvasAbove(canvas->Object()))
+            roots.push_back(canvas);
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     for (Canvas* canvas : roots) {
         Branch branch;
         branch.unitScale = canvas->ScaleFactor();
@@ -55,7 +105,23 @@ void InterfaceDrawer::Draw(World& world, DrawList& list, Painter& painter) {
     }
     painter.transform = {};
     // Forget the motion of controls that are gone so the map does not grow for ever.
-    for (auto it = motions_.begin(); it != motions_.end();) it = it->second.scale == 1.0f && !it->second.pulsing ? motions_.erase(it) : std::next(it);
+    for (auto it = motions_.begin(); it != motions_.end();) {
+        const Motion& m = it->second;
+        it = m.scale == 1.0f && !m.pulsing && !m.swelling ? motions_.erase(it) : std::next(it);
+    }
+}
+
+const std::vector<std::string_view>& InterfaceDrawer::Flags() {
+    static const std::vector<std::string_view> flags = {AnimatorFlag::Play,    AnimatorFlag::Stop,
+                                                        AnimatorFlag::Animate, AnimatorFlag::ScaleDown,
+                                                        AnimatorFlag::ScaleUp, AnimatorFlag::Pulse};
+    return flags;
+}
+
+const std::vector<std::string_view>& InterfaceDrawer::ImageProperties() {
+    static const std::vector<std::string_view> properties = {MaterialProperty::Color,
+                                                             MaterialProperty::MainTexture};
+    return properties;
 }
 
 Similarity InterfaceDrawer::MotionOf(SceneObject& object, const ScreenRect& rect, float unitScale) {
@@ -66,15 +132,16 @@ Similarity InterfaceDrawer::MotionOf(SceneObject& object, const ScreenRect& rect
     m.target = 1.0f;
     glm::vec2 shift(0.0f);
     if (animator) {
-        if (animator->ConsumeTrigger("Play")) m.pulsing = true;
-        if (animator->ConsumeTrigger("Stop")) m.pulsing = false;
-        if (animator->GetBool("Play")) m.pulsing = true;
-        if (animator->GetBool("Stop")) m.pulsing = false;
-        if (animator->ConsumeTrigger("Animate")) m.shakeUntil = time_ + 0.45;
-        const bool shaking = animator->GetBool("Animate") || time_ < m.shakeUntil;
+        if (Fired(*animator, AnimatorFlag::Play)) m.pulsing = true;
+        if (Fired(*animator, AnimatorFlag::Stop)) m.pulsing = false;
+        if (IsSet(*animator, AnimatorFlag::Play)) m.pulsing = true;
+        if (IsSet(*animator, AnimatorFlag::Stop)) m.pulsing = false;
+        if (Fired(*animator, AnimatorFlag::Animate)) m.shakeUntil = time_ + 0.45;
+        const bool shaking = IsSet(*animator, AnimatorFlag::Animate) || time_ < m.shakeUntil;
         if (shaking) shift.x = std::sin(static_cast<float>(time_) * 45.0f) * 7.0f * unitScale;
-        if (FlagOrTrigger(*animator, "ScaleDown")) m.target = pressScale;
-        if (animator->GetBool("ScaleUp")) m.target = 1.0f;
+        if (FlagOrTrigger(*animator, AnimatorFlag::ScaleDown)) m.target = pressScale;
+        if (IsSet(*animator, AnimatorFlag::ScaleUp)) m.target = 1.0f;
+        m.swelling = IsSet(*animator, AnimatorFlag::Pulse);
     }
     if (button && button->IsPressed() && button->interactable) m.target = pressScale;
     // Eases towards the target in about a tenth of a second.
@@ -82,6 +149,8 @@ Similarity InterfaceDrawer::MotionOf(SceneObject& object, const ScreenRect& rect
     if (std::abs(m.scale - m.target) < 1e-3f) m.scale = m.target;
     float scale = m.scale;
     if (m.pulsing) scale *= 1.0f + 0.06f * std::sin(static_cast<float>(time_) * kTau * 1.2f);
+    // A slow swell calling for attention: up to a tenth larger and back every two seconds.
+    if (m.swelling) scale *= 1.0f + 0.05f * (1.0f - std::cos(static_cast<float>(time_) * kTau * 0.5f));
     return Similarity::About(rect.Center(), scale, shift);
 }
 
@@ -91,6 +160,8 @@ void InterfaceDrawer::Visit(SceneObject& object, Branch branch, DrawList& list, 
     if (!branch.rect) return;
     const ScreenRect rect = *branch.rect;
     branch.motion = branch.motion.After(MotionOf(object, rect, branch.unitScale));
+    if (const float turn = TurnOf(object); turn != 0.0f)
+        branch.motion = branch.motion.After(Similarity::About(rect.Center(), 1.0f, glm::vec2(0.0f), turn));
     painter.transform = branch.motion;
 
     Button* button = object.Get<Button>();
@@ -99,33 +170,40 @@ void InterfaceDrawer::Visit(SceneObject& object, Branch branch, DrawList& list, 
         list.items.push_back({DrawKind::Button, &object, Moved(branch.motion, rect), branch.tint, 1.0f,
                               button->IsDimmed() ? "dimmed" : ""});
     }
-    if (const Image* image = object.Get<Image>(); image && image->enabled)
+    if (const Image* image = object.Get<Image>(); image && image->enabled) {
         DrawImage(*image, rect, branch, button != nullptr, list, painter);
+        if (image->material) DrawShine(*image, rect, branch, list, painter);
+    }
     if (const TextLabel* label = object.Get<TextLabel>(); label && label->enabled && !label->text.empty()) {
         const Color color = label->color * branch.tint;
         const float height = label->fontSize * branch.unitScale;
         if (Luminance(color) > 0.6f && color.w > 0.5f) {
-            const ScreenRect shadow{rect.min + glm::vec2(0, -height * 0.07f), rect.max + glm::vec2(0, -height * 0.07f)};
-            painter.Text(label->text, shadow, height, Color(0.25f, 0.15f, 0.05f, 0.35f * color.w), label->align);
+            const ScreenRect shadow{rect.min + glm::vec2(0, -height * 0.07f),
+                                    rect.max + glm::vec2(0, -height * 0.07f)};
+            painter.Text(label->text, shadow, height, Color(0.25f, 0.15f, 0.05f, 0.35f * color.w),
+                         label->align);
         }
         painter.Text(label->text, rect, height, color, label->align);
         list.items.push_back({DrawKind::Text, &object, Moved(branch.motion, rect), color, 1.0f, label->text});
     }
     for (Transform* child : object.transform.Children())
-        if (child->Object().ActiveSelf() && !child->Object().IsRemoved()) Visit(child->Object(), branch, list, painter);
+        if (child->Object().ActiveSelf() && !child->Object().IsRemoved())
+            Visit(child->Object(), branch, list, painter);
 }
 
-void InterfaceDrawer::DrawImage(const Image& image, const ScreenRect& rect, const Branch& branch, bool isButton,
-                                DrawList& list, Painter& painter) {
+void InterfaceDrawer::DrawImage(const Image& image, const ScreenRect& rect, const Branch& branch,
+                                bool isButton, DrawList& list, Painter& painter) {
     Color color = image.color * branch.tint;
     const Button* owner = image.Object().Get<Button>();
     const bool tintedByBranch = owner && owner->IsDimmed();
-    if (auto dim = dimmedTargets_.find(&image); !tintedByBranch && dim != dimmedTargets_.end()) color *= dim->second;
+    if (auto dim = dimmedTargets_.find(&image); !tintedByBranch && dim != dimmedTargets_.end())
+        color *= dim->second;
     const float fill = image.fillMethod == FillMethod::None ? 1.0f : image.FillAmount();
     ScreenRect shown = rect;
     if (image.fillMethod == FillMethod::Horizontal) shown.max.x = rect.min.x + rect.Size().x * fill;
     if (image.fillMethod == FillMethod::Vertical) shown.max.y = rect.min.y + rect.Size().y * fill;
-    list.items.push_back({DrawKind::Image, &image.Object(), Moved(branch.motion, shown), color, fill, image.picture});
+    list.items.push_back(
+        {DrawKind::Image, &image.Object(), Moved(branch.motion, shown), color, fill, image.picture});
     if (color.w <= 0.0f || fill <= 0.0f) return;
 
     if (!image.picture.empty() && PictureArt::Draw(image.picture, shown, color, painter)) return;
@@ -137,7 +215,8 @@ void InterfaceDrawer::DrawImage(const Image& image, const ScreenRect& rect, cons
         for (int w = 0; w < wedges; ++w) {
             std::vector<glm::vec2> wedge{c};
             for (int s = 0; s <= 4; ++s) {
-                const float t = fill * (static_cast<float>(w) + static_cast<float>(s) / 4.0f) / static_cast<float>(wedges);
+                const float t = fill * (static_cast<float>(w) + static_cast<float>(s) / 4.0f) /
+                                static_cast<float>(wedges);
                 const float a = kTau * (0.25f - t); // clockwise from the top
                 wedge.push_back(c + half * glm::vec2(std::cos(a), std::sin(a)));
             }
@@ -147,7 +226,8 @@ void InterfaceDrawer::DrawImage(const Image& image, const ScreenRect& rect, cons
     }
     if (isButton && color.w > 0.5f && !wholeScreen) {
         const glm::vec2 lip(0.0f, buttonLip * branch.unitScale);
-        painter.RoundedRect({shown.min - lip, shown.max - lip}, radius, Color(glm::vec3(color) * 0.68f, color.w));
+        painter.RoundedRect({shown.min - lip, shown.max - lip}, radius,
+                            Color(glm::vec3(color) * 0.68f, color.w));
     }
     painter.RoundedRect(shown, radius, color);
     if (isButton && color.w > 0.5f && !wholeScreen && shown.Size().y > radius * 2.5f) {
@@ -156,6 +236,33 @@ void InterfaceDrawer::DrawImage(const Image& image, const ScreenRect& rect, cons
                                {shown.max.x - radius * 0.5f, shown.max.y - radius * 0.35f}};
         painter.RoundedRect(gloss, radius * 0.6f, Color(1, 1, 1, 0.14f * color.w));
     }
+}
+
+// A slanted band of the material's colour across the image, slid along by its main
+// texture's offset: 0 just left of the image, 1 just past its right edge, wrapping.
+void InterfaceDrawer::DrawShine(const Image& image, const ScreenRect& rect, const Branch& branch,
+                                DrawList& list, Painter& painter) {
+    const Material& material = *image.material;
+    const Color color = material.GetColor() * image.color * branch.tint;
+    if (color.w <= 0.0f) return;
+    const float along = material.GetTextureOffset(MaterialProperty::MainTexture).x;
+    const glm::vec2 size = rect.Size();
+    const float width = size.x * 0.15f, slant = size.y * 0.4f;
+    const float left = rect.min.x - width - slant + (size.x + width + slant) * (along - std::floor(along));
+    const std::vector<glm::vec2> band = ClipX({{left, rect.min.y},
+                                               {left + width, rect.min.y},
+                                               {left + width + slant, rect.max.y},
+                                               {left + slant, rect.max.y}},
+                                              rect.min.x, rect.max.x);
+    if (band.empty()) return;
+    ScreenRect bounds{band.front(), band.front()};
+    for (const glm::vec2& p : band) {
+        bounds.min = glm::min(bounds.min, p);
+        bounds.max = glm::max(bounds.max, p);
+    }
+    if (bounds.Size().x < 0.5f) return; // out of sight past an end
+    painter.Polygon(band, color);
+    list.items.push_back({DrawKind::Shine, &image.Object(), Moved(branch.motion, bounds), color, 1.0f, {}});
 }
 
 } // namespace buzz

@@ -1,7 +1,7 @@
 // Draws the interface: canvases by sort order, each tree depth-first with parents
 // before children (the order the tap test treats as bottom to top), at the very
-// rectangles the tap test uses. Animator flags and presses move a control's subtree
-// for the eye only; taps keep reading the laid-out rectangles.
+// rectangles the tap test uses. Animator flags, presses and an object's turn move a
+// control's subtree for the eye only; taps keep reading the laid-out rectangles.
 #pragma once
 #include "platform/Color.h"
 #include "platform/ScreenRect.h"
@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace buzz {
 
@@ -27,12 +29,17 @@ class InterfaceDrawer {
     float pressScale = 0.94f;
 
     void Draw(World& world, DrawList& list, Painter& painter);
+    /// The animator flags (and triggers) that move a control; no other flag has an effect.
+    static const std::vector<std::string_view>& Flags();
+    /// The material properties an image's material is read for.
+    static const std::vector<std::string_view>& ImageProperties();
 
   private:
     struct Motion {
         float scale = 1.0f;
         float target = 1.0f;
         bool pulsing = false;
+        bool swelling = false;
         double shakeUntil = 0.0;
     };
     struct Branch {
@@ -43,7 +50,9 @@ class InterfaceDrawer {
     };
     void Visit(SceneObject& object, Branch branch, DrawList& list, Painter& painter);
     Similarity MotionOf(SceneObject& object, const ScreenRect& rect, float unitScale);
-    void DrawImage(const Image& image, const ScreenRect& rect, const Branch& branch, bool isButton, DrawList& list,
+    void DrawImage(const Image& image, const ScreenRect& rect, const Branch& branch, bool isButton,
+                   DrawList& list, Painter& painter);
+    void DrawShine(const Image& image, const ScreenRect& rect, const Branch& branch, DrawList& list,
                    Painter& painter);
 
     std::map<uint64_t, Motion> motions_;

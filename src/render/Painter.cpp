@@ -12,7 +12,9 @@ namespace {
 constexpr float kFringe = 1.0f; // pixels over which an edge fades
 constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
 
-glm::vec2 Perp(const glm::vec2& v) { return {-v.y, v.x}; }
+glm::vec2 Perp(const glm::vec2& v) {
+    return {-v.y, v.x};
+}
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
@@ -40,11 +42,13 @@ void Painter::Polygon(const std::vector<glm::vec2>& input, const Color& color) {
         const glm::vec2 q = transform.Apply(point);
         if (p.empty() || glm::distance(q, p.back()) > 1e-3f) p.push_back(q);
     }
-    while (p.size() > 1 && glm::distance(p.front(), p.back()) <= 1e-3f) p.pop_back();
+    while (p.size() > 1 && glm::distance(p.front(), p.back()) <= 1e-3f)
+        p.pop_back();
     const size_t n = p.size();
     if (n < 3) return;
     float area = 0.0f;
-    for (size_t i = 0; i < n; ++i) area += p[i].x * p[(i + 1) % n].y - p[(i + 1) % n].x * p[i].y;
+    for (size_t i = 0; i < n; ++i)
+        area += p[i].x * p[(i + 1) % n].y - p[(i + 1) % n].x * p[i].y;
     if (std::abs(area) < 1e-4f) return;
     const float outward = area > 0.0f ? -1.0f : 1.0f; // left normal points inwards for CCW
     std::vector<glm::vec2> inner(n), outer(n);
@@ -127,7 +131,8 @@ void Painter::Capsule(const glm::vec2& a, const glm::vec2& b, float radius, cons
     const float base = std::atan2(dir.y, dir.x);
     for (int end = 0; end < 2; ++end)
         for (int s = 0; s <= seg; ++s) {
-            const float t = base - kTau * 0.25f + kTau * 0.5f * (static_cast<float>(s) / seg + static_cast<float>(end));
+            const float t =
+                base - kTau * 0.25f + kTau * 0.5f * (static_cast<float>(s) / seg + static_cast<float>(end));
             points.push_back((end == 0 ? b : a) + radius * glm::vec2(std::cos(t), std::sin(t)));
         }
     Polygon(points, color);
@@ -143,21 +148,23 @@ void Painter::Line(const glm::vec2& a, const glm::vec2& b, float width, const Co
 
 void Painter::Line(std::string_view text, float left, float baseline, float height, const Color& color) {
     auto& v = list_.vertices;
-    const float s = transform.scale;
     for (const GlyphQuad& q : atlas_.Layout(text, height)) {
-        const glm::vec2 a = transform.Apply(glm::vec2(left, baseline) + q.min);
-        const glm::vec2 b = a + (q.max - q.min) * s;
-        const Vertex tl{{a.x, b.y}, q.uvMin, color}, tr{b, {q.uvMax.x, q.uvMin.y}, color};
-        const Vertex bl{a, {q.uvMin.x, q.uvMax.y}, color}, br{{b.x, a.y}, q.uvMax, color};
+        const glm::vec2 a = glm::vec2(left, baseline) + q.min, b = glm::vec2(left, baseline) + q.max;
+        const Vertex tl{transform.Apply({a.x, b.y}), q.uvMin, color},
+            tr{transform.Apply(b), {q.uvMax.x, q.uvMin.y}, color};
+        const Vertex bl{transform.Apply(a), {q.uvMin.x, q.uvMax.y}, color},
+            br{transform.Apply({b.x, a.y}), q.uvMax, color};
         v.insert(v.end(), {bl, br, tr, bl, tr, tl});
     }
 }
 
-void Painter::Text(std::string_view text, const ScreenRect& rect, float height, const Color& color, TextAlign align) {
+void Painter::Text(std::string_view text, const ScreenRect& rect, float height, const Color& color,
+                   TextAlign align) {
     if (text.empty() || height <= 0.0f || color.w <= 0.0f) return;
     const std::vector<std::string_view> lines = SplitLines(text);
     float widest = 0.0f;
-    for (std::string_view line : lines) widest = std::max(widest, atlas_.Measure(line, height));
+    for (std::string_view line : lines)
+        widest = std::max(widest, atlas_.Measure(line, height));
     const float room = rect.Size().x;
     if (widest > room && room > 0.0f) height *= room / widest; // shrink to fit, never spill
     const float lineStep = height * 1.15f;

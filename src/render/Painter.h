@@ -1,13 +1,14 @@
 // Flat shapes with soft one-pixel edges, and text, appended to a draw list as triangles.
 // Edges fade out over a thin ring instead of relying on multisampling, which WebGL on
 // phones often lacks. A similarity (scale and offset) applies to everything painted,
-// which is how a control's pulse or press moves its whole subtree.
+// which is how a control's pulse, press or turn moves its whole subtree.
 #pragma once
 #include "platform/Color.h"
 #include "platform/ScreenRect.h"
 #include "platform/TextLabel.h"
 #include "render/DrawList.h"
 
+#include <cmath>
 #include <glm/glm.hpp>
 #include <string_view>
 #include <vector>
@@ -16,16 +17,26 @@ namespace buzz {
 
 class GlyphAtlas;
 
-/// p' = scale * p + offset, screen pixels.
+/// p' = scale * turn(p) + offset, screen pixels; the turn is `angle` radians anticlockwise.
 struct Similarity {
     float scale = 1.0f;
     glm::vec2 offset{0.0f};
-    glm::vec2 Apply(const glm::vec2& p) const { return p * scale + offset; }
+    float angle = 0.0f;
+    glm::vec2 Turn(const glm::vec2& v) const {
+        if (angle == 0.0f) return v;
+        const float c = std::cos(angle), s = std::sin(angle);
+        return {c * v.x - s * v.y, s * v.x + c * v.y};
+    }
+    glm::vec2 Apply(const glm::vec2& p) const { return Turn(p) * scale + offset; }
     /// This one applied after `inner`.
-    Similarity After(const Similarity& inner) const { return {scale * inner.scale, Apply(inner.offset)}; }
-    /// Scales by `s` about `pivot`.
-    static Similarity About(const glm::vec2& pivot, float s, const glm::vec2& shift = glm::vec2(0.0f)) {
-        return {s, pivot - pivot * s + shift};
+    Similarity After(const Similarity& inner) const {
+        return {scale * inner.scale, Apply(inner.offset), angle + inner.angle};
+    }
+    /// Scales by `s` and turns by `angle` about `pivot`, then shifts.
+    static Similarity About(const glm::vec2& pivot, float s, const glm::vec2& shift = glm::vec2(0.0f),
+                            float angle = 0.0f) {
+        const Similarity turn{1.0f, glm::vec2(0.0f), angle};
+        return {s, pivot - turn.Turn(pivot) * s + shift, angle};
     }
 };
 
@@ -47,7 +58,8 @@ class Painter {
     void Line(const glm::vec2& a, const glm::vec2& b, float width, const Color& color);
 
     /// One or more lines ('\n') of text centred vertically in `rect`, shrunk to fit its width.
-    void Text(std::string_view text, const ScreenRect& rect, float height, const Color& color, TextAlign align);
+    void Text(std::string_view text, const ScreenRect& rect, float height, const Color& color,
+              TextAlign align);
     /// A single line with its centre at `centre`.
     void TextAt(std::string_view text, const glm::vec2& centre, float height, const Color& color);
 

@@ -1,5 +1,6 @@
 #include "render/PictureArt.h"
 
+#include "platform/ArtNames.h"
 #include "render/Painter.h"
 
 #include <algorithm>
@@ -30,8 +31,9 @@ void Coin(const Icon& i) {
 
 void Cash(const Icon& i) {
     const auto gem = [&](float s) {
-        return std::vector<glm::vec2>{i.At(-0.8f * s, 0.3f * s), i.At(-0.45f * s, 0.75f * s), i.At(0.45f * s, 0.75f * s),
-                                      i.At(0.8f * s, 0.3f * s), i.At(0, -0.85f * s)};
+        return std::vector<glm::vec2>{i.At(-0.8f * s, 0.3f * s), i.At(-0.45f * s, 0.75f * s),
+                                      i.At(0.45f * s, 0.75f * s), i.At(0.8f * s, 0.3f * s),
+                                      i.At(0, -0.85f * s)};
     };
     i.p.Polygon(gem(1.0f), i.Tinted({0.1f, 0.55f, 0.35f, 1}));
     i.p.Polygon(gem(0.78f), i.Tinted({0.25f, 0.85f, 0.55f, 1}));
@@ -58,7 +60,8 @@ void Star(const Icon& i) {
     }
     // A star is not convex: paint it as five points around a pentagon.
     const Color gold = i.Tinted({1.0f, 0.78f, 0.15f, 1});
-    for (int k = 0; k < 10; k += 2) i.p.Polygon({ring[(k + 9) % 10], ring[k], ring[k + 1], i.c}, gold);
+    for (int k = 0; k < 10; k += 2)
+        i.p.Polygon({ring[(k + 9) % 10], ring[k], ring[k + 1], i.c}, gold);
 }
 
 void Tick(const Icon& i) {
@@ -95,10 +98,14 @@ void HexCell(const Icon& i, const Color& rim, const Color& face) {
     i.p.Polygon(inner, i.Tinted(face));
 }
 
-void Hexagon(const Icon& i) { HexCell(i, {0.8f, 0.5f, 0.1f, 1}, {1.0f, 0.75f, 0.25f, 1}); }
+void Hexagon(const Icon& i) {
+    HexCell(i, {0.8f, 0.5f, 0.1f, 1}, {1.0f, 0.75f, 0.25f, 1});
+}
 
 // An empty cell: no honey in it yet.
-void GreyCell(const Icon& i) { HexCell(i, {0.5f, 0.48f, 0.45f, 1}, {0.64f, 0.62f, 0.58f, 1}); }
+void GreyCell(const Icon& i) {
+    HexCell(i, {0.5f, 0.48f, 0.45f, 1}, {0.64f, 0.62f, 0.58f, 1});
+}
 
 void Speed(const Icon& i) {
     const Color c = i.Tinted({0.3f, 0.6f, 0.95f, 1});
@@ -136,10 +143,12 @@ struct NamedIcon {
     std::string_view name;
     IconFn draw;
 };
-const NamedIcon kIcons[] = {{"coin", Coin},   {"cash", Cash},   {"gem", Cash},       {"honey", Honey},
-                            {"star", Star},   {"tick", Tick},   {"cross", Cross},    {"close", Cross},
-                            {"lock", Lock},   {"hexagon", Hexagon}, {"speed", Speed}, {"play", Play},
-                            {"plus", Plus},   {"alert", Alert}, {"honeycomb", Honeycomb}};
+const NamedIcon kIcons[] = {
+    {Picture::Coin, Coin},       {Picture::Cash, Cash},   {Picture::Gem, Cash},
+    {Picture::Honey, Honey},     {Picture::Star, Star},   {Picture::Tick, Tick},
+    {Picture::Cross, Cross},     {Picture::Close, Cross}, {Picture::Lock, Lock},
+    {Picture::Hexagon, Hexagon}, {Picture::Speed, Speed}, {Picture::Play, Play},
+    {Picture::Plus, Plus},       {Picture::Alert, Alert}, {Picture::Honeycomb, Honeycomb}};
 
 // Card pictures fill the whole rectangle (a wide button's background) rather than a
 // square in its middle: a rounded card with a raised lip and an emblem at each end.
@@ -152,8 +161,8 @@ struct NamedCard {
     CardLook look;
 };
 const NamedCard kCards[] = {
-    {"modeunlocked", {{1.0f, 0.92f, 0.7f, 1}, {0.85f, 0.66f, 0.35f, 1}, Hexagon, nullptr}},
-    {"modelocked", {{0.76f, 0.73f, 0.68f, 1}, {0.55f, 0.52f, 0.48f, 1}, GreyCell, Lock}},
+    {Picture::ModeUnlocked, {{1.0f, 0.92f, 0.7f, 1}, {0.85f, 0.66f, 0.35f, 1}, Hexagon, nullptr}},
+    {Picture::ModeLocked, {{0.76f, 0.73f, 0.68f, 1}, {0.55f, 0.52f, 0.48f, 1}, GreyCell, Lock}},
 };
 
 void DrawCard(const CardLook& look, const ScreenRect& rect, const Color& tint, Painter& p) {
@@ -168,21 +177,41 @@ void DrawCard(const CardLook& look, const ScreenRect& rect, const Color& tint, P
     if (look.right) look.right(Icon{p, {rect.max.x - h * 0.55f, middle}, side * 0.8f, tint});
 }
 
+// A plain backdrop: the tint over all of the rectangle, square corners.
+void DrawBackdrop(const ScreenRect& rect, const Color& tint, Painter& p) {
+    p.Rect(rect, tint);
+}
+
 bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
+}
+
+template <class Table> auto FindIn(const Table& table, std::string_view picture) {
+    return std::find_if(std::begin(table), std::end(table),
+                        [&](const auto& n) { return SameName(n.name, picture); });
 }
 
 } // namespace
 
+bool PictureArt::Knows(std::string_view picture) {
+    return SameName(picture, Picture::Loading) || FindIn(kCards, picture) != std::end(kCards) ||
+           FindIn(kIcons, picture) != std::end(kIcons);
+}
+
 bool PictureArt::Draw(std::string_view picture, const ScreenRect& rect, const Color& tint, Painter& painter) {
-    const auto card = std::find_if(std::begin(kCards), std::end(kCards), [&](const NamedCard& n) { return SameName(n.name, picture); });
+    const auto card = FindIn(kCards, picture);
+    if (SameName(picture, Picture::Loading)) {
+        DrawBackdrop(rect, tint, painter);
+        return true;
+    }
     if (card != std::end(kCards)) {
         DrawCard(card->look, rect, tint, painter);
         return true;
     }
-    const auto icon = std::find_if(std::begin(kIcons), std::end(kIcons), [&](const NamedIcon& n) { return SameName(n.name, picture); });
+    const auto icon = FindIn(kIcons, picture);
     if (icon == std::end(kIcons)) return false;
     const float r = std::min(rect.Size().x, rect.Size().y) * 0.5f;
     icon->draw(Icon{painter, rect.Center(), r, tint});
@@ -192,8 +221,11 @@ bool PictureArt::Draw(std::string_view picture, const ScreenRect& rect, const Co
 const std::vector<std::string_view>& PictureArt::Names() {
     static const std::vector<std::string_view> names = [] {
         std::vector<std::string_view> out;
-        for (const NamedIcon& n : kIcons) out.push_back(n.name);
-        for (const NamedCard& n : kCards) out.push_back(n.name);
+        for (const NamedIcon& n : kIcons)
+            out.push_back(n.name);
+        for (const NamedCard& n : kCards)
+            out.push_back(n.name);
+        out.push_back(Picture::Loading);
         return out;
     }();
     return names;

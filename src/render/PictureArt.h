@@ -18,6 +18,8 @@ class PictureArt {
     /// Draws a recognised picture inside `rect` (an icon kept square and centred, a card
     /// across all of it); false otherwise.
     static bool Draw(std::string_view picture, const ScreenRect& rect, const Color& tint, Painter& painter);
+    /// Whether `picture` (in any case) is one Draw() knows.
+    static bool Knows(std::string_view picture);
     static const std::vector<std::string_view>& Names();
 };
 

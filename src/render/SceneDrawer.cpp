@@ -1,5 +1,8 @@
 #include "render/SceneDrawer.h"
 
+#include "platform/Animator.h"
+#include "platform/AnimatorFlags.h"
+#include "platform/ArtNames.h"
 #include "platform/Camera.h"
 #include "platform/ParticleEffect.h"
 #include "platform/ShapeRenderer.h"
@@ -36,12 +39,14 @@ void DrawEffect(const ParticleEffect& effect, const WorldProjector& projector, P
     const ScreenPoint centre = projector.Project(origin);
     if (centre.depth <= 0.0f) return;
     const float unit = projector.PixelsPerUnit(origin);
-    const bool coins = effect.name.find("Coin") != std::string::npos || effect.name.find("Money") != std::string::npos;
+    const bool coins =
+        effect.name.find("Coin") != std::string::npos || effect.name.find("Money") != std::string::npos;
     const Color a = coins ? Color(1.0f, 0.8f, 0.2f, 1.0f) : Color(1.0f, 0.95f, 0.6f, 1.0f);
     const Color b = coins ? Color(0.9f, 0.55f, 0.1f, 1.0f) : Color(1.0f, 0.7f, 0.3f, 1.0f);
     const int count = 14;
     for (int i = 0; i < count; ++i) {
-        const float seed = static_cast<float>((effect.PlayCount() * 31 + static_cast<uint64_t>(i) * 17) % 100) / 100.0f;
+        const float seed =
+            static_cast<float>((effect.PlayCount() * 31 + static_cast<uint64_t>(i) * 17) % 100) / 100.0f;
         const float angle = 2.0f * std::numbers::pi_v<float> * (static_cast<float>(i) + seed) / count;
         const float reach = unit * (0.6f + seed) * phase;
         const glm::vec2 p = centre.position + reach * glm::vec2(std::cos(angle), std::sin(angle)) +
@@ -71,14 +76,18 @@ void SceneDrawer::Build(World& world, DrawList& list) {
         const ScreenPoint at = projector.Project(shape->GetTransform().Position());
         if (camera && !camera->orthographic && at.depth <= camera->nearClip) continue;
         // The backdrop stays behind everything wherever the scene puts it.
-        const float depth = shape->shapeName == "background" ? std::numeric_limits<float>::max() : at.depth;
+        const float depth =
+            shape->shapeName == ShapeName::Background ? std::numeric_limits<float>::max() : at.depth;
         shapes.push_back({shape, depth});
     }
-    std::stable_sort(shapes.begin(), shapes.end(), [](const Entry& a, const Entry& b) { return a.depth > b.depth; });
+    std::stable_sort(shapes.begin(), shapes.end(),
+                     [](const Entry& a, const Entry& b) { return a.depth > b.depth; });
     const double now = world.Time();
     for (const Entry& entry : shapes) {
         const size_t first = list.vertices.size();
-        if (!CartoonArt::Draw(*entry.shape, projector, painter, now)) ShapeArt::Draw(*entry.shape, projector, painter);
+        const double clock = ClockOf(entry.shape->Object(), now);
+        if (!CartoonArt::Draw(*entry.shape, projector, painter, clock))
+            ShapeArt::Draw(*entry.shape, projector, painter);
         const auto material = entry.shape->GetMaterial();
         list.items.push_back({DrawKind::WorldShape, &entry.shape->Object(), BoundsOf(list, first),
                               material ? material->GetColor() : Colors::White, 1.0f, entry.shape->shapeName});
@@ -88,7 +97,8 @@ void SceneDrawer::Build(World& world, DrawList& list) {
         if (effect->enabled && effect->IsPlaying()) {
             const size_t first = list.vertices.size();
             DrawEffect(*effect, projector, painter, now);
-            list.items.push_back({DrawKind::Effect, &effect->Object(), BoundsOf(list, first), Colors::White, 1.0f, effect->name});
+            list.items.push_back({DrawKind::Effect, &effect->Object(), BoundsOf(list, first), Colors::White,
+                                  1.0f, effect->name});
         }
 
     for (const WorldTextLabel* label : world.FindComponents<WorldTextLabel>()) {
@@ -101,10 +111,32 @@ void SceneDrawer::Build(World& world, DrawList& list) {
         painter.TextAt(label->text, p.position + glm::vec2(height * 0.06f, -height * 0.08f), height,
                        Color(0.3f, 0.15f, 0.0f, 0.45f * label->color.w));
         painter.TextAt(label->text, p.position, height, label->color);
-        list.items.push_back({DrawKind::WorldText, &label->Object(), BoundsOf(list, first), label->color, 1.0f, label->text});
+        list.items.push_back(
+            {DrawKind::WorldText, &label->Object(), BoundsOf(list, first), label->color, 1.0f, label->text});
     }
 
+    std::erase_if(clocks_, [now](const auto& entry) { return entry.second.at != now; });
     interface_.Draw(world, list, painter);
+}
+
+const std::vector<std::string_view>& SceneDrawer::Flags() {
+    static const std::vector<std::string_view> flags = {AnimatorFlag::Move, AnimatorFlag::Stay};
+    return flags;
+}
+
+// The nearest animator at or above the object keeps a clock for everything under it: it
+// runs with the world's time, and stands while the animator says "Stay" without "Move".
+double SceneDrawer::ClockOf(const SceneObject& object, double now) {
+    const SceneObject* owner = &object;
+    while (owner && !owner->Get<Animator>())
+        owner = owner->Parent();
+    if (!owner) return now;
+    const Animator& animator = *owner->Get<Animator>();
+    const bool stands = animator.GetBool(AnimatorFlag::Stay) && !animator.GetBool(AnimatorFlag::Move);
+    Clock& clock = clocks_.try_emplace(owner->Id(), Clock{now, now}).first->second;
+    if (!stands) clock.time += now - clock.at;
+    clock.at = now;
+    return clock.time;
 }
 
 } // namespace buzz

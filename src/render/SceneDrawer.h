@@ -1,13 +1,20 @@
 // Turns the active scene into a draw list: the world's shapes through the main camera,
 // far to near, then playing effects and world text, then the interface on top. Knows
-// platform types only; the graphics backend draws the list it fills.
+// platform types only; the graphics backend draws the list it fills. Shapes under an
+// animator move on that animator's clock, which stands while it says "Stay".
 #pragma once
 #include "render/DrawList.h"
 #include "render/GlyphAtlas.h"
 #include "render/InterfaceDrawer.h"
 
+#include <cstdint>
+#include <map>
+#include <string_view>
+#include <vector>
+
 namespace buzz {
 
+class SceneObject;
 class World;
 
 class SceneDrawer {
@@ -16,10 +23,19 @@ class SceneDrawer {
 
     /// Replaces the list's contents with this frame of `world`.
     void Build(World& world, DrawList& list);
+    /// The animator flags world shapes are read for.
+    static const std::vector<std::string_view>& Flags();
 
   private:
     const GlyphAtlas& atlas_;
+    struct Clock {
+        double time; // what the shapes move on
+        double at;   // the world time it was last brought up to
+    };
+    double ClockOf(const SceneObject& object, double now);
+
     InterfaceDrawer interface_;
+    std::map<uint64_t, Clock> clocks_; // by the animator's object
 };
 
 } // namespace buzz

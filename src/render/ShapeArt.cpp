@@ -1,5 +1,6 @@
 #include "render/ShapeArt.h"
 
+#include "platform/MaterialProperties.h"
 #include "platform/SceneObject.h"
 #include "render/Painter.h"
 #include "render/WorldProjector.h"
@@ -18,8 +19,8 @@ glm::vec2 ScreenOf(const WorldProjector& projector, const glm::mat4& toWorld, co
     return projector.Project(glm::vec3(toWorld * glm::vec4(local, 1.0f))).position;
 }
 
-void Round(const ShapeRenderer& shape, const glm::mat4& toWorld, const Color& color, const WorldProjector& projector,
-           Painter& painter) {
+void Round(const ShapeRenderer& shape, const glm::mat4& toWorld, const Color& color,
+           const WorldProjector& projector, Painter& painter) {
     const glm::vec3 half = shape.size * 0.5f;
     const glm::vec2 c = ScreenOf(projector, toWorld, glm::vec3(0.0f));
     std::array<glm::vec2, 3> axes = {ScreenOf(projector, toWorld, {half.x, 0, 0}) - c,
@@ -34,11 +35,13 @@ void Round(const ShapeRenderer& shape, const glm::mat4& toWorld, const Color& co
         const float len = glm::length(along);
         const glm::vec2 reach = len > radius ? along * ((len - radius) / len) : glm::vec2(0.0f);
         painter.Capsule(c - reach, c + reach, radius, color);
-        painter.Capsule(c - reach * 0.8f + glm::vec2(-radius * 0.3f, radius * 0.3f), c + reach * 0.8f + glm::vec2(-radius * 0.3f, radius * 0.3f),
-                        radius * 0.25f, Color(1, 1, 1, 0.3f));
+        painter.Capsule(c - reach * 0.8f + glm::vec2(-radius * 0.3f, radius * 0.3f),
+                        c + reach * 0.8f + glm::vec2(-radius * 0.3f, radius * 0.3f), radius * 0.25f,
+                        Color(1, 1, 1, 0.3f));
         return;
     }
-    if (std::abs(a.x * b.y - a.y * b.x) < 1e-3f) b = glm::vec2(-a.y, a.x) * (glm::length(b) / std::max(glm::length(a), 1e-4f));
+    if (std::abs(a.x * b.y - a.y * b.x) < 1e-3f)
+        b = glm::vec2(-a.y, a.x) * (glm::length(b) / std::max(glm::length(a), 1e-4f));
     painter.Ellipse(c, a, b, ShapeArt::Lit(color, glm::vec3(0, -1, 0)));
     painter.Ellipse(c + (a + b) * 0.06f, a * 0.9f, b * 0.9f, color);
     const float r = std::min(glm::length(a), glm::length(b));
@@ -58,7 +61,8 @@ void ShapeArt::Prism(int sides, const glm::vec3& half, const glm::mat4& toWorld,
     const float stretch = sides == 4 ? std::numbers::sqrt2_v<float> : 1.0f;
     std::vector<glm::vec3> top(sides), bottom(sides);
     for (int k = 0; k < sides; ++k) {
-        const float a = start + 2.0f * std::numbers::pi_v<float> * static_cast<float>(k) / static_cast<float>(sides);
+        const float a =
+            start + 2.0f * std::numbers::pi_v<float> * static_cast<float>(k) / static_cast<float>(sides);
         const glm::vec3 local(std::cos(a) * half.x * stretch, 0.0f, std::sin(a) * half.z * stretch);
         top[k] = glm::vec3(toWorld * glm::vec4(local + glm::vec3(0, half.y, 0), 1.0f));
         bottom[k] = glm::vec3(toWorld * glm::vec4(local - glm::vec3(0, half.y, 0), 1.0f));
@@ -66,13 +70,15 @@ void ShapeArt::Prism(int sides, const glm::vec3& half, const glm::mat4& toWorld,
     const glm::vec3 centre(toWorld * glm::vec4(0, 0, 0, 1));
     auto face = [&](const std::vector<glm::vec3>& corners) {
         glm::vec3 mid(0.0f);
-        for (const auto& p : corners) mid += p;
+        for (const auto& p : corners)
+            mid += p;
         mid /= static_cast<float>(corners.size());
         glm::vec3 normal = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
         if (glm::dot(normal, mid - centre) < 0.0f) normal = -normal;
         if (glm::length(normal) < 1e-9f || !projector.Faces(mid, normal)) return;
         std::vector<glm::vec2> screen;
-        for (const auto& p : corners) screen.push_back(projector.Project(p).position);
+        for (const auto& p : corners)
+            screen.push_back(projector.Project(p).position);
         painter.Polygon(screen, Lit(color, normal));
     };
     for (int k = 0; k < sides; ++k) {
@@ -83,6 +89,11 @@ void ShapeArt::Prism(int sides, const glm::vec3& half, const glm::mat4& toWorld,
     face(bottom);
 }
 
+const std::vector<std::string_view>& ShapeArt::Properties() {
+    static const std::vector<std::string_view> properties = {MaterialProperty::Color};
+    return properties;
+}
+
 void ShapeArt::Draw(const ShapeRenderer& shape, const WorldProjector& projector, Painter& painter) {
     const auto material = shape.GetMaterial();
     const Color color = material ? material->GetColor() : Colors::White;
@@ -90,9 +101,12 @@ void ShapeArt::Draw(const ShapeRenderer& shape, const WorldProjector& projector,
     const glm::vec3 half = shape.size * 0.5f;
     switch (shape.shape) {
     case Shape::Sphere:
-    case Shape::Capsule: return Round(shape, toWorld, color, projector, painter);
-    case Shape::Cylinder: return Prism(24, half, toWorld, color, projector, painter);
-    case Shape::HexagonPrism: return Prism(6, half, toWorld, color, projector, painter);
+    case Shape::Capsule:
+        return Round(shape, toWorld, color, projector, painter);
+    case Shape::Cylinder:
+        return Prism(24, half, toWorld, color, projector, painter);
+    case Shape::HexagonPrism:
+        return Prism(6, half, toWorld, color, projector, painter);
     case Shape::Quad:
         return painter.Polygon({ScreenOf(projector, toWorld, {-half.x, -half.y, 0}),
                                 ScreenOf(projector, toWorld, {half.x, -half.y, 0}),
@@ -100,7 +114,8 @@ void ShapeArt::Draw(const ShapeRenderer& shape, const WorldProjector& projector,
                                 ScreenOf(projector, toWorld, {-half.x, half.y, 0})},
                                color);
     case Shape::Box:
-    case Shape::Named: return Prism(4, half, toWorld, color, projector, painter);
+    case Shape::Named:
+        return Prism(4, half, toWorld, color, projector, painter);
     }
 }
 

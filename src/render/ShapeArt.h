@@ -6,6 +6,8 @@
 #include "platform/ShapeRenderer.h"
 
 #include <glm/glm.hpp>
+#include <string_view>
+#include <vector>
 
 namespace buzz {
 
@@ -15,6 +17,8 @@ class WorldProjector;
 class ShapeArt {
   public:
     static void Draw(const ShapeRenderer& shape, const WorldProjector& projector, Painter& painter);
+    /// The material properties these shapes read: the main colour only.
+    static const std::vector<std::string_view>& Properties();
     /// An N-sided prism along local Y, half extents `half`, placed by `toWorld`.
     static void Prism(int sides, const glm::vec3& half, const glm::mat4& toWorld, const Color& color,
                       const WorldProjector& projector, Painter& painter);

@@ -1,8 +1,8 @@
 // The interface as drawn: what is hidden stays out, fills cut the bar, dimmed buttons
 // look and act disabled, and the drawn rectangles are the ones taps hit.
-#include "platform/UiFixture.h"
 #include "platform/TextLabel.h"
 #include "platform/UiEvents.h"
+#include "platform/UiFixture.h"
 #include "render/GlyphAtlas.h"
 #include "render/SceneDrawer.h"
 
@@ -34,7 +34,8 @@ TEST(InterfaceDraw, HiddenControlsAreNotDrawn) {
     ui.Frames(1);
     const DrawList& list = ui.Draw();
     EXPECT_NE(list.FirstOf(shown, DrawKind::Image), nullptr);
-    for (SceneObject* hidden : {&off, &parent, &child, &disabled}) EXPECT_TRUE(list.ItemsOf(*hidden).empty()) << hidden->name;
+    for (SceneObject* hidden : {&off, &parent, &child, &disabled})
+        EXPECT_TRUE(list.ItemsOf(*hidden).empty()) << hidden->name;
 }
 
 TEST(InterfaceDraw, FillAmountCutsTheBarFromItsSide) {
@@ -71,7 +72,8 @@ TEST(InterfaceDraw, NonInteractableButtonIsDimmedAndIgnoresClicks) {
     off.interactable = false;
     ui.Frames(1);
     const DrawList& list = ui.Draw();
-    EXPECT_EQ(list.FirstOf(off.Object(), DrawKind::Image)->color, Color(0.2f, 0.8f, 0.3f, 1.0f) * off.disabledTint);
+    EXPECT_EQ(list.FirstOf(off.Object(), DrawKind::Image)->color,
+              Color(0.2f, 0.8f, 0.3f, 1.0f) * off.disabledTint);
     EXPECT_EQ(list.FirstOf(on.Object(), DrawKind::Image)->color, Color(0.2f, 0.8f, 0.3f, 1.0f));
     EXPECT_LT(list.FirstOf(caption.Object(), DrawKind::Text)->color.w, 1.0f) << "its caption fades with it";
     ui.MouseClick({250, 175});

@@ -40,8 +40,8 @@ TEST(Paint, GlyphsLieFarApartInTheAtlas) {
     for (size_t a = 0; a < boxes.size(); ++a)
         for (size_t b = a + 1; b < boxes.size(); ++b) {
             const GlyphQuad &p = boxes[a], &q = boxes[b];
-            const bool apart = p.uvMax.x + gap <= q.uvMin.x || q.uvMax.x + gap <= p.uvMin.x || p.uvMax.y + gap <= q.uvMin.y ||
-                               q.uvMax.y + gap <= p.uvMin.y;
+            const bool apart = p.uvMax.x + gap <= q.uvMin.x || q.uvMax.x + gap <= p.uvMin.x ||
+                               p.uvMax.y + gap <= q.uvMin.y || q.uvMax.y + gap <= p.uvMin.y;
             EXPECT_TRUE(apart) << a << " " << b;
         }
 }

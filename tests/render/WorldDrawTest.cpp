@@ -1,6 +1,9 @@
 // World shapes as drawn through the main camera: where they land, in what order, and
 // that hidden or unseen ones stay out.
+#include "platform/Animator.h"
+#include "platform/AnimatorFlags.h"
 #include "platform/Camera.h"
+#include "platform/MaterialProperties.h"
 #include "platform/ShapeRenderer.h"
 #include "platform/WorldFixture.h"
 #include "render/CartoonArt.h"
@@ -83,7 +86,8 @@ TEST(WorldDraw, HiddenAndUnseenShapesAreNotDrawn) {
     disabled.Get<ShapeRenderer>()->enabled = false;
     SceneObject& behind = w.Shape("behind", {0, 0, -20});
     const DrawList& list = w.Draw();
-    for (SceneObject* object : {&inactive, &child, &disabled, &behind}) EXPECT_TRUE(list.ItemsOf(*object).empty()) << object->name;
+    for (SceneObject* object : {&inactive, &child, &disabled, &behind})
+        EXPECT_TRUE(list.ItemsOf(*object).empty()) << object->name;
 }
 
 TEST(WorldDraw, JarAndHiveHoneyFollowsFillAmount) {
@@ -108,6 +112,71 @@ TEST(WorldDraw, JarAndHiveHoneyFollowsFillAmount) {
             EXPECT_GT(honey, previous) << name << " at " << fill;
             previous = honey;
         }
+    }
+}
+
+// The area drawn in triangles of exactly `color`, and the mean height of their corners.
+struct Painted {
+    float area = 0.0f, height = 0.0f;
+};
+Painted PaintedIn(const DrawList& list, const Color& color) {
+    Painted painted;
+    int corners = 0;
+    for (size_t i = 0; i + 2 < list.vertices.size(); i += 3) {
+        const Vertex &a = list.vertices[i], &b = list.vertices[i + 1], &c = list.vertices[i + 2];
+        if (a.color != color || b.color != color || c.color != color) continue;
+        const glm::vec2 u = b.position - a.position, v = c.position - a.position;
+        painted.area += std::abs(u.x * v.y - u.y * v.x) * 0.5f;
+        painted.height += a.position.y + b.position.y + c.position.y;
+        corners += 3;
+    }
+    if (corners) painted.height /= static_cast<float>(corners);
+    return painted;
+}
+
+TEST(WorldDraw, HoneyShowsItsTopFoamAndRimColours) {
+    const Color top(0.9f, 0.2f, 0.1f, 1.0f), foam(0.2f, 0.9f, 0.3f, 1.0f), rim(0.1f, 0.2f, 0.9f, 1.0f);
+    for (const char* name : {"jar", "hive"}) {
+        DrawnWorld w;
+        SceneObject& object = w.Shape(name, {0, 0, 0}, Shape::Named);
+        auto material = std::make_shared<Material>("m", Color(0.9f, 0.5f, 0.1f, 1.0f));
+        material->SetFloat(MaterialProperty::FillAmount, 0.5f);
+        material->SetColor(MaterialProperty::TopColor, top);
+        material->SetColor(MaterialProperty::FoamColor, foam);
+        material->SetColor(MaterialProperty::RimColor, rim);
+        object.Get<ShapeRenderer>()->SetMaterial(material);
+        const DrawList& list = w.Draw();
+        const Painted onTop = PaintedIn(list, top), froth = PaintedIn(list, foam),
+                      ring = PaintedIn(list, rim);
+        for (const Painted& part : {onTop, froth, ring})
+            EXPECT_GT(part.area, 0.0f) << name;
+        EXPECT_GT(froth.height, onTop.height) << name << ": the foam sits on the honey's top";
+        EXPECT_LT(ring.height, onTop.height) << name << ": the rim runs around the honey below its top";
+    }
+}
+
+TEST(WorldDraw, ABeltStandsWhileItsAnimatorSaysStay) {
+    struct Case {
+        std::string_view flag;
+        bool moves;
+    };
+    for (const Case c : {Case{AnimatorFlag::Stay, false}, Case{AnimatorFlag::Move, true}}) {
+        DrawnWorld w;
+        SceneObject& line = w.world.Create("Conveyor");
+        line.Add<Animator>().SetBool(c.flag, true);
+        SceneObject& belt = w.Shape("conveyor", {0, 0, 0}, Shape::Named);
+        belt.transform.SetParent(&line.transform);
+        belt.Get<ShapeRenderer>()->size = {8.0f, 1.0f, 0.1f};
+        auto material = std::make_shared<Material>("m");
+        material->SetFloat(MaterialProperty::Speed, 1.5f);
+        belt.Get<ShapeRenderer>()->SetMaterial(material);
+        const std::vector<Vertex> before = w.Draw().vertices;
+        w.Frames(5);
+        const std::vector<Vertex> after = w.Draw().vertices;
+        bool same = before.size() == after.size();
+        for (size_t i = 0; same && i < before.size(); ++i)
+            same = before[i].position == after[i].position;
+        EXPECT_EQ(!same, c.moves) << c.flag;
     }
 }
 

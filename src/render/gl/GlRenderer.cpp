@@ -1,5 +1,6 @@
 #include "render/gl/GlRenderer.h"
 
+#include "platform/Assert.h"
 #include "platform/Log.h"
 #include "render/GlyphAtlas.h"
 
@@ -103,6 +104,7 @@ void GlRenderer::Draw(const DrawList& list, glm::ivec2 drawable) {
     glViewport(0, 0, drawable.x, drawable.y);
     glClearColor(list.clearColor.x, list.clearColor.y, list.clearColor.z, list.clearColor.w);
     glClear(GL_COLOR_BUFFER_BIT);
+    BUZZ_ASSERT(program_ != 0, "the renderer draws before its Init succeeded");
     if (list.vertices.empty() || !program_) return;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

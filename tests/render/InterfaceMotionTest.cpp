@@ -1,0 +1,102 @@
+// Motion the interface shows for the eye: animator flags swell or pulse a control, and an
+// object's turn spins its rectangle, picture and children about its centre.
+#include "platform/Animator.h"
+#include "platform/AnimatorFlags.h"
+#include "platform/TextLabel.h"
+#include "platform/UiFixture.h"
+#include "render/GlyphAtlas.h"
+#include "render/SceneDrawer.h"
+
+#include <glm/gtc/quaternion.hpp>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numbers>
+
+namespace buzz::testing {
+namespace {
+
+struct DrawnUi : UiWorld {
+    GlyphAtlas atlas;
+    SceneDrawer drawer{atlas};
+    DrawList list;
+    const DrawList& Draw() {
+        drawer.Build(world, list);
+        return list;
+    }
+    /// The smallest and largest width the object's image shows over `seconds`.
+    std::pair<float, float> WidthRange(const SceneObject& object, double seconds) {
+        float low = 1e9f, high = 0.0f;
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0); ++frame) {
+            Frames(1);
+            const DrawItem* item = Draw().FirstOf(object, DrawKind::Image);
+            EXPECT_NE(item, nullptr);
+            if (!item) break;
+            low = std::min(low, item->rect.Size().x);
+            high = std::max(high, item->rect.Size().x);
+        }
+        return {low, high};
+    }
+};
+
+TEST(InterfaceMotion, FlagsSwellOrPulseAControlAndOthersLeaveItStill) {
+    struct Case {
+        std::string_view flag;
+        float least, most; // the drawn width over two seconds, as a share of the laid-out one
+    };
+    const Case cases[] = {{AnimatorFlag::Pulse, 1.0f, 1.1f},
+                          {AnimatorFlag::Play, 0.94f, 1.06f},
+                          {AnimatorFlag::Stop, 1.0f, 1.0f}};
+    for (const Case& c : cases) {
+        DrawnUi ui;
+        SceneObject& collect = ui.MakeButton("Collect", {300, 300}, {400, 150}).Object();
+        collect.Add<Animator>().SetBool(c.flag, true);
+        const auto [low, high] = ui.WidthRange(collect, 2.0);
+        EXPECT_NEAR(low / 400.0f, c.least, 0.01f) << c.flag;
+        EXPECT_NEAR(high / 400.0f, c.most, 0.01f) << c.flag;
+    }
+}
+
+TEST(InterfaceMotion, ASwellGrowsAboutTheCentreAndCarriesTheCaption) {
+    DrawnUi ui;
+    SceneObject& collect = ui.MakeButton("Collect", {300, 300}, {400, 150}).Object();
+    SceneObject& caption = ui.Control("Caption", {0, 0}, {400, 150}, &collect);
+    caption.Add<TextLabel>().text = "COLLECT";
+    collect.Add<Animator>().SetBool(AnimatorFlag::Pulse, true);
+    ui.Seconds(1.0); // the top of the swell
+    const DrawList& list = ui.Draw();
+    const ScreenRect button = list.FirstOf(collect, DrawKind::Image)->rect;
+    EXPECT_GT(button.Size().x, 430.0f);
+    EXPECT_NEAR(button.Center().x, 500.0f, 0.01f);
+    EXPECT_NEAR(button.Center().y, 375.0f, 0.01f);
+    EXPECT_EQ(list.FirstOf(caption, DrawKind::Text)->rect, button);
+}
+
+TEST(InterfaceMotion, ATurnSpinsTheRectangleAndItsChildrenAboutItsCentre) {
+    DrawnUi ui;
+    SceneObject& wheel = ui.Panel("Wheel", {300, 300}, {400, 100});
+    SceneObject& segment = ui.Panel("Segment", {300, 0}, {100, 100}, &wheel); // the right end
+    wheel.transform.localRotation = glm::angleAxis(std::numbers::pi_v<float> * 0.5f, glm::vec3(0, 0, 1));
+    ui.Frames(1);
+    const DrawList& list = ui.Draw();
+    const ScreenRect turned = list.FirstOf(wheel, DrawKind::Image)->rect;
+    EXPECT_NEAR(turned.Size().x, 100.0f, 0.01f);
+    EXPECT_NEAR(turned.Size().y, 400.0f, 0.01f);
+    EXPECT_NEAR(turned.Center().x, 500.0f, 0.01f);
+    EXPECT_NEAR(turned.Center().y, 350.0f, 0.01f);
+    // A quarter turn anticlockwise takes the right end to the top.
+    const ScreenRect end = list.FirstOf(segment, DrawKind::Image)->rect;
+    EXPECT_NEAR(end.Center().x, 500.0f, 0.01f);
+    EXPECT_NEAR(end.Center().y, 500.0f, 0.01f);
+    // The painted corners follow: nothing lies outside the turned bounds.
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (const Vertex& v : list.vertices) {
+        lo = glm::min(lo, v.position);
+        hi = glm::max(hi, v.position);
+    }
+    EXPECT_NEAR(hi.x - lo.x, 100.0f, 2.0f);
+    EXPECT_NEAR(hi.y - lo.y, 400.0f, 2.0f);
+}
+
+} // namespace
+} // namespace buzz::testing
