@@ -3,6 +3,7 @@
 #include "apiary/HiveMechanism.h"
 #include "apiary/ProcessManager.h"
 #include "platform/Application.h"
+#include "platform/Assert.h"
 #include "platform/Log.h"
 #include "platform/PathFollower.h"
 #include "platform/Tween.h"
@@ -29,8 +30,9 @@ Ref<SceneObject> HiveObjectOf(const Ref<SceneObject>& hivePoint) {
     return Ref<SceneObject>(parent ? parent : hivePoint.Get());
 }
 
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
+void ShowTrail(const Ref<SceneObject>& trail, bool shown) {
+    BUZZ_ASSERT(trail, "a bee was made without its trails");
+    if (trail) trail->SetActive(shown);
 }
 } // namespace
 
@@ -39,10 +41,9 @@ void BeeController::StartWork() {
     ProcessManager* manager = managerObject ? managerObject->Get<ProcessManager>() : nullptr;
     if (!manager) manager = ProcessManager::Instance;
     processmanager = Ref<ProcessManager>(manager);
-    if (!manager) {
-        Log::Warning("A bee found no apiary manager and stays where it is");
-        return;
-    }
+    BUZZ_ASSERT(manager, "a bee started work in a scene without an apiary manager");
+    if (!manager) return;
+    BUZZ_ASSERT(pathFollower, "a bee was made without its path follower");
     if (pathFollower && !manager->wapPathclass.empty()) {
         const int route =
             Application::Current()->Rng().Range(0, static_cast<int>(manager->wapPathclass.size()));
@@ -92,7 +93,9 @@ void BeeController::nextTarget() {
 
 void BeeController::StartRoute(bool reverse) {
     WayPointMovementCheck = true;
+    BUZZ_ASSERT(pathFollower, "a bee was made without its path follower");
     if (!pathFollower) return;
+    BUZZ_ASSERT(processmanager, "a bee flies a route before it started work");
     if (processmanager && !processmanager->wapPathclass.empty()) {
         const auto& routes = processmanager->wapPathclass;
         const int route = Application::Current()->Rng().Range(0, static_cast<int>(routes.size()));
@@ -105,10 +108,12 @@ void BeeController::StartRoute(bool reverse) {
 }
 
 void BeeController::SetBodyRotation(const Ref<SceneObject>& marker) {
+    BUZZ_ASSERT(beeBody && marker, "a bee was made without its body or a rotation marker");
     if (beeBody && marker) beeBody->transform.SetRotation(marker->transform.Rotation());
 }
 
 void BeeController::GoToFlower() {
+    BUZZ_ASSERT(processmanager, "a bee looks for a flower before it started work");
     target = processmanager ? processmanager->AssignFlower(BeeSide) : Ref<SceneObject>();
     tState = atCenter;
     CurTarget = "F";
@@ -184,12 +189,15 @@ void BeeController::HiveCreateFillstatus() {
 }
 
 void BeeController::createHive(Ref<SceneObject> HiveObj) {
+    BUZZ_ASSERT(HiveObj, "a bee builds a hive that does not exist");
     if (!HiveObj) return;
     HiveObj->SetActive(true);
     Tween::Scale(*HiveObj, glm::vec3(1.0f), 2.0f);
 }
 
 void BeeController::DropObjectHoney(Ref<SceneObject> hive) {
+    BUZZ_ASSERT(hive && processmanager && processmanager->DropObject,
+                "a honey drop needs its hive and the manager's drop template");
     if (!hive || !processmanager || !processmanager->DropObject) return;
     SceneObject& drop = GetWorld().Copy(processmanager->DropObject, hive->transform.Position(),
                                         hive->transform.Rotation(), hive.Get());
@@ -230,11 +238,11 @@ void BeeController::OnFrame() {
     if (!BeeSpeedIncreaseCheck) {
         BeeSettingTimeDelay = BoostedStay;
         beeSpeed = BoostedSpeed;
-        SetShown(TrailObj2, true);
+        ShowTrail(TrailObj2, true);
     } else {
         beeSpeed = baseSpeed;
-        SetShown(TrailObj2, false);
-        SetShown(TrailObj1, false);
+        ShowTrail(TrailObj2, false);
+        ShowTrail(TrailObj1, false);
         BeeSettingTimeDelay = beeSpeed == 0.0f ? 2.0f : 1.0f;
     }
 
@@ -244,6 +252,7 @@ void BeeController::OnFrame() {
     Transform& self = GetTransform();
     const bool onRoute = WayPointMovementCheck;
     if (onRoute) {
+        BUZZ_ASSERT(pathFollower, "a bee was made without its path follower");
         if (pathFollower) {
             pathFollower->speed = beeSpeed * SpeedScale;
             const int current = pathFollower->CurrentWayPoint();

@@ -1,6 +1,7 @@
 #include "apiary/EnvColorChangeScript.h"
 
 #include "apiary/ProcessManager.h"
+#include "platform/Assert.h"
 #include "platform/Log.h"
 #include "platform/Material.h"
 #include "platform/ShapeRenderer.h"
@@ -27,6 +28,9 @@ Sequence EnvColorChangeScript::EnvColorTimeDelay() {
         co_return;
     }
     const EnvColor& look = envcolor[mode];
+    BUZZ_ASSERT(BG_Rend && Hanger_Rend && RollerMaterial,
+                "the surroundings were built without the backdrop, the beam or the rollers");
+    // A side with fewer than two plants has no stand to colour.
     Give(BG_Rend, look.BackgroundMaterial);
     Give(Hanger_Rend, look.HangerMaterial);
     Give(PlantStand1_Rend, look.PlantStandMaterial);

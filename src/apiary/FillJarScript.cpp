@@ -6,6 +6,7 @@
 #include "money/Preferences.h"
 #include "money/ShortAmount.h"
 #include "platform/Application.h"
+#include "platform/Assert.h"
 #include "platform/Material.h"
 #include "platform/MaterialProperties.h"
 #include "platform/Tween.h"
@@ -35,6 +36,8 @@ void FillJarScript::OnVolumeEnter(SceneObject& other) {
     delivered.Announce();
     if (CurrencyManagerScript::Instance)
         CurrencyManagerScript::Instance->AddCurrency(std::to_string(DeliveryEarning()));
+    BUZZ_ASSERT(HoneyMaterial && objectMoveLoopScript && FillJarObj,
+                "the jar was built without its honey material, jar line or full-jar effect");
     if (check) {
         HoneyJarFillValue -= LevelStep;
         if (HoneyMaterial) HoneyMaterial->SetFloat(MaterialProperty::FillAmount, HoneyJarFillValue);
@@ -52,10 +55,13 @@ void FillJarScript::OnVolumeEnter(SceneObject& other) {
 
 void FillJarScript::DropEarningText() {
     ProcessManager* manager = ProcessManager::Instance;
+    BUZZ_ASSERT(!manager || manager->CoinTextPrefab,
+                "the apiary manager was built without its earning pop-up");
     if (!manager || !manager->CoinTextPrefab) return;
     glm::vec3 position = GetTransform().Position();
     if (!CoinSpawnPoint.empty()) {
         const int index = Application::Current()->Rng().Range(0, static_cast<int>(CoinSpawnPoint.size()));
+        BUZZ_ASSERT(CoinSpawnPoint[index], "the jar was built with an empty pop-up place");
         if (CoinSpawnPoint[index]) position = CoinSpawnPoint[index]->transform.Position();
     }
     SceneObject& popUp = GetWorld().Copy(manager->CoinTextPrefab, position, GetTransform().Rotation(),

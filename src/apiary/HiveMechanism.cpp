@@ -1,5 +1,6 @@
 #include "apiary/HiveMechanism.h"
 
+#include "platform/Assert.h"
 #include "platform/Tween.h"
 
 namespace buzz {
@@ -10,6 +11,7 @@ const glm::vec3 FullHoney{0.8f, 0.8f, 0.8f};
 } // namespace
 
 void HiveMechanism::FillHoney(float beesittime) {
+    BUZZ_ASSERT(Honey, "a hive point was made without its honey");
     if (!Honey) return;
     Tween::Scale(*Honey, FlatHoney, 0.0f);
     Honey->SetActive(true);
@@ -22,6 +24,7 @@ void HiveMechanism::FillHoney(float beesittime) {
 Sequence HiveMechanism::EmptyHive(float beesit) {
     isFilled = false;
     co_await Wait(beesit);
+    BUZZ_ASSERT(Honey, "a hive point was made without its honey");
     if (Honey) Tween::Scale(*Honey, FlatHoney, beesit);
     co_await Wait(1.0);
     if (Honey) Honey->SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "platform/Animator.h"
 #include "platform/AnimatorFlags.h"
+#include "platform/Assert.h"
 
 #include <glm/glm.hpp>
 
@@ -9,7 +10,15 @@ namespace buzz {
 
 namespace {
 void SetShown(const Ref<SceneObject>& object, bool shown) {
+    BUZZ_ASSERT(object, "the jar line was built without its plank or a full-jar look");
     if (object) object->SetActive(shown);
+}
+
+void RunBelt(const Ref<Animator>& belt, bool moving) {
+    BUZZ_ASSERT(belt, "the jar line was built without its belt animation");
+    if (!belt) return;
+    belt->SetBool(AnimatorFlag::Move, moving);
+    belt->SetBool(AnimatorFlag::Stay, !moving);
 }
 } // namespace
 
@@ -21,6 +30,8 @@ void ObjectMoveLoopScrip::OnStart() {
 }
 
 void ObjectMoveLoopScrip::OnFrame() {
+    BUZZ_ASSERT(TempHoneyJar1 && TempHoneyJar2 && position2 && Position3,
+                "the jar line was built without its jars or places");
     if (TempHoneyJar1 && position2)
         TempHoneyJar1->transform.MoveTowards(position2->transform.Position(), Speed);
     if (TempHoneyJar2 && Position3)
@@ -28,16 +39,10 @@ void ObjectMoveLoopScrip::OnFrame() {
     const bool atFillingPlace = !TempHoneyJar1 || !position2 ||
                                 TempHoneyJar1->transform.Position() == position2->transform.Position();
     if (!atFillingPlace) {
-        if (BeltAnimator) {
-            BeltAnimator->SetBool(AnimatorFlag::Move, true);
-            BeltAnimator->SetBool(AnimatorFlag::Stay, false);
-        }
+        RunBelt(BeltAnimator, true);
         check = true;
     } else {
-        if (BeltAnimator) {
-            BeltAnimator->SetBool(AnimatorFlag::Move, false);
-            BeltAnimator->SetBool(AnimatorFlag::Stay, true);
-        }
+        RunBelt(BeltAnimator, false);
         if (check) SetShown(BlockHoney, false);
     }
 }
@@ -57,6 +62,7 @@ void ObjectMoveLoopScrip::ResetTargetFunction() {
 
 Sequence ObjectMoveLoopScrip::TimeDelay1() {
     co_await Wait(2.0);
+    BUZZ_ASSERT(TempHoneyJar2 && Position1, "the jar line was built without its jars or places");
     if (TempHoneyJar2 && Position1) TempHoneyJar2->transform.SetPosition(Position1->transform.Position());
     TempHoneyJar1 = HoneyJar2;
     TempHoneyJar2 = HoneyJar1;
@@ -65,6 +71,7 @@ Sequence ObjectMoveLoopScrip::TimeDelay1() {
 
 Sequence ObjectMoveLoopScrip::TimeDelay2() {
     co_await Wait(2.0);
+    BUZZ_ASSERT(TempHoneyJar2 && Position1, "the jar line was built without its jars or places");
     if (TempHoneyJar2 && Position1) TempHoneyJar2->transform.SetPosition(Position1->transform.Position());
     TempHoneyJar1 = HoneyJar1;
     TempHoneyJar2 = HoneyJar2;

@@ -4,6 +4,7 @@
 #include "apiary/HiveMechanism.h"
 #include "money/Preferences.h"
 #include "platform/Application.h"
+#include "platform/Assert.h"
 #include "platform/Body.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -22,6 +23,7 @@ namespace {
 const StaticReset resetInstance{[] { ProcessManager::Instance = nullptr; }};
 
 void Show(const Ref<SceneObject>& object) {
+    BUZZ_ASSERT(object, "the apiary was built without a mode's surroundings or a plant");
     if (object) object->SetActive(true);
 }
 
@@ -127,6 +129,7 @@ void ProcessManager::CreateBuildHives() {
     const auto& points = hiveclass[CurrentMode].HivePoints;
     const int hives = std::min(2 * prefs.BeeCount(), static_cast<int>(points.size()));
     for (int h = 0; h < hives; ++h) {
+        BUZZ_ASSERT(points[h], "the apiary was built with an empty hive point");
         // A hive waits small for its bee to grow it; one already built shows at full size.
         if (SceneObject* hive = HiveObjectOf(points[h])) {
             hive->transform.localScale = glm::vec3(1.0f);
@@ -175,6 +178,8 @@ void ProcessManager::NewBee() {
 }
 
 void ProcessManager::DropEgg(const Ref<SceneObject>& egg, const Ref<SceneObject>& queen) {
+    BUZZ_ASSERT(egg && queen && egg->GetInChildren<Body>(),
+                "the apiary was built without a queen or her egg");
     if (!egg) return;
     if (queen) {
         egg->transform.SetPosition(queen->transform.Position());
@@ -195,6 +200,7 @@ Sequence ProcessManager::NewBeeInstantiateRightTimeDelay() {
 Sequence ProcessManager::HatchTimeDelay(bool left) {
     co_await Wait(1.5);
     const Ref<SceneObject>& particlePoint = left ? LeftQueenParticlePoint : RightQueenPartilePoint;
+    BUZZ_ASSERT(NewBeeInstantiateParticle && particlePoint, "the apiary was built without the hatch effect");
     if (NewBeeInstantiateParticle && particlePoint)
         GetWorld().Copy(NewBeeInstantiateParticle, particlePoint->transform.Position(),
                         particlePoint->transform.Rotation());
@@ -207,12 +213,14 @@ Sequence ProcessManager::HatchTimeDelay(bool left) {
                                        point->transform.Rotation(), BeeParent.Get());
     Bee = Ref<SceneObject>(&bee);
     BeeController* controller = ControllerOf(bee);
+    BUZZ_ASSERT(controller, "a mode's bee template makes no bee controller");
     if (controller) {
         controller->BeeSide = left ? "left" : "right";
         controller->hiveIndex = HiveIndex;
     }
     HiveIndex += 2;
     const Ref<SceneObject>& egg = left ? LeftQueenEge : RightQueenEge;
+    BUZZ_ASSERT(egg, "the apiary was built without a queen's egg");
     if (egg) {
         if (auto* body = egg->GetInChildren<Body>()) body->isKinematic = true;
         egg->SetActive(false);
@@ -306,10 +314,13 @@ void ProcessManager::LevelIncreaseFunctio(int value) {
 }
 
 void ProcessManager::ShowLoadingPanel(std::string_view barPath) {
+    BUZZ_ASSERT(LoadingPanel, "the apiary manager was wired without the mode loading panel");
     if (!LoadingPanel) return;
     LoadingPanel->SetActive(true);
-    if (SceneObject* bar = LoadingPanel->FindChild(barPath))
-        if (auto* image = bar->Get<Image>()) image->SetFillAmount(0.5f);
+    SceneObject* bar = LoadingPanel->FindChild(barPath);
+    Image* image = bar ? bar->Get<Image>() : nullptr;
+    BUZZ_ASSERT(image, "the mode loading panel was built without its bars");
+    if (image) image->SetFillAmount(0.5f);
 }
 
 void ProcessManager::NextButtonFunction() {

@@ -1,5 +1,6 @@
 #include "presentation/HiveHoneyLook.h"
 
+#include "platform/Assert.h"
 #include "platform/Material.h"
 #include "platform/MaterialProperties.h"
 #include "platform/SceneObject.h"
@@ -9,6 +10,7 @@
 namespace buzz {
 
 void HiveHoneyLook::OnLateFrame() {
+    BUZZ_ASSERT(look && honey, "a hive was built without its honey or its look");
     if (!look) return;
     const bool shown = honey && honey->ActiveSelf();
     const float level = shown ? honey->transform.localScale.y / std::max(fullHeight, 1e-3f) : 0.0f;

@@ -1,5 +1,6 @@
 #include "presentation/JarHoneyLook.h"
 
+#include "platform/Assert.h"
 #include "platform/Material.h"
 #include "platform/MaterialProperties.h"
 #include "platform/SceneObject.h"
@@ -15,6 +16,7 @@ constexpr std::string_view Amount = MaterialProperty::FillAmount, Empty = Materi
 } // namespace
 
 void JarHoneyLook::OnLateFrame() {
+    BUZZ_ASSERT(look && filling && fillPlace, "a jar was built without its looks or the filling place");
     if (!look || !filling || !fillPlace) return;
     const float empty = filling->GetFloat(Empty), full = filling->GetFloat(Full);
     const float span = full - empty;

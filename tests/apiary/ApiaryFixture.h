@@ -12,6 +12,7 @@
 #include "money/CurrencyData.h"
 #include "money/CurrencyManagerScript.h"
 #include "money/Preferences.h"
+#include "platform/Animator.h"
 #include "platform/Application.h"
 #include "platform/Body.h"
 #include "platform/Log.h"
@@ -147,6 +148,9 @@ class ApiaryTest : public ::testing::Test {
             controller.beeBody = &bee.GetWorld().Create("Body", &bee);
             controller.TrailObj1 = &bee.GetWorld().Create("Trail1", &bee);
             controller.TrailObj2 = &bee.GetWorld().Create("Trail2", &bee);
+            controller.beeBodyRotate = &bee.GetWorld().Create("RotateToHive", &bee);
+            controller.beeBodyRotateplus = &bee.GetWorld().Create("RotateToFlower", &bee);
+            controller.beeBodyRotateStay = &bee.GetWorld().Create("RotateStay", &bee);
         }};
         manager->DropObject = HoneyDropMover::BuildDrop;
         manager->CoinTextPrefab = [](SceneObject& popUp) { popUp.name = "CoinText"; };
@@ -167,6 +171,7 @@ class ApiaryTest : public ::testing::Test {
 
         SceneObject& beltObject = world.Create("Belt");
         belt = &beltObject.Add<ObjectMoveLoopScrip>();
+        belt->BeltAnimator = &beltObject.Add<Animator>();
         belt->HoneyJar1 = &Point("Jar1", {-20.0f, -2.0f, 0.0f});
         belt->HoneyJar2 = &Point("Jar2", {-20.0f, -2.0f, 0.0f});
         belt->Position1 = &Point("Entry", {-10.0f, -2.0f, 0.0f});

@@ -67,15 +67,18 @@ TEST_F(WorldEffectsTest, ModeLookAppliesAfterThreeSeconds) {
     auto& background = world.Create("BG").Add<ShapeRenderer>();
     auto& stand1 = world.Create("Stand1").Add<ShapeRenderer>();
     auto& stand2 = world.Create("Stand2").Add<ShapeRenderer>();
+    auto& hanger = world.Create("Hanger").Add<ShapeRenderer>();
     auto sceneLook = std::make_shared<Material>("Scene");
     background.SetMaterial(sceneLook);
     look.BG_Rend = &background;
     look.PlantStand1_Rend = &stand1;
     look.PlantStand2_Rend = &stand2;
+    look.Hanger_Rend = &hanger;
     look.RollerMaterial = std::make_shared<Material>("Roller");
     EnvColor mode1;
     mode1.BackgroundMaterial = std::make_shared<Material>("Desert");
     mode1.PlantStandMaterial = std::make_shared<Material>("Sand");
+    mode1.HangerMaterial = std::make_shared<Material>("Driftwood");
     mode1.RollerColor = {0.5f, 0.25f, 0.0f, 1.0f};
     look.envcolor = {EnvColor{}, mode1};
     world.FlushCreated();
@@ -85,6 +88,7 @@ TEST_F(WorldEffectsTest, ModeLookAppliesAfterThreeSeconds) {
     EXPECT_EQ(background.GetMaterial(), mode1.BackgroundMaterial);
     EXPECT_EQ(stand1.GetMaterial(), mode1.PlantStandMaterial);
     EXPECT_EQ(stand2.GetMaterial(), mode1.PlantStandMaterial);
+    EXPECT_EQ(hanger.GetMaterial(), mode1.HangerMaterial);
     EXPECT_EQ(look.RollerMaterial->GetColor(), mode1.RollerColor);
 }
 

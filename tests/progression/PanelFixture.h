@@ -11,6 +11,7 @@
 #include "money/SaveLoad.h"
 #include "platform/Animator.h"
 #include "platform/Application.h"
+#include "platform/Body.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -76,10 +77,22 @@ class PanelTest : public ::testing::Test {
         apiary = &apiaryObj.Add<ProcessManager>();
         for (int hives : hivesPerMode) {
             HivesClass set;
+            set.EvnObject = &world.Create("Surroundings", &apiaryObj);
             for (int h = 0; h < hives; ++h)
                 set.HivePoints.emplace_back(world.Create("Hive", &apiaryObj));
             apiary->hiveclass.push_back(set);
         }
+        // The queens and their eggs, so a hire drops an egg as it does in the scene.
+        for (bool left : {true, false}) {
+            SceneObject& egg = world.Create("Egg", &apiaryObj);
+            egg.Add<Body>().isKinematic = true;
+            egg.SetActive(false);
+            (left ? apiary->LeftQueenEge : apiary->RightQueenEge) = &egg;
+            (left ? apiary->LeftQueenBee : apiary->RightQueenBee) = &world.Create("Queen", &apiaryObj);
+            (left ? apiary->LeftQueenParticlePoint : apiary->RightQueenPartilePoint) =
+                &world.Create("HatchEffectPoint", &apiaryObj);
+        }
+        apiary->NewBeeInstantiateParticle = [](SceneObject& effect) { effect.name = "HatchEffect"; };
 
         SceneObject& panel = world.Create("Panel");
         manager = &panel.Add<CurrencyManager>();
