@@ -28,9 +28,6 @@ CurrencyManager* CurrencyManager::Instance = nullptr;
 namespace {
 const StaticReset resetInstance{[] { CurrencyManager::Instance = nullptr; }};
 
-constexpr int MaxPlants = 18;
-constexpr int MaxFlowerSum = 54;
-
 int Mode() {
     return ModeState::CurrentMode;
 }
@@ -150,16 +147,15 @@ bool CurrencyManager::SpeedBelowCap(float level, float cap) {
 }
 
 void CurrencyManager::AddSpeed() {
-    const int mode = Mode();
-    const std::string price = CurrencyData::GetPrice(Record().SpeedUpgrade, mode);
-    if (SpeedBelowCap(Preferences::Instance().SpeedLevel(), Requirement().SpeedMaxLevel)) {
+    const UpgradeEntry& row = RowOf(Upgrade::Speed);
+    const std::string price = PriceOf(row);
+    if (!row.atCap(*this)) {
         if (Pay(price)) {
-            CurrencyData::SetPrice(Record().SpeedUpgrade, mode, AdvancedPrice(price));
-            SaveLoad::SaveProgress();
+            AdvancePrice(row, price);
             if (auto* apiary = GetWorld().FindComponent<ProcessManager>()) apiary->ChangeSpeed(0.1f);
             Preferences prefs = Preferences::Instance();
             prefs.SetTotalSpeedLevel(prefs.TotalSpeedLevel() + 0.1f);
-            SetText(Speedtxt, Short(CurrencyData::GetPrice(Record().SpeedUpgrade, mode)));
+            ShowPrice(row);
         }
         CheckBtnStatus();
     }
@@ -167,16 +163,16 @@ void CurrencyManager::AddSpeed() {
 }
 
 void CurrencyManager::AddEarning() {
-    const int mode = Mode();
-    const std::string price = CurrencyData::GetPrice(Record().EarningUpgrade, mode);
-    if (Preferences::Instance().EarningLevel() < Requirement().EarningMaxLevel) {
+    const UpgradeEntry& row = RowOf(Upgrade::Earning);
+    const std::string price = PriceOf(row);
+    if (!row.atCap(*this)) {
         if (Pay(price)) {
+            // The step of this purchase's price already counts the raised earning.
             Preferences prefs = Preferences::Instance();
             prefs.SetPerHeadEarn(prefs.PerHeadEarn() + PerheadEarningAdd);
             prefs.SetEarningLevel(prefs.EarningLevel() + 1);
-            CurrencyData::SetPrice(Record().EarningUpgrade, mode, AdvancedPrice(price));
-            SaveLoad::SaveProgress();
-            SetText(Earningtxt, Short(CurrencyData::GetPrice(Record().EarningUpgrade, mode)));
+            AdvancePrice(row, price);
+            ShowPrice(row);
         }
         CheckBtnStatus();
     } else {
@@ -186,19 +182,19 @@ void CurrencyManager::AddEarning() {
 }
 
 void CurrencyManager::AddHiring() {
-    const int mode = Mode();
-    const std::string price = CurrencyData::GetPrice(Record().HiringUpgrade, mode);
+    const UpgradeEntry& row = RowOf(Upgrade::Hiring);
+    const std::string price = PriceOf(row);
     const Preferences prefs = Preferences::Instance();
-    if (prefs.BeeCount() < HiveCount() / 2) {
+    if (!row.atCap(*this)) {
         if (prefs.BeeCount() < 2 * (prefs.FlowerLevel() + prefs.PlantLevel())) {
             if (Pay(price)) {
+                // The step of this purchase's price already counts the new bee.
                 Preferences raised = Preferences::Instance();
                 raised.SetBeeCount(raised.BeeCount() + 1);
                 raised.SetTotalBeeCount(raised.TotalBeeCount() + 1);
                 if (ProcessManager* apiary = Apiary()) apiary->NewBee();
-                CurrencyData::SetPrice(Record().HiringUpgrade, mode, AdvancedPrice(price));
-                SaveLoad::SaveProgress();
-                SetText(Hiringtxt, Short(CurrencyData::GetPrice(Record().HiringUpgrade, mode)));
+                AdvancePrice(row, price);
+                ShowPrice(row);
             }
             CheckBtnStatus();
         } else {
@@ -215,20 +211,19 @@ void CurrencyManager::AddHiring() {
 }
 
 void CurrencyManager::AddPlant() {
-    const int mode = Mode();
-    const std::string price = CurrencyData::GetPrice(Record().PlantPrice, mode);
-    if (Preferences::Instance().PlantLevel() <= MaxPlants - 1) {
+    const UpgradeEntry& row = RowOf(Upgrade::Plant);
+    const std::string price = PriceOf(row);
+    if (!row.atCap(*this)) {
         if (Pay(price)) {
-            CurrencyData::SetPrice(Record().PlantPrice, mode, AdvancedPrice(price));
-            SaveLoad::SaveProgress();
+            AdvancePrice(row, price);
             Preferences prefs = Preferences::Instance();
             prefs.SetPlantLevel(prefs.PlantLevel() + 1);
             SetFill(PlantFillBr, static_cast<float>(prefs.PlantLevel()) / MaxPlants);
-            SetText(Planttxt, Short(CurrencyData::GetPrice(Record().PlantPrice, mode)));
+            ShowPrice(row);
             SetFill(FlowerFillBar,
                     static_cast<float>(prefs.FlowerLevel() + prefs.PlantLevel()) / MaxFlowerSum);
             if (ProcessManager* apiary = Apiary()) apiary->BuyNewPlant();
-            SetText(Flowertxt, Short(CurrencyData::GetPrice(Record().FlowerPrice, mode)));
+            ShowPrice(RowOf(Upgrade::Flower));
         }
         CheckBtnStatus();
     }
@@ -238,19 +233,19 @@ void CurrencyManager::AddPlant() {
 }
 
 void CurrencyManager::AddFlower() {
-    const int mode = Mode();
-    const std::string price = CurrencyData::GetPrice(Record().FlowerPrice, mode);
+    const UpgradeEntry& row = RowOf(Upgrade::Flower);
+    const std::string price = PriceOf(row);
     const Preferences prefs = Preferences::Instance();
+    // Two flowers per plant: below the cap, but only where a plant has room.
     if (prefs.FlowerLevel() < 2 * prefs.PlantLevel()) {
         if (Pay(price)) {
-            CurrencyData::SetPrice(Record().FlowerPrice, mode, AdvancedPrice(price));
-            SaveLoad::SaveProgress();
+            AdvancePrice(row, price);
             Preferences raised = Preferences::Instance();
             raised.SetFlowerLevel(raised.FlowerLevel() + 1);
             SetFill(FlowerFillBar,
                     static_cast<float>(raised.FlowerLevel() + raised.PlantLevel()) / MaxFlowerSum);
             if (ProcessManager* apiary = Apiary()) apiary->BuyNewFlower();
-            SetText(Flowertxt, Short(CurrencyData::GetPrice(Record().FlowerPrice, mode)));
+            ShowPrice(row);
         }
         CheckBtnStatus();
     } else {
@@ -258,6 +253,37 @@ void CurrencyManager::AddFlower() {
         StartSequence(PlantPanelButtonTimeDelay(), "PlantPanelButtonTimeDelay");
     }
     ShowFlower();
+}
+
+// ---- Steps the five share ----
+
+std::string CurrencyManager::PriceOf(const UpgradeEntry& row) {
+    return CurrencyData::GetPrice(Record().*row.prices, Mode());
+}
+
+void CurrencyManager::AdvancePrice(const UpgradeEntry& row, std::string_view price) {
+    CurrencyData::SetPrice(Record().*row.prices, Mode(), AdvancedPrice(price));
+    SaveLoad::SaveProgress();
+}
+
+void CurrencyManager::ShowPrice(const UpgradeEntry& row) {
+    SetText(this->*row.priceLabel, Short(PriceOf(row)));
+}
+
+void CurrencyManager::ShowRow(const UpgradeEntry& row, std::string levelText, bool atCap) {
+    SetText(this->*row.levelLabel, std::move(levelText));
+    if (atCap) {
+        done_[row.Index()] = true;
+        SetMax(this->*row.priceLabel);
+        SetActive(this->*row.tick, true);
+        if (row.HasExtras()) {
+            SetFill(this->*row.bar, 1.0f);
+            SetInteractable(this->*row.buyButton, false);
+            SetInteractable(this->*row.adButton, false);
+            SetAdAnimation(this->*row.adButton, false);
+        }
+    }
+    CheckBtnStatus();
 }
 
 Sequence CurrencyManager::PlantPanelButtonTimeDelay() {
@@ -332,13 +358,8 @@ void CurrencyManager::SpinWheelWatchAdFunction() {
 // ---- Panel display ----
 
 void CurrencyManager::ShowPriceText() {
-    const CurrencyData& record = Record();
-    const int mode = Mode();
-    SetText(Speedtxt, Short(CurrencyData::GetPrice(record.SpeedUpgrade, mode)));
-    SetText(Earningtxt, Short(CurrencyData::GetPrice(record.EarningUpgrade, mode)));
-    SetText(Hiringtxt, Short(CurrencyData::GetPrice(record.HiringUpgrade, mode)));
-    SetText(Planttxt, Short(CurrencyData::GetPrice(record.PlantPrice, mode)));
-    SetText(Flowertxt, Short(CurrencyData::GetPrice(record.FlowerPrice, mode)));
+    for (const UpgradeEntry& row : UpgradeRows)
+        ShowPrice(row);
 }
 
 void CurrencyManager::ShowCurrency() {
@@ -346,83 +367,41 @@ void CurrencyManager::ShowCurrency() {
 }
 
 void CurrencyManager::ShowSpeed() {
+    const UpgradeEntry& row = RowOf(Upgrade::Speed);
     Preferences prefs = Preferences::Instance();
     const float cap = Requirement().SpeedMaxLevel;
-    if (SpeedBelowCap(prefs.SpeedLevel(), cap)) {
-        SetText(SpeedTextShow, "x" + NumberFormat::Fixed(prefs.SpeedLevel(), 1));
-    } else {
-        speedDone = true;
-        prefs.SetSpeedLevel(cap);
-        SetText(SpeedTextShow, "x" + NumberFormat::Fixed(cap, 0));
-        SetMax(Speedtxt);
-        SetActive(SpeedBtnTickImage, true);
-    }
-    CheckBtnStatus();
+    const bool atCap = row.atCap(*this);
+    if (atCap) prefs.SetSpeedLevel(cap);
+    ShowRow(row, "x" + (atCap ? NumberFormat::Fixed(cap, 0) : NumberFormat::Fixed(prefs.SpeedLevel(), 1)),
+            atCap);
 }
 
 void CurrencyManager::ShowHiringCount() {
+    const UpgradeEntry& row = RowOf(Upgrade::Hiring);
     const int bees = Preferences::Instance().BeeCount();
-    const int capacity = HiveCount() / 2;
-    SetText(HiringTextShow, std::to_string(bees) + " / " + std::to_string(capacity));
-    if (bees >= capacity) {
-        hireDone = true;
-        SetMax(Hiringtxt);
-        SetActive(HireBtnTickImage, true);
-    }
-    CheckBtnStatus();
+    ShowRow(row, std::to_string(bees) + " / " + std::to_string(HiveCount() / 2), row.atCap(*this));
 }
 
 void CurrencyManager::ShowEarnCount() {
-    const int level = Preferences::Instance().EarningLevel();
-    SetText(EarnTextShow, "lvl " + std::to_string(level));
-    if (level >= Requirement().EarningMaxLevel) {
-        earnDone = true;
-        SetMax(Earningtxt);
-        SetActive(EarBtnTickImage, true);
-    }
-    CheckBtnStatus();
+    const UpgradeEntry& row = RowOf(Upgrade::Earning);
+    ShowRow(row, "lvl " + std::to_string(Preferences::Instance().EarningLevel()), row.atCap(*this));
 }
 
 void CurrencyManager::ShowPlant() {
+    const UpgradeEntry& row = RowOf(Upgrade::Plant);
     Preferences prefs = Preferences::Instance();
-    if (prefs.PlantLevel() < MaxPlants) {
-        SetText(PlantTextShow, std::to_string(prefs.PlantLevel()));
-    } else {
-        plantDone = true;
-        prefs.SetPlantLevel(MaxPlants);
-        SetFill(PlantFillBr, 1.0f);
-        SetText(PlantTextShow, std::to_string(MaxPlants));
-        SetMax(Planttxt);
-        SetActive(plantTickImage, true);
-        SetInteractable(plantAdButton, false);
-        SetInteractable(plantBuyBtn, false);
-        if (Animator* animator = AnimatorOf(plantAdButton)) {
-            animator->SetBool(AnimatorFlag::Stop, true);
-            animator->SetBool(AnimatorFlag::Play, false);
-        }
-    }
-    CheckBtnStatus();
+    const bool atCap = row.atCap(*this);
+    if (atCap) prefs.SetPlantLevel(MaxPlants);
+    ShowRow(row, std::to_string(prefs.PlantLevel()), atCap);
 }
 
 void CurrencyManager::ShowFlower() {
+    const UpgradeEntry& row = RowOf(Upgrade::Flower);
     Preferences prefs = Preferences::Instance();
-    if (prefs.FlowerLevel() + prefs.PlantLevel() < MaxFlowerSum) {
-        SetText(FlowerTextShow, std::to_string(prefs.FlowerLevel() + prefs.PlantLevel()));
-    } else {
-        flowerDone = true;
-        prefs.SetFlowerLevel(MaxFlowerSum);
-        SetFill(FlowerFillBar, 1.0f);
-        SetText(FlowerTextShow, std::to_string(MaxFlowerSum));
-        SetMax(Flowertxt);
-        SetActive(flowerTickImage, true);
-        SetInteractable(flowerBuyBtn, false);
-        SetInteractable(flowerBuyAdBtn, false);
-        if (Animator* animator = AnimatorOf(flowerBuyAdBtn)) {
-            animator->SetBool(AnimatorFlag::Play, false);
-            animator->SetBool(AnimatorFlag::Stop, true);
-        }
-    }
-    CheckBtnStatus();
+    const bool atCap = row.atCap(*this);
+    // At the cap the flower level itself is stored as 54, which the label shows.
+    if (atCap) prefs.SetFlowerLevel(MaxFlowerSum);
+    ShowRow(row, std::to_string(atCap ? MaxFlowerSum : prefs.FlowerLevel() + prefs.PlantLevel()), atCap);
 }
 
 void CurrencyManager::CheckBtnStatus() {
@@ -432,27 +411,18 @@ void CurrencyManager::CheckBtnStatus() {
 }
 
 void CurrencyManager::SetButtonStates() {
-    const CurrencyData& record = Record();
-    const int mode = Mode();
-    auto enough = [&](const std::vector<std::string>& prices) {
-        return CurrencyData::Covers(Money, CurrencyData::GetPrice(prices, mode));
-    };
-    SetInteractable(speedBtn, enough(record.SpeedUpgrade) && !speedDone);
-    SetInteractable(earnBtn, enough(record.EarningUpgrade) && !earnDone);
-    SetInteractable(hireBtn, enough(record.HiringUpgrade) && !hireDone);
-    const bool plantOpen = enough(record.PlantPrice) && !plantDone;
-    SetInteractable(plantAdButton, plantOpen);
-    SetInteractable(plantBuyBtn, plantOpen);
-    SetInteractable(plantMainBtn, plantOpen);
-    const bool flowerOpen = enough(record.FlowerPrice) && !flowerDone;
-    SetInteractable(flowerMainBtn, flowerOpen);
-    SetInteractable(flowerBuyAdBtn, flowerOpen);
-    SetInteractable(flowerBuyBtn, flowerOpen);
-    SetAdAnimation(plantAdButton, plantOpen);
-    SetAdAnimation(flowerBuyAdBtn, flowerOpen);
-    const bool plantBuyable = plantBuyBtn ? plantBuyBtn->interactable : plantOpen;
-    const bool flowerBuyable = flowerBuyBtn ? flowerBuyBtn->interactable : flowerOpen;
-    SetActive(PlantShakeImage, plantBuyable || flowerBuyable);
+    bool plantOrFlowerBuyable = false;
+    for (const UpgradeEntry& row : UpgradeRows) {
+        const bool open = CurrencyData::Covers(Money, PriceOf(row)) && !done_[row.Index()];
+        const Ref<Button>& buy = this->*row.buyButton;
+        SetInteractable(buy, open);
+        if (!row.HasExtras()) continue;
+        SetInteractable(this->*row.mainButton, open);
+        SetInteractable(this->*row.adButton, open);
+        SetAdAnimation(this->*row.adButton, open);
+        plantOrFlowerBuyable = plantOrFlowerBuyable || (buy ? buy->interactable : open);
+    }
+    SetActive(PlantShakeImage, plantOrFlowerBuyable);
 }
 
 void CurrencyManager::TextUpdate() {

@@ -5,6 +5,7 @@
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
 #include "progression/EachModeDetailClass.h"
+#include "progression/UpgradeEntry.h"
 
 #include <array>
 #include <string>
@@ -23,6 +24,14 @@ class TextLabel;
 
 class CurrencyManager : public Behaviour {
   public:
+    /// Plants a mode holds.
+    static constexpr int MaxPlants = 18;
+    /// Flowers and plants a mode holds together.
+    static constexpr int MaxFlowerSum = 54;
+    /// The five upgrade rows in the panel's order.
+    static const std::array<UpgradeEntry, 5> UpgradeRows;
+    static const UpgradeEntry& RowOf(Upgrade upgrade);
+
     /// Goal display of the current mode.
     Ref<SceneObject> ModeRequirementObj;
     /// Added to the per-head earning by each earning upgrade. Default 50.
@@ -111,6 +120,10 @@ class CurrencyManager : public Behaviour {
     /// Whether a speed level may still be raised: below the cap by more than float drift.
     static bool SpeedBelowCap(float level, float cap);
 
+    /// Sets the handles of one upgrade row. The scene's builder wires every row through
+    /// here; a handle the row has but `handles` lacks is a builder's mistake.
+    void WireUpgradeRow(const UpgradeEntry& row, const UpgradeRowHandles& handles);
+
     /// Refreshes the panel whenever `money` changes and the speed display whenever
     /// `apiary` raises the speed. The scene calls it once when it wires its managers.
     void ListenTo(CurrencyManagerScript& money, ProcessManager& apiary);
@@ -166,11 +179,11 @@ class CurrencyManager : public Behaviour {
     void Reset();
 
     // Read-only views of the private state (display of the sim, tests).
-    bool HireDone() const { return hireDone; }
-    bool SpeedDone() const { return speedDone; }
-    bool EarnDone() const { return earnDone; }
-    bool PlantDone() const { return plantDone; }
-    bool FlowerDone() const { return flowerDone; }
+    bool HireDone() const { return done_[RowOf(Upgrade::Hiring).Index()]; }
+    bool SpeedDone() const { return done_[RowOf(Upgrade::Speed).Index()]; }
+    bool EarnDone() const { return done_[RowOf(Upgrade::Earning).Index()]; }
+    bool PlantDone() const { return done_[RowOf(Upgrade::Plant).Index()]; }
+    bool FlowerDone() const { return done_[RowOf(Upgrade::Flower).Index()]; }
     int OfferValue() const { return value; }
     const std::string& ExtraBeeOfferAmount() const { return extrabeeamount; }
 
@@ -192,15 +205,21 @@ class CurrencyManager : public Behaviour {
     static std::string AdvancedPrice(std::string_view price);
     /// Pays `price` for a purchase: true exactly when the money covered it and was spent.
     bool Pay(std::string_view price);
+    /// The row's price in the current mode.
+    static std::string PriceOf(const UpgradeEntry& row);
+    /// Stores the row's price advanced from `price` and saves.
+    void AdvancePrice(const UpgradeEntry& row, std::string_view price);
+    /// The short form of the row's price on its price label.
+    void ShowPrice(const UpgradeEntry& row);
+    /// The row's level text; at the cap also "MAX", the tick and, on the plant and flower
+    /// rows, a full bar and closed buttons. Then the whole refresh.
+    void ShowRow(const UpgradeEntry& row, std::string levelText, bool atCap);
     void GoalRefresh();
     void SetModeFillBar();
     void SetButtonStates();
 
-    bool hireDone = false;
-    bool speedDone = false;
-    bool earnDone = false;
-    bool plantDone = false;
-    bool flowerDone = false;
+    /// Per row: the cap has been reached and shown.
+    std::array<bool, 5> done_{};
     /// Coin amount of the current extra-bee offer.
     std::string extrabeeamount;
     /// The random pick of the last coin offer (0 to 2).

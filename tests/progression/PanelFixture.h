@@ -1,6 +1,7 @@
 // A game scene cut down to the upgrade panel: the money owner, the price sheet, an apiary
 // manager with hive points per mode, the effect table and a CurrencyManager whose labels,
-// buttons and panels are made here. Memory storage, stepped at 60 frames a second.
+// buttons and panels are made here, the upgrade rows wired from the panel's own table. Memory storage,
+// stepped at 60 frames a second.
 #pragma once
 #include "apiary/ParticleClassScript.h"
 #include "apiary/ProcessManager.h"
@@ -100,21 +101,23 @@ class PanelTest : public ::testing::Test {
         m.processmanager = apiary;
         m.ListenTo(money, *apiary);
         m.ModeRequirement = requirements;
-        auto label = [&](const char* name) {
+        auto label = [&](const std::string& name) {
             return Ref<TextLabel>(&world.Create(name, &panel).Add<TextLabel>());
         };
-        auto image = [&](const char* name) { return Ref<Image>(&world.Create(name, &panel).Add<Image>()); };
-        auto object = [&](const char* name, bool active) {
+        auto image = [&](const std::string& name) {
+            return Ref<Image>(&world.Create(name, &panel).Add<Image>());
+        };
+        auto object = [&](const std::string& name, bool active) {
             SceneObject& o = world.Create(name, &panel);
             o.SetActive(active);
             return Ref<SceneObject>(&o);
         };
-        auto button = [&](const char* name) {
+        auto button = [&](const std::string& name) {
             SceneObject& o = world.Create(name, &panel);
             o.Add<Animator>();
             return Ref<Button>(&o.Add<Button>());
         };
-        auto animator = [&](const char* name) {
+        auto animator = [&](const std::string& name) {
             return Ref<Animator>(&world.Create(name, &panel).Add<Animator>());
         };
         m.ModeRequirementObj = object("ModeRequirementObj", false);
@@ -134,33 +137,20 @@ class PanelTest : public ::testing::Test {
         m.NextModeLevelRequirementText = label("NextLevel");
         m.NextModeAmountRequirementText = label("NextAmount");
         m.ConverteCashText = label("Cash");
-        m.Speedtxt = label("Speedtxt");
-        m.Earningtxt = label("Earningtxt");
-        m.Hiringtxt = label("Hiringtxt");
-        m.Planttxt = label("Planttxt");
-        m.Flowertxt = label("Flowertxt");
-        m.SpeedTextShow = label("SpeedTextShow");
-        m.HiringTextShow = label("HiringTextShow");
-        m.EarnTextShow = label("EarnTextShow");
-        m.PlantTextShow = label("PlantTextShow");
-        m.FlowerTextShow = label("FlowerTextShow");
-        m.speedBtn = button("speedBtn");
-        m.earnBtn = button("earnBtn");
-        m.hireBtn = button("hireBtn");
-        m.plantMainBtn = button("plantMainBtn");
-        m.plantBuyBtn = button("plantBuyBtn");
-        m.plantAdButton = button("plantAdButton");
-        m.flowerMainBtn = button("flowerMainBtn");
-        m.flowerBuyAdBtn = button("flowerBuyAdBtn");
-        m.flowerBuyBtn = button("flowerBuyBtn");
-        m.SpeedBtnTickImage = object("SpeedTick", false);
-        m.EarBtnTickImage = object("EarnTick", false);
-        m.HireBtnTickImage = object("HireTick", false);
-        m.plantTickImage = object("PlantTick", false);
-        m.flowerTickImage = object("FlowerTick", false);
+        for (const UpgradeEntry& row : CurrencyManager::UpgradeRows) {
+            const std::string name(row.name);
+            UpgradeRowHandles handles{.price = label(name + "Price"),
+                                      .level = label(name + "Level"),
+                                      .buy = button(name + "Buy"),
+                                      .tick = object(name + "Tick", false)};
+            if (row.HasExtras()) {
+                handles.main = button(name + "Main");
+                handles.ad = button(name + "Ad");
+                handles.bar = image(name + "Bar");
+            }
+            m.WireUpgradeRow(row, handles);
+        }
         m.PlantShakeImage = object("PlantShake", false);
-        m.FlowerFillBar = image("FlowerFillBar");
-        m.PlantFillBr = image("PlantFillBr");
         m.CashRequiredObj = object("CashRequiredObj", false);
         m.CashRequiredText = label("CashRequiredText");
         m.HivesCountText = label("HivesCountText");
