@@ -9,6 +9,9 @@
 #include "progression/CurrencyManager.h"
 #include "scenes/InterfacePieces.h"
 
+#include <string>
+#include <vector>
+
 namespace buzz {
 
 using namespace InterfaceStyle;
@@ -74,29 +77,6 @@ AdExtras AddAdExtras(const UpgradeRow& row, Listener buy) {
     return {plus, ad, bar};
 }
 
-void WireRows(CurrencyManager& currency, const UpgradePanel& panel) {
-    currency.Speedtxt = &panel.speed.price;
-    currency.Earningtxt = &panel.earning.price;
-    currency.Hiringtxt = &panel.hiring.price;
-    currency.Planttxt = &panel.plant.price;
-    currency.Flowertxt = &panel.flower.price;
-    currency.SpeedTextShow = &panel.speed.level;
-    currency.EarnTextShow = &panel.earning.level;
-    currency.HiringTextShow = &panel.hiring.level;
-    currency.PlantTextShow = &panel.plant.level;
-    currency.FlowerTextShow = &panel.flower.level;
-    currency.speedBtn = &panel.speed.buy;
-    currency.earnBtn = &panel.earning.buy;
-    currency.hireBtn = &panel.hiring.buy;
-    currency.plantBuyBtn = &panel.plant.buy;
-    currency.flowerBuyBtn = &panel.flower.buy;
-    currency.SpeedBtnTickImage = &panel.speed.tick;
-    currency.EarBtnTickImage = &panel.earning.tick;
-    currency.HireBtnTickImage = &panel.hiring.tick;
-    currency.plantTickImage = &panel.plant.tick;
-    currency.flowerTickImage = &panel.flower.tick;
-}
-
 // A pulsing badge on the seam of the plant and flower rows, left of their bars.
 SceneObject& BuildShakeBadge(SceneObject& panel) {
     SceneObject& shake = UiKit::Panel(
@@ -114,25 +94,26 @@ UpgradePanel BuildUpgradePanel(SceneObject& main, CurrencyManager& currency) {
     const Ref<CurrencyManager> cm(&currency);
     SceneObject& panel = UiKit::Panel(main, "UpgradePanel",
                                       Stretch{.max = {1.0f, 0.0f}, .insetMax = {0.0f, -610.0f}}, PanelColor);
-    const UpgradeRow speed = BuildRow(panel, "Speed", 0, "Speed", Call(cm, &CurrencyManager::AddSpeed));
-    const UpgradeRow earning =
-        BuildRow(panel, "Earning", 1, "Earning", Call(cm, &CurrencyManager::AddEarning));
-    const UpgradeRow hiring = BuildRow(panel, "Hiring", 2, "Hire Bee", Call(cm, &CurrencyManager::AddHiring));
-    const UpgradeRow plant = BuildRow(panel, "Plant", 3, "Plant", Call(cm, &CurrencyManager::AddPlant));
-    const UpgradeRow flower = BuildRow(panel, "Flower", 4, "Flower", Call(cm, &CurrencyManager::AddFlower));
-    const AdExtras plantExtras = AddAdExtras(plant, Call(cm, &CurrencyManager::AddPlant));
-    const AdExtras flowerExtras = AddAdExtras(flower, Call(cm, &CurrencyManager::AddFlower));
-    currency.plantMainBtn = &plantExtras.plus;
-    currency.plantAdButton = &plantExtras.watchAd;
-    currency.PlantFillBr = &plantExtras.bar;
-    currency.flowerMainBtn = &flowerExtras.plus;
-    currency.flowerBuyAdBtn = &flowerExtras.watchAd;
-    currency.FlowerFillBar = &flowerExtras.bar;
-    currency.PlantPanelButton = plantExtras.plus.Object().Get<Animator>();
-    currency.PlantButtonAnim = flowerExtras.plus.Object().Get<Animator>();
-    const UpgradePanel built{panel, speed, earning, hiring, plant, flower, BuildShakeBadge(panel)};
-    WireRows(currency, built);
-    return built;
+    std::vector<UpgradeRow> rows;
+    rows.reserve(CurrencyManager::UpgradeRows.size());
+    for (const UpgradeEntry& entry : CurrencyManager::UpgradeRows)
+        rows.push_back(BuildRow(panel, std::string(entry.name), static_cast<int>(entry.Index()),
+                                std::string(entry.title), Call(cm, entry.purchase)));
+    for (const UpgradeEntry& entry : CurrencyManager::UpgradeRows) {
+        const UpgradeRow& row = rows[entry.Index()];
+        UpgradeRowHandles handles{
+            .price = &row.price, .level = &row.level, .buy = &row.buy, .tick = &row.tick};
+        if (entry.HasExtras()) {
+            const AdExtras extras = AddAdExtras(row, Call(cm, entry.purchase));
+            handles.main = &extras.plus;
+            handles.ad = &extras.watchAd;
+            handles.bar = &extras.bar;
+        }
+        currency.WireUpgradeRow(entry, handles);
+    }
+    currency.PlantPanelButton = currency.plantMainBtn->Object().Get<Animator>();
+    currency.PlantButtonAnim = currency.flowerMainBtn->Object().Get<Animator>();
+    return {panel, std::move(rows), BuildShakeBadge(panel)};
 }
 
 } // namespace buzz

@@ -1,7 +1,9 @@
-// The upgrade panel at the bottom: five rows (speed, earning, hiring, plant, flower), each
-// with its title, level, price, buy button and tick; the plant and flower rows also carry
-// a "+" button, a watch-ad button and a bar, and a badge on their seam.
+// The upgrade panel at the bottom: one row per entry of the panel's table of upgrades
+// (speed, earning, hiring, plant, flower), each with its title, level, price, buy button
+// and tick; the plant and flower rows also carry a "+" button, a watch-ad button and a
+// bar, and a badge on their seam. Every row is wired through the table.
 #pragma once
+#include <vector>
 
 namespace buzz {
 
@@ -21,7 +23,8 @@ struct UpgradeRow {
 
 struct UpgradePanel {
     SceneObject& panel;
-    UpgradeRow speed, earning, hiring, plant, flower;
+    /// In the order of the panel's table of upgrades.
+    std::vector<UpgradeRow> rows;
     /// "A plant or a flower can be bought".
     SceneObject& shake;
 };
