@@ -35,7 +35,8 @@ class Reader {
     int Int(const json& object, const std::string& key, const std::string& where, int min) {
         const json* value = Field(object, key, where);
         if (!value) return min;
-        if (!value->is_number_integer() || value->get<long long>() < min || value->get<long long>() > 1000000) {
+        if (!value->is_number_integer() || value->get<long long>() < min ||
+            value->get<long long>() > 1000000) {
             Fail(where + "." + key, "not a whole number of at least " + std::to_string(min));
             return min;
         }
@@ -46,16 +47,17 @@ class Reader {
         if (value && !value->is_string()) Fail(where + "." + key, "not a text");
         return value && value->is_string() ? value->get<std::string>() : std::string();
     }
-    template <int N>
-    glm::vec<N, float> Vector(const json& value, const std::string& where) {
+    template <int N> glm::vec<N, float> Vector(const json& value, const std::string& where) {
         glm::vec<N, float> out(0.0f);
         if (!value.is_array() || value.size() != N) {
             Fail(where, "needs " + std::to_string(N) + " numbers");
             return out;
         }
         for (int i = 0; i < N; ++i) {
-            if (!value[i].is_number()) Fail(where, "needs numbers");
-            else out[i] = value[i].get<float>();
+            if (!value[i].is_number())
+                Fail(where, "needs numbers");
+            else
+                out[i] = value[i].get<float>();
         }
         return out;
     }
@@ -69,7 +71,8 @@ class Reader {
             Fail(where, "needs a list of at least " + std::to_string(min) + " points");
             return out;
         }
-        for (size_t i = 0; i < value.size(); ++i) out.push_back(Vector<3>(value[i], where + "[" + std::to_string(i) + "]"));
+        for (size_t i = 0; i < value.size(); ++i)
+            out.push_back(Vector<3>(value[i], where + "[" + std::to_string(i) + "]"));
         return out;
     }
     GameContent::Sides SidePoints(const json& object, const std::string& key, const std::string& where) {
@@ -141,7 +144,8 @@ void ReadLayout(Reader& in, const json& layout, GameContent& out) {
     out.centers = in.SideLists(layout, "centers", where, 0);
     out.backCenters = in.SideLists(layout, "backCenters", where, 0);
     if (const json* routes = in.Field(layout, "routes", where)) {
-        if (!routes->is_array() || routes->empty()) in.Fail("layout.routes", "needs at least one route");
+        if (!routes->is_array() || routes->empty())
+            in.Fail("layout.routes", "needs at least one route");
         else
             for (size_t i = 0; i < routes->size(); ++i)
                 out.routes.push_back(in.Points((*routes)[i], "layout.routes[" + std::to_string(i) + "]", 2));
@@ -157,7 +161,8 @@ void ReadLayout(Reader& in, const json& layout, GameContent& out) {
         out.jarLine.exit = in.Point(*jar, "exit", at);
         out.jarLine.fracJourney = static_cast<float>(in.Number(*jar, "fracJourney", at));
         if (out.jarLine.fracJourney <= 0.0f) in.Fail(at + ".fracJourney", "must be positive");
-        if (const json* coins = in.Field(*jar, "coinSpawns", at)) out.jarLine.coinSpawns = in.Points(*coins, at + ".coinSpawns", 1);
+        if (const json* coins = in.Field(*jar, "coinSpawns", at))
+            out.jarLine.coinSpawns = in.Points(*coins, at + ".coinSpawns", 1);
         out.jarLine.dropFlightSeconds = static_cast<float>(in.Number(*jar, "dropFlightSeconds", at));
         if (out.jarLine.dropFlightSeconds <= 0.0f) in.Fail(at + ".dropFlightSeconds", "must be positive");
     }
@@ -221,7 +226,11 @@ std::optional<GameContent> GameContent::Load(const TextResources& texts, std::st
         return std::nullopt;
     }
     std::optional<GameContent> content = Parse(*text, error);
-    if (!content) error = "modes.json: " + error;
+    if (!content) {
+        error = "modes.json: " + error;
+        return content;
+    }
+    content->offers = OfferContent::Load(texts);
     return content;
 }
 

@@ -3,6 +3,7 @@
 // missing file gives an error text, never a half-read record.
 #pragma once
 #include "platform/Color.h"
+#include "scenes/OfferContent.h"
 
 #include <glm/glm.hpp>
 #include <optional>
@@ -62,6 +63,8 @@ struct GameContent {
     SideLists hiveSlots;
     JarLine jarLine;
     Camera camera;
+    /// From content/offers.json.
+    OfferContent offers;
 
     /// Number of plants the game can plant.
     static constexpr int PlantCount = 18;
@@ -72,7 +75,7 @@ struct GameContent {
 
     /// Parses a modes text; on failure nothing, and `error` says what and where.
     static std::optional<GameContent> Parse(std::string_view text, std::string& error);
-    /// Loads the text resource "modes".
+    /// Loads the text resources "modes" and "offers".
     static std::optional<GameContent> Load(const TextResources& texts, std::string& error);
 };
 

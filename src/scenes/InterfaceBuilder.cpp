@@ -3,6 +3,7 @@
 #include "platform/Canvas.h"
 #include "platform/World.h"
 #include "progression/CurrencyManager.h"
+#include "scenes/GameContent.h"
 #include "scenes/GamePlayManagers.h"
 #include "scenes/GoalBuilder.h"
 #include "scenes/InterfacePieces.h"
@@ -38,11 +39,11 @@ void InterfaceBuilder::Build(World& world, const GameContent& content, const Gam
     BuildSideButtons(main, modeScreen, settings, m);
     BuildUpgradePanel(main, *m.currency);
 
-    BuildLevelUp(canvas, topBar, m);
+    BuildLevelUp(canvas, topBar, content.offers.levelUp, m);
     BuildNextMode(canvas, m);
     BuildModeSelection(modeScreen, content, *m.modeSelect);
     BuildStore(canvas, m);
-    BuildExtraBeeOffer(canvas, topBar.offerBlocker, m);
+    BuildExtraBeeOffer(canvas, topBar.offerBlocker, content.offers.extraBee, m);
     BuildSettings(settings, *m.currency);
     BuildLoadingPanels(canvas, m);
 }

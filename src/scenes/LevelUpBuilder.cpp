@@ -79,7 +79,10 @@ SceneObject& BuildCollectButton(SceneObject& top, const LevelUpPanel& panel, Sce
 
 } // namespace
 
-LevelUp BuildLevelUp(SceneObject& canvas, const TopBar& topBar, const GamePlayManagers& m) {
+LevelUp BuildLevelUp(SceneObject& canvas, const TopBar& topBar, const OfferContent::LevelUp& offer,
+                     const GamePlayManagers& m) {
+    m.exp->MultiplyBuyAmount = offer.cashPrice;
+    m.exp->MultiplyValue = offer.cashMultiplier;
     const LevelUpPanel panel = BuildPanel(canvas, topBar.levelUpBlocker, *m.exp);
     SceneObject& collect = BuildCollectButton(topBar.bar, panel, topBar.levelUpBlocker, m);
     return {panel.panel, panel.closeButton, collect};

@@ -2,6 +2,7 @@
 // the panel it opens (the reward, collect, collect twice for an ad, collect several times
 // for cash, close).
 #pragma once
+#include "scenes/OfferContent.h"
 
 namespace buzz {
 
@@ -16,6 +17,8 @@ struct LevelUp {
     SceneObject& collectButton;
 };
 
-LevelUp BuildLevelUp(SceneObject& canvas, const TopBar& topBar, const GamePlayManagers& managers);
+/// `offer` sets the cash price and the multiplier of the cash-paid collection.
+LevelUp BuildLevelUp(SceneObject& canvas, const TopBar& topBar, const OfferContent::LevelUp& offer,
+                     const GamePlayManagers& managers);
 
 } // namespace buzz

@@ -19,7 +19,8 @@ Store BuildStore(SceneObject& canvas, const GamePlayManagers& m) {
     return {store};
 }
 
-ExtraBeeOffer BuildExtraBeeOffer(SceneObject& canvas, SceneObject& blocker, const GamePlayManagers& m) {
+ExtraBeeOffer BuildExtraBeeOffer(SceneObject& canvas, SceneObject& blocker,
+                                 const OfferContent::ExtraBee& offerContent, const GamePlayManagers& m) {
     CurrencyManager& currency = *m.currency;
     SceneObject& offer = Modal(canvas, "ExtraBeePanel", "Lucky Bee!");
     const Box icon{.offset = {0.0f, 250.0f}, .size = {200.0f, 200.0f}};
@@ -33,11 +34,13 @@ ExtraBeeOffer BuildExtraBeeOffer(SceneObject& canvas, SceneObject& blocker, cons
         &Action(offer, "WatchAdButton", Box{.offset = {0.0f, -100.0f}, .size = {500.0f, 130.0f}}, "WATCH AD",
                 AdColor, nullptr)
              .Object();
-    SceneObject& cash =
-        Action(offer, "CashButton", Box{.offset = {0.0f, -260.0f}, .size = {500.0f, 130.0f}}, "10 CASH", Gold,
-               Call(Ref<CurrencyManager>(&currency),
-                    [](CurrencyManager& manager) { manager.ExtraBeeBuyThroughCash("10"); }))
-            .Object();
+    SceneObject& cash = Action(offer, "CashButton", Box{.offset = {0.0f, -260.0f}, .size = {500.0f, 130.0f}},
+                               offerContent.cashPrice + " CASH", Gold,
+                               Call(Ref<CurrencyManager>(&currency),
+                                    [price = offerContent.cashPrice](CurrencyManager& manager) {
+                                        manager.ExtraBeeBuyThroughCash(price);
+                                    }))
+                            .Object();
     const Listener hideOffer = SetShown(&offer, false), hideBlocker = SetShown(&blocker, false);
     CloseButton(offer, [=] {
         hideOffer();

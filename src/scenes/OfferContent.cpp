@@ -1,0 +1,128 @@
+#include "scenes/OfferContent.h"
+
+#include "platform/Log.h"
+#include "platform/TextResources.h"
+
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+#include <nlohmann/json.hpp>
+
+namespace buzz {
+
+namespace {
+
+using nlohmann::json;
+
+// Reads one section's entries, noting each problem with its key path; a wrong entry
+// leaves the value it would have filled alone.
+class SectionReader {
+  public:
+    SectionReader(const json& section, std::string path, std::vector<std::string>& problems)
+        : section_(section), path_(std::move(path)), problems_(problems) {}
+
+    /// Notes every key of the section that is not among `known`.
+    void OnlyKeys(std::initializer_list<std::string_view> known) {
+        for (const auto& [key, value] : section_.items())
+            if (std::find(known.begin(), known.end(), key) == known.end()) Problem(key, "unknown key");
+    }
+    /// A whole amount of money of at least 1: digits without leading zeros.
+    void Money(std::string_view key, std::string& out) {
+        const json* value = Entry(key);
+        if (!value) return;
+        const std::string text = value->is_string() ? value->get<std::string>() : std::string();
+        const bool digits =
+            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (text.empty() || !digits || text[0] == '0')
+            return Problem(key, "needs a money text of digits without leading zeros, at least \"1\"");
+        out = text;
+    }
+    void Count(std::string_view key, int min, int max, int& out) {
+        const json* value = Entry(key);
+        if (!value) return;
+        if (!value->is_number_integer() || value->get<long long>() < min || value->get<long long>() > max)
+            return Problem(key,
+                           "needs a whole number from " + std::to_string(min) + " to " + std::to_string(max));
+        out = value->get<int>();
+    }
+
+  private:
+    const json* Entry(std::string_view key) {
+        const auto found = section_.find(key);
+        if (found != section_.end()) return &*found;
+        Problem(key, "missing");
+        return nullptr;
+    }
+    void Problem(std::string_view key, const std::string& what) {
+        problems_.push_back(path_ + "." + std::string(key) + ": " + what);
+    }
+
+    const json& section_;
+    std::string path_;
+    std::vector<std::string>& problems_;
+};
+
+void ReadExtraBee(SectionReader in, OfferContent::ExtraBee& out) {
+    in.OnlyKeys({"cashPrice"});
+    in.Money("cashPrice", out.cashPrice);
+}
+
+void ReadLevelUp(SectionReader in, OfferContent::LevelUp& out) {
+    in.OnlyKeys({"cashPrice", "cashMultiplier"});
+    in.Money("cashPrice", out.cashPrice);
+    in.Count("cashMultiplier", 1, 100, out.cashMultiplier);
+}
+
+// The file's sections, each read by its own function over its part of the record.
+void ReadSections(const json& root, std::vector<std::string>& problems, OfferContent& offers) {
+    struct Section {
+        std::string_view name;
+        std::function<void(SectionReader)> read;
+    };
+    const Section sections[] = {
+        {"extraBee", [&](SectionReader in) { ReadExtraBee(in, offers.extraBee); }},
+        {"levelUp", [&](SectionReader in) { ReadLevelUp(in, offers.levelUp); }},
+    };
+    for (const auto& [key, value] : root.items())
+        if (std::none_of(std::begin(sections), std::end(sections),
+                         [&](const Section& s) { return s.name == key; }))
+            problems.push_back(key + ": unknown key");
+    for (const Section& section : sections) {
+        const std::string name(section.name);
+        const auto found = root.find(name);
+        if (found == root.end())
+            problems.push_back(name + ": missing");
+        else if (!found->is_object())
+            problems.push_back(name + ": needs an object");
+        else
+            section.read(SectionReader(*found, name, problems));
+    }
+}
+
+} // namespace
+
+OfferContent OfferContent::Parse(std::string_view text, std::vector<std::string>& problems) {
+    OfferContent offers;
+    const json root = json::parse(text, nullptr, false);
+    if (root.is_discarded() || !root.is_object()) {
+        problems.push_back("not a JSON object");
+        return offers;
+    }
+    ReadSections(root, problems, offers);
+    return offers;
+}
+
+OfferContent OfferContent::Load(const TextResources& texts) {
+    const std::optional<std::string> text = texts.Load("offers");
+    if (!text) {
+        Log::Warning("The content file \"offers.json\" is missing: every offer keeps its default");
+        return {};
+    }
+    std::vector<std::string> problems;
+    OfferContent offers = Parse(*text, problems);
+    for (const std::string& problem : problems)
+        Log::Warning("offers.json: " + problem + "; the default stays");
+    return offers;
+}
+
+} // namespace buzz

@@ -1,0 +1,35 @@
+// What content/offers.json holds: the prices, amounts and durations of the offers the
+// scene sets up. Each section lists its keys once; a wrong or unknown entry is reported
+// with its key path and the entry keeps the game's own default.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace buzz {
+
+class TextResources;
+
+struct OfferContent {
+    struct ExtraBee {
+        /// Cash (money string) that buys the lucky bee's reward without an ad. Default "10".
+        std::string cashPrice = "10";
+    };
+    struct LevelUp {
+        /// Cash (money string) of the multiplied level-up collection. Default "20".
+        std::string cashPrice = "20";
+        /// Times the reward is paid for that cash. Default 3.
+        int cashMultiplier = 3;
+    };
+
+    ExtraBee extraBee;
+    LevelUp levelUp;
+
+    /// Reads an offers text over the defaults; every problem goes to `problems` as
+    /// "key.path: what".
+    static OfferContent Parse(std::string_view text, std::vector<std::string>& problems);
+    /// Loads the text resource "offers", logging each problem as a warning.
+    static OfferContent Load(const TextResources& texts);
+};
+
+} // namespace buzz

@@ -1,0 +1,109 @@
+// The offers file: the shipped one reads cleanly; a wrong or unknown entry is reported with
+// its key path and keeps its default while every other entry still reads.
+#include "scenes/OfferContent.h"
+#include "platform/Log.h"
+#include "platform/TextResources.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+namespace buzz {
+
+namespace {
+
+// Every value differs from its default, so a defaulted entry shows.
+const nlohmann::json Fixture = {{"extraBee", {{"cashPrice", "7"}}},
+                                {"levelUp", {{"cashPrice", "30"}, {"cashMultiplier", 4}}}};
+
+std::string Joined(const std::vector<std::string>& problems) {
+    std::string out;
+    for (const std::string& problem : problems)
+        out += problem + "\n";
+    return out;
+}
+
+} // namespace
+
+TEST(OfferContentTest, ShippedOffersReadCleanly) {
+    std::vector<std::string> problems;
+    const OfferContent offers =
+        OfferContent::Parse(*DirectoryTextResources(BUZZ_CONTENT_DIR).Load("offers"), problems);
+    EXPECT_TRUE(problems.empty()) << Joined(problems);
+    EXPECT_EQ(offers.extraBee.cashPrice, "10");
+    EXPECT_EQ(offers.levelUp.cashPrice, "20");
+    EXPECT_EQ(offers.levelUp.cashMultiplier, 3);
+}
+
+TEST(OfferContentTest, EachBadEntryIsNamedAndKeepsItsDefault) {
+    const OfferContent defaults;
+    struct Case {
+        const char* pointer;
+        std::optional<nlohmann::json> value; // nothing: the key is removed
+        const char* problem;
+        std::string extraBeePrice, levelUpPrice;
+        int multiplier;
+    };
+    const std::string bee = "7", level = "30", beeDefault = defaults.extraBee.cashPrice,
+                      levelDefault = defaults.levelUp.cashPrice;
+    const int times = 4, timesDefault = defaults.levelUp.cashMultiplier;
+    const Case cases[] = {
+        {"/wheel", nlohmann::json::object(), "wheel: unknown key", bee, level, times},
+        {"/levelUp/bonus", 2, "levelUp.bonus: unknown key", bee, level, times},
+        {"/extraBee/cashPrice", 10, "extraBee.cashPrice: needs a money text", beeDefault, level, times},
+        {"/extraBee/cashPrice", "ten", "extraBee.cashPrice: needs a money text", beeDefault, level, times},
+        {"/extraBee/cashPrice", "0", "extraBee.cashPrice: needs a money text", beeDefault, level, times},
+        {"/levelUp/cashPrice", "030", "levelUp.cashPrice: needs a money text", bee, levelDefault, times},
+        {"/levelUp/cashPrice", "", "levelUp.cashPrice: needs a money text", bee, levelDefault, times},
+        {"/levelUp/cashMultiplier", 0, "levelUp.cashMultiplier: needs a whole number from 1", bee, level,
+         timesDefault},
+        {"/levelUp/cashMultiplier", 2.5, "levelUp.cashMultiplier: needs a whole number", bee, level,
+         timesDefault},
+        {"/levelUp/cashMultiplier", std::nullopt, "levelUp.cashMultiplier: missing", bee, level,
+         timesDefault},
+        {"/levelUp", 5, "levelUp: needs an object", bee, levelDefault, timesDefault},
+        {"/extraBee", std::nullopt, "extraBee: missing", beeDefault, level, times},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pointer);
+        nlohmann::json broken = Fixture;
+        const nlohmann::json::json_pointer at(c.pointer);
+        if (c.value)
+            broken[at] = *c.value;
+        else
+            broken[at.parent_pointer()].erase(at.back());
+        std::vector<std::string> problems;
+        const OfferContent offers = OfferContent::Parse(broken.dump(), problems);
+        ASSERT_EQ(problems.size(), 1u) << Joined(problems);
+        EXPECT_NE(problems[0].find(c.problem), std::string::npos) << problems[0];
+        EXPECT_EQ(offers.extraBee.cashPrice, c.extraBeePrice);
+        EXPECT_EQ(offers.levelUp.cashPrice, c.levelUpPrice);
+        EXPECT_EQ(offers.levelUp.cashMultiplier, c.multiplier);
+    }
+}
+
+TEST(OfferContentTest, ABrokenOrMissingFileIsLoggedAndEveryOfferKeepsItsDefault) {
+    struct Case {
+        std::optional<std::string> text;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {std::nullopt, "\"offers.json\" is missing"},
+        {"{\"extraBee\": [", "offers.json: not a JSON object"},
+        {"{\"extraBee\": {\"cashPrice\": \"00\"}, \"levelUp\": {\"cashPrice\": \"20\", \"cashMultiplier\": "
+         "3}}",
+         "offers.json: extraBee.cashPrice"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.warning);
+        MemoryTextResources texts;
+        if (c.text) texts.Set("offers", *c.text);
+        LogCapture log;
+        const OfferContent offers = OfferContent::Load(texts);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, c.warning));
+        EXPECT_EQ(offers.extraBee.cashPrice, OfferContent().extraBee.cashPrice);
+        EXPECT_EQ(offers.levelUp.cashMultiplier, OfferContent().levelUp.cashMultiplier);
+    }
+}
+
+} // namespace buzz
