@@ -5,6 +5,7 @@
 #include "money/CurrencyManagerScript.h"
 #include "money/Preferences.h"
 #include "money/SaveLoad.h"
+#include "platform/Assert.h"
 #include "platform/Log.h"
 #include "platform/StaticReset.h"
 #include "progression/Controls.h"
@@ -105,8 +106,9 @@ void EXPLevelScript::ConvertCurrencyFunction() {
 }
 
 void EXPLevelScript::MultiplierButtonActiveFunction() {
-    if (Button* button = ButtonOf(MultiplierButton))
-        button->interactable = CurrencyData::Covers(Record().Cash, MultiplyBuyAmount);
+    Button* button = ButtonOf(MultiplierButton);
+    BUZZ_ASSERT(button, "the scene gives the level-up its cash-paid collect button");
+    if (button) button->interactable = CurrencyData::Covers(Record().Cash, MultiplyBuyAmount);
 }
 
 } // namespace buzz

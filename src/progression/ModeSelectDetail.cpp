@@ -1,11 +1,12 @@
 #include "progression/ModeSelectDetail.h"
 
 #include "apiary/ProcessManager.h"
-#include "platform/World.h"
 #include "platform/Application.h"
+#include "platform/Assert.h"
 #include "platform/Log.h"
 #include "platform/NumberFormat.h"
 #include "platform/UiRect.h"
+#include "platform/World.h"
 #include "progression/Controls.h"
 #include "progression/ModeDetail.h"
 
@@ -29,6 +30,7 @@ Button* BackgroundButton(const ModeDetail& detail) {
 }
 
 void ShowLoadingBar(const Ref<SceneObject>& panel) {
+    BUZZ_ASSERT(panel, "the scene gives the mode selection its loading panel");
     if (!panel) return;
     panel->SetActive(true);
     SceneObject* bar = panel->FindChild("LoadingBarBG/Image");
