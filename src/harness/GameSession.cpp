@@ -1,5 +1,6 @@
 #include "harness/GameSession.h"
 
+#include "harness/HeadlessFrontEnd.h"
 #include "platform/Log.h"
 #include "platform/UiEvents.h"
 #include "platform/UiRect.h"
@@ -20,14 +21,7 @@ GameSession::GameSession(SessionSettings settings) : settings_(std::move(setting
         Log::Warning("Frame rate must be positive; using 60");
         settings_.fps = 60.0;
     }
-    if (settings_.app.memoryStorage) {
-        data_ = std::make_shared<MemoryDataFolder>();
-        preferences_ = std::make_shared<MemoryPreferenceStore>();
-    } else {
-        data_ = std::make_shared<DiskDataFolder>(settings_.app.dataDir);
-        preferences_ = std::make_shared<FilePreferenceStore>(*data_);
-    }
-    clock_ = std::make_shared<ManualClock>(StartMoment());
+    port_ = std::make_unique<HeadlessFrontEnd>(settings_.app, StartMoment());
     Start();
 }
 
@@ -36,7 +30,7 @@ GameSession::~GameSession() {
 }
 
 bool GameSession::Start() {
-    app_ = std::make_unique<Application>(settings_.app, data_, preferences_, clock_);
+    app_ = StartApplication(*port_, settings_.app);
     if (settings_.texts) app_->SetTexts(settings_.texts());
     std::optional<std::string> first =
         settings_.install ? settings_.install(*app_) : std::optional<std::string>();
@@ -49,15 +43,14 @@ bool GameSession::Start() {
 }
 
 void GameSession::SyncClock() {
-    clock_->Set(StartMoment() + TimeSpan::FromSeconds(SceneSeconds() + clockJumps_));
+    port_->RunClock().Set(StartMoment() + TimeSpan::FromSeconds(SceneSeconds() + clockJumps_));
 }
 
 void GameSession::StepFrames(long frames) {
     if (!app_) return;
     World& world = app_->GetWorld();
     for (long i = 0; i < frames; ++i) {
-        world.Step(FrameStep());
-        world.GetInput().EndFrame();
+        PlayFrame(*port_, world, FrameStep());
         ++frames_;
         SyncClock();
     }

@@ -13,6 +13,8 @@
 
 namespace buzz {
 
+class HeadlessFrontEnd;
+
 struct SessionSettings {
     ApplicationSettings app;
     /// Frames per scene second. Default 60.
@@ -64,9 +66,7 @@ class GameSession {
     void SyncClock();
 
     SessionSettings settings_;
-    std::shared_ptr<DataFolder> data_;
-    std::shared_ptr<PreferenceStore> preferences_;
-    std::shared_ptr<ManualClock> clock_;
+    std::unique_ptr<HeadlessFrontEnd> port_;
     std::unique_ptr<Application> app_;
     long frames_ = 0;
     double clockJumps_ = 0.0;

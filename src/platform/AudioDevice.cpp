@@ -4,6 +4,19 @@
 
 namespace buzz {
 
+void SilentAudioDevice::Play(int voice, std::string_view, float, bool loop) {
+    Stop(voice);
+    if (loop) looping_.push_back(voice);
+}
+
+void SilentAudioDevice::Stop(int voice) {
+    looping_.erase(std::remove(looping_.begin(), looping_.end(), voice), looping_.end());
+}
+
+bool SilentAudioDevice::IsPlaying(int voice) const {
+    return std::find(looping_.begin(), looping_.end(), voice) != looping_.end();
+}
+
 void RecordingAudioDevice::AddClip(std::string_view clipId, std::vector<float>, int) {
     if (!HasClip(clipId)) clips_.emplace_back(clipId);
 }

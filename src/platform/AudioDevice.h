@@ -21,6 +21,20 @@ class AudioDevice {
     virtual void Vibrate() = 0;
 };
 
+/// Plays nothing, for a device with no sound output. It has no clock, so a one-shot is
+/// over at once and a looping voice plays until stopped.
+class SilentAudioDevice final : public AudioDevice {
+  public:
+    void AddClip(std::string_view, std::vector<float>, int) override {}
+    void Play(int voice, std::string_view clipId, float volume, bool loop) override;
+    void Stop(int voice) override;
+    bool IsPlaying(int voice) const override;
+    void Vibrate() override {}
+
+  private:
+    std::vector<int> looping_;
+};
+
 /// Keeps a list of everything asked of it. It has no clock, so a voice counts as
 /// playing from Play until Stop.
 class RecordingAudioDevice final : public AudioDevice {

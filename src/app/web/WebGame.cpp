@@ -106,10 +106,10 @@ void WebGame::StoreOpened(bool ok, const std::string& error) {
         static_cast<uint64_t>(emscripten_get_now() * 1000.0) ^ static_cast<uint64_t>(std::time(nullptr));
     auto data = std::make_shared<DiskDataFolder>(settings_.dataDir);
     data->SetOnChanged([this](std::string_view) { sync_.Request(); });
-    auto preferences = std::make_shared<FilePreferenceStore>(preferenceFolder_);
-    app_ = std::make_unique<Application>(settings, data, preferences, std::make_shared<SystemClock>());
-    app_->SetAudio(std::make_unique<WebAudioDevice>());
-    app_->SetUrls(std::make_unique<WebUrlOpener>());
+    data_ = data;
+    preferences_ = std::make_shared<FilePreferenceStore>(preferenceFolder_);
+    deviceClock_ = std::make_shared<SystemClock>();
+    app_ = StartApplication(*this, settings);
     World& world = app_->GetWorld();
     world.GetInput().platform = PagePlatform();
     const std::optional<std::string> first = GameScenes::Install(*app_);
@@ -121,6 +121,23 @@ void WebGame::StoreOpened(bool ok, const std::string& error) {
     input_.BeginFrame(world.GetInput());
     world.LoadScene(*first);
     state_ = State::Running;
+}
+
+std::unique_ptr<AudioDevice> WebGame::MakeAudio() {
+    return std::make_unique<WebAudioDevice>();
+}
+
+std::unique_ptr<UrlOpener> WebGame::MakeUrlOpener() {
+    return std::make_unique<WebUrlOpener>();
+}
+
+void WebGame::ReadInput(Input& input) {
+    input_.BeginFrame(input);
+}
+
+void WebGame::Present(World& world) {
+    drawer_.Build(world, list_);
+    renderer_.Draw(list_, input_.Pixels());
 }
 
 void WebGame::Fail(const std::string& message) {
@@ -156,11 +173,7 @@ void WebGame::Frame() {
     // Polled, since it is cheap: covers window resizes, rotation and zoom alike.
     Resize();
     World& world = app_->GetWorld();
-    input_.BeginFrame(world.GetInput());
-    world.Step(step);
-    world.GetInput().EndFrame();
-    drawer_.Build(world, list_);
-    renderer_.Draw(list_, input_.Pixels());
+    PlayFrame(*this, world, step);
     if (!shown_) {
         shown_ = true;
         js_page_ready();

@@ -9,6 +9,7 @@
 #include "LocalStorageFolder.h"
 #include "SaveSync.h"
 #include "platform/Application.h"
+#include "platform/FrontEnd.h"
 #include "render/DrawList.h"
 #include "render/GlyphAtlas.h"
 #include "render/SceneDrawer.h"
@@ -28,7 +29,7 @@ struct WebGameSettings {
     std::string storagePrefix = "buzzwork/";
 };
 
-class WebGame {
+class WebGame final : public FrontEnd {
   public:
     explicit WebGame(WebGameSettings settings = {});
     WebGame(const WebGame&) = delete;
@@ -38,6 +39,14 @@ class WebGame {
     bool Init();
     /// One animation frame.
     void Frame();
+
+    std::shared_ptr<DataFolder> Data() override { return data_; }
+    std::shared_ptr<PreferenceStore> Preferences() override { return preferences_; }
+    std::shared_ptr<DeviceClock> Clock() override { return deviceClock_; }
+    std::unique_ptr<AudioDevice> MakeAudio() override;
+    std::unique_ptr<UrlOpener> MakeUrlOpener() override;
+    void ReadInput(Input& input) override;
+    void Present(World& world) override;
 
   private:
     enum class State { Opening, Running, Failed };
@@ -55,6 +64,9 @@ class WebGame {
     BrowserFileStore store_;
     SaveSync sync_;
     LocalStorageFolder preferenceFolder_;
+    std::shared_ptr<DataFolder> data_;
+    std::shared_ptr<PreferenceStore> preferences_;
+    std::shared_ptr<DeviceClock> deviceClock_;
     std::unique_ptr<Application> app_;
     GlyphAtlas atlas_;
     GlRenderer renderer_;

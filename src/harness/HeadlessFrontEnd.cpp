@@ -1,0 +1,27 @@
+#include "harness/HeadlessFrontEnd.h"
+
+#include "platform/AudioDevice.h"
+#include "platform/UrlOpener.h"
+
+namespace buzz {
+
+HeadlessFrontEnd::HeadlessFrontEnd(const ApplicationSettings& settings, DateTime start)
+    : clock_(std::make_shared<ManualClock>(start)) {
+    if (settings.memoryStorage) {
+        data_ = std::make_shared<MemoryDataFolder>();
+        preferences_ = std::make_shared<MemoryPreferenceStore>();
+    } else {
+        data_ = std::make_shared<DiskDataFolder>(settings.dataDir);
+        preferences_ = std::make_shared<FilePreferenceStore>(*data_);
+    }
+}
+
+std::unique_ptr<AudioDevice> HeadlessFrontEnd::MakeAudio() {
+    return std::make_unique<RecordingAudioDevice>();
+}
+
+std::unique_ptr<UrlOpener> HeadlessFrontEnd::MakeUrlOpener() {
+    return std::make_unique<RecordingUrlOpener>();
+}
+
+} // namespace buzz

@@ -1,0 +1,42 @@
+// What a port of the game provides (the desktop window, the web page, the headless sim),
+// and the one frame every port plays. A port owns its loop; each pass of it is PlayFrame.
+#pragma once
+#include "platform/Application.h"
+
+#include <memory>
+
+namespace buzz {
+
+class AudioDevice;
+class Input;
+class UrlOpener;
+class World;
+
+class FrontEnd {
+  public:
+    virtual ~FrontEnd() = default;
+
+    /// Storage: the data folder of the saves and the preference store. A restart of the
+    /// application keeps the same ones.
+    virtual std::shared_ptr<DataFolder> Data() = 0;
+    virtual std::shared_ptr<PreferenceStore> Preferences() = 0;
+    /// The device clock (local date and time).
+    virtual std::shared_ptr<DeviceClock> Clock() = 0;
+    /// Sound output and vibration, one for each application.
+    virtual std::unique_ptr<AudioDevice> MakeAudio() = 0;
+    /// Opens web addresses in the device's browser, one for each application.
+    virtual std::unique_ptr<UrlOpener> MakeUrlOpener() = 0;
+
+    /// Fills the frame's input with what the device reported since the last frame.
+    virtual void ReadInput(Input& input) = 0;
+    /// Draws the world as it is now and shows the picture.
+    virtual void Present(World& world) = 0;
+};
+
+/// A new application on the port's storage, clock, sound and URL opener.
+std::unique_ptr<Application> StartApplication(FrontEnd& port, ApplicationSettings settings);
+
+/// One frame, the same on every port: the input, the scene's step of `seconds`, the picture.
+void PlayFrame(FrontEnd& port, World& world, double seconds);
+
+} // namespace buzz
