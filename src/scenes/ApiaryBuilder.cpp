@@ -11,20 +11,22 @@
 #include "apiary/ParticleClassScript.h"
 #include "apiary/ProcessManager.h"
 #include "platform/Animator.h"
+#include "platform/ArtNames.h"
 #include "platform/Body.h"
 #include "platform/Camera.h"
 #include "platform/Material.h"
+#include "platform/MaterialProperties.h"
 #include "platform/ParticleEffect.h"
 #include "platform/PathFollower.h"
 #include "platform/ShapeRenderer.h"
 #include "platform/Volume.h"
 #include "platform/World.h"
 #include "platform/WorldTextLabel.h"
+#include "presentation/HiveHoneyLook.h"
+#include "presentation/JarHoneyLook.h"
 #include "progression/EXPLevelScript.h"
 #include "scenes/GameContent.h"
 #include "scenes/GamePlayManagers.h"
-#include "presentation/HiveHoneyLook.h"
-#include "presentation/JarHoneyLook.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -43,7 +45,9 @@ constexpr Color BeeColor{1.0f, 0.85f, 0.2f, 1.0f};
 constexpr float JarEmptyLevel = 3.0f;
 constexpr float JarFullLevel = -1.9f;
 
-std::string Num(size_t i) { return std::to_string(i); }
+std::string Num(size_t i) {
+    return std::to_string(i);
+}
 
 /// The camera looks up at the apiary from below, so the tall layout fits a short strip of
 /// screen. Flat pictures turn to face it (a turn about X) and keep their proportions.
@@ -65,12 +69,12 @@ SceneObject& Marker(World& world, std::string name, SceneObject& parent, const g
     return object;
 }
 
-ShapeRenderer& Draw(SceneObject& object, Shape shape, const glm::vec3& size, std::shared_ptr<Material> material,
-                    std::string shapeName = {}) {
+ShapeRenderer& Draw(SceneObject& object, Shape shape, const glm::vec3& size,
+                    std::shared_ptr<Material> material, std::string_view shapeName = {}) {
     ShapeRenderer& renderer = object.Add<ShapeRenderer>();
     renderer.shape = shape;
     renderer.size = size;
-    renderer.shapeName = std::move(shapeName);
+    renderer.shapeName = shapeName;
     renderer.SetMaterial(std::move(material));
     return renderer;
 }
@@ -78,15 +82,17 @@ ShapeRenderer& Draw(SceneObject& object, Shape shape, const glm::vec3& size, std
 // The picture of an object on a child facing the camera, `lift` world units up the
 // screen from the object, so the object's own place and turn stay the game's. The lift
 // runs along the apiary's plane, so the picture keeps the depth of what it stands for.
-ShapeRenderer& Look(SceneObject& owner, const Facing& facing, std::string art, glm::vec2 size,
+ShapeRenderer& Look(SceneObject& owner, const Facing& facing, std::string_view art, glm::vec2 size,
                     std::shared_ptr<Material> material, float lift = 0.0f) {
     SceneObject& look = owner.GetWorld().Create("Look", &owner);
     look.transform.localRotation = facing.turn;
     look.transform.localPosition = {0.0f, lift / std::max(facing.Up().y, 0.1f), 0.0f};
-    return Draw(look, Shape::Named, glm::vec3(size, 0.1f), std::move(material), std::move(art));
+    return Draw(look, Shape::Named, glm::vec3(size, 0.1f), std::move(material), art);
 }
 
-std::shared_ptr<Material> Paint(std::string name, Color color) { return std::make_shared<Material>(std::move(name), color); }
+std::shared_ptr<Material> Paint(std::string name, Color color) {
+    return std::make_shared<Material>(std::move(name), color);
+}
 
 Template EffectTemplate(std::string name, float seconds) {
     return [name, seconds](SceneObject& root) {
@@ -107,7 +113,7 @@ Template BeeTemplate(std::shared_ptr<Material> bodyMaterial) {
         follower.orientToPath = true;
         BeeController& bee = root.Add<BeeController>();
         SceneObject& body = world.Create("Body", &root);
-        Draw(body, Shape::Named, {0.85f, 0.85f, 1.15f}, bodyMaterial, "bee");
+        Draw(body, Shape::Named, {0.85f, 0.85f, 1.15f}, bodyMaterial, ShapeName::Bee);
         SceneObject& trail1 = world.Create("TapTrail", &root);
         trail1.Add<ParticleEffect>().name = "TapTrail";
         trail1.Get<ParticleEffect>()->loop = true;
@@ -133,28 +139,32 @@ Template BeeTemplate(std::shared_ptr<Material> bodyMaterial) {
 std::vector<Ref<SceneObject>> Points(World& world, SceneObject& parent, const std::string& prefix,
                                      const std::vector<glm::vec3>& points) {
     std::vector<Ref<SceneObject>> out;
-    for (size_t i = 0; i < points.size(); ++i) out.emplace_back(&Marker(world, prefix + Num(i), parent, points[i]));
+    for (size_t i = 0; i < points.size(); ++i)
+        out.emplace_back(&Marker(world, prefix + Num(i), parent, points[i]));
     return out;
 }
 
 /// The mode being entered: its surroundings are drawn from the first frame.
 const EnvColor& CurrentLook(const EnvColorChangeScript& envColor) {
     const int mode = ProcessManager::CurrentMode;
-    const size_t index = mode >= 0 && static_cast<size_t>(mode) < envColor.envcolor.size() ? static_cast<size_t>(mode) : 0;
+    const size_t index =
+        mode >= 0 && static_cast<size_t>(mode) < envColor.envcolor.size() ? static_cast<size_t>(mode) : 0;
     return envColor.envcolor[index];
 }
 
 void BuildLooks(const GameContent& content, EnvColorChangeScript& envColor) {
-    const auto leftPlants = std::count_if(content.plants.begin(), content.plants.end(), [](const GameContent::Plant& p) { return p.left; });
+    const auto leftPlants = std::count_if(content.plants.begin(), content.plants.end(),
+                                          [](const GameContent::Plant& p) { return p.left; });
     for (const GameContent::Mode& mode : content.modes) {
         auto background = Paint(mode.name + " background", mode.background);
-        background->SetColor("_GroundColor", mode.ground);
-        background->SetFloat("_GroundLevel", -0.11f);
+        background->SetColor(MaterialProperty::GroundColor, mode.ground);
+        background->SetFloat(MaterialProperty::GroundLevel, -0.11f);
         envColor.envcolor.push_back(EnvColor{background, Paint(mode.name + " ground", mode.ground),
                                              Paint(mode.name + " plant stand", mode.plantStand),
                                              Paint(mode.name + " hanger", mode.hanger), mode.roller});
-        envColor.envcolor.back().PlantStandMaterial->SetFloat("_Rails", 1.0f);
-        envColor.envcolor.back().PlantStandMaterial->SetFloat("_Shelves", static_cast<float>(leftPlants));
+        envColor.envcolor.back().PlantStandMaterial->SetFloat(MaterialProperty::Rails, 1.0f);
+        envColor.envcolor.back().PlantStandMaterial->SetFloat(MaterialProperty::Shelves,
+                                                              static_cast<float>(leftPlants));
     }
 }
 
@@ -172,7 +182,7 @@ void BuildModes(World& world, SceneObject& apiary, const GameContent& content, c
             hive.transform.localScale = glm::vec3(0.3f);
             // Each hive fills on its own, so each has its own material.
             auto look = Paint("Hive", Colors::White);
-            Look(hive, facing, "hive", {1.4f, 1.05f}, look);
+            Look(hive, facing, ShapeName::Hive, {1.4f, 1.05f}, look);
             SceneObject& point = world.Create("Point", &hive);
             SceneObject& honey = world.Create("Honey", &point);
             honey.transform.localScale = {0.8f, 0.0f, 0.8f};
@@ -190,13 +200,15 @@ void BuildModes(World& world, SceneObject& apiary, const GameContent& content, c
 }
 
 // The stand of one side: a shelf whose boards sit under that side's pots.
-void BuildStand(World& world, SceneObject& apiary, const GameContent& content, const Facing& facing, bool left,
-                float potDrop, const std::shared_ptr<Material>& material, Ref<ShapeRenderer>& renderer) {
+void BuildStand(World& world, SceneObject& apiary, const GameContent& content, const Facing& facing,
+                bool left, float potDrop, const std::shared_ptr<Material>& material,
+                Ref<ShapeRenderer>& renderer) {
     std::vector<glm::vec3> places;
     for (const GameContent::Plant& plant : content.plants)
         if (plant.left == left) places.push_back(plant.position);
     if (places.size() < 2) return;
-    std::sort(places.begin(), places.end(), [&](const glm::vec3& a, const glm::vec3& b) { return facing.Height(a) < facing.Height(b); });
+    std::sort(places.begin(), places.end(),
+              [&](const glm::vec3& a, const glm::vec3& b) { return facing.Height(a) < facing.Height(b); });
     const float boards = static_cast<float>(places.size());
     const float pitch = (facing.Height(places.back()) - facing.Height(places.front())) / (boards - 1.0f);
     // Matches the shelf art: boards 0.35 / count thick, spread from the bottom to the top.
@@ -205,8 +217,10 @@ void BuildStand(World& world, SceneObject& apiary, const GameContent& content, c
     const float bottomBoardTop = facing.Height(places.front()) - potDrop;
     const float centre = bottomBoardTop - thick * halfHeight + halfHeight;
     // Placed behind the top plant, so every pot and flower draws over the stand.
-    SceneObject& stand = Marker(world, left ? "PlantStandLeft" : "PlantStandRight", apiary, places.back() + glm::vec3(0.0f, 0.0f, -1.0f));
-    renderer = &Look(stand, facing, "shelf", {2.1f, halfHeight * 2.0f}, material, centre - facing.Height(stand.transform.Position()));
+    SceneObject& stand = Marker(world, left ? "PlantStandLeft" : "PlantStandRight", apiary,
+                                places.back() + glm::vec3(0.0f, 0.0f, -1.0f));
+    renderer = &Look(stand, facing, ShapeName::Shelf, {2.1f, halfHeight * 2.0f}, material,
+                     centre - facing.Height(stand.transform.Position()));
 }
 
 void BuildPlants(World& world, SceneObject& apiary, const GameContent& content, const Facing& facing,
@@ -220,13 +234,14 @@ void BuildPlants(World& world, SceneObject& apiary, const GameContent& content, 
     for (size_t p = 0; p < content.plants.size(); ++p) {
         const GameContent::Plant& plant = content.plants[p];
         SceneObject& object = Marker(world, "Plant" + Num(p), plants, plant.position);
-        Look(object, facing, "plant", plantSize, leaves, plantLift);
+        Look(object, facing, ShapeName::Plant, plantSize, leaves, plantLift);
         PlantClass entry;
         entry.PlantObj = &object;
         for (size_t k = 0; k < content.flowerPlaces.size(); ++k) {
-            SceneObject& flower = Marker(world, "Flower" + Num(k), object, plant.position + content.flowerPlaces[k]);
+            SceneObject& flower =
+                Marker(world, "Flower" + Num(k), object, plant.position + content.flowerPlaces[k]);
             flower.tag = plant.left ? "LeftFlowers" : "RightFlowers";
-            Look(flower, facing, "flower", {0.85f, 0.85f}, bloom, -0.08f);
+            Look(flower, facing, ShapeName::Flower, {0.85f, 0.85f}, bloom, -0.08f);
             // Place 0 blooms with its plant; places 1 and 2 are the ones a player buys.
             if (k > 0) flower.SetActive(false);
             entry.FlowerObj.emplace_back(&flower);
@@ -248,7 +263,8 @@ void BuildPaths(World& world, SceneObject& apiary, const GameContent& content, P
     process.RBackCenterArr = Points(world, ways, "RightBackCenter", content.backCenters.right);
     for (size_t r = 0; r < content.routes.size(); ++r) {
         SceneObject& route = world.Create("Route" + Num(r), &ways);
-        process.wapPathclass.push_back(WayPathClass{WayPath(Points(world, route, "Point", content.routes[r]))});
+        process.wapPathclass.push_back(
+            WayPathClass{WayPath(Points(world, route, "Point", content.routes[r]))});
     }
 }
 
@@ -269,16 +285,17 @@ void BuildQueens(World& world, SceneObject& apiary, const GameContent& content, 
         // Each queen looks in towards the hives; bee art reads its heading from Forward.
         SceneObject& look = world.Create("Look", &queen);
         look.transform.SetLocalEulerAngles({0.0f, queenAt.x < 0.0f ? 90.0f : -90.0f, 0.0f});
-        Draw(look, Shape::Named, {1.4f, 1.4f, 1.9f}, queenMaterial, "queen");
+        Draw(look, Shape::Named, {1.4f, 1.4f, 1.9f}, queenMaterial, ShapeName::Queen);
         SceneObject& egg = Marker(world, side + "Egg", queens, queenAt);
-        Look(egg, facing, "egg", {0.5f, 0.65f}, eggMaterial);
+        Look(egg, facing, ShapeName::Egg, {0.5f, 0.65f}, eggMaterial);
         egg.Add<Body>().isKinematic = true;
         egg.SetActive(false);
         SceneObject& effectPoint = Marker(world, side + "HatchEffectPoint", queens, hatchAt);
         return std::tuple<SceneObject*, SceneObject*, SceneObject*>{&queen, &egg, &effectPoint};
     };
     auto [leftQueen, leftEgg, leftPoint] = makeSide("Left", content.queens.left, content.hatchPoints.left);
-    auto [rightQueen, rightEgg, rightPoint] = makeSide("Right", content.queens.right, content.hatchPoints.right);
+    auto [rightQueen, rightEgg, rightPoint] =
+        makeSide("Right", content.queens.right, content.hatchPoints.right);
     process.LeftQueenBee = leftQueen;
     process.RightQueenBee = rightQueen;
     process.LeftQueenEge = leftEgg;
@@ -293,15 +310,18 @@ void BuildConveyor(World& world, SceneObject& root, const GameContent::JarLine& 
     constexpr float jarHalfHeight = 1.0f, beltHeight = 0.6f;
     SceneObject& belt = Marker(world, "Conveyor", root, line.fill);
     envColor.RollerMaterial = Paint("Rollers", CurrentLook(envColor).RollerColor);
-    envColor.RollerMaterial->SetFloat("_Speed", 1.5f);
+    envColor.RollerMaterial->SetFloat(MaterialProperty::Speed, 1.5f);
     const float length = line.exit.x - line.entry.x + 3.0f;
     const float beltLift = -jarHalfHeight - beltHeight * 0.5f;
-    Look(belt, facing, "conveyor", {length, beltHeight}, envColor.RollerMaterial, beltLift);
+    Look(belt, facing, ShapeName::Conveyor, {length, beltHeight}, envColor.RollerMaterial, beltLift);
     const int rollers = 7;
     for (int r = 0; r < rollers; ++r) {
-        const float x = -length * 0.5f + 0.6f + (length - 1.2f) * static_cast<float>(r) / static_cast<float>(rollers - 1);
-        SceneObject& roller = Marker(world, "Roller" + std::to_string(r), belt, line.fill + glm::vec3(x, 0.0f, 0.05f));
-        Look(roller, facing, "roller", {0.62f, 0.62f}, envColor.RollerMaterial, beltLift - beltHeight * 0.5f);
+        const float x =
+            -length * 0.5f + 0.6f + (length - 1.2f) * static_cast<float>(r) / static_cast<float>(rollers - 1);
+        SceneObject& roller =
+            Marker(world, "Roller" + std::to_string(r), belt, line.fill + glm::vec3(x, 0.0f, 0.05f));
+        Look(roller, facing, ShapeName::Roller, {0.62f, 0.62f}, envColor.RollerMaterial,
+             beltLift - beltHeight * 0.5f);
     }
     conveyor.BeltAnimator = &belt.Add<Animator>();
 }
@@ -317,13 +337,13 @@ void BuildJarLine(World& world, SceneObject& apiary, const GameContent& content,
     conveyor.Position3 = &Marker(world, "Exit", root, line.exit);
 
     auto honey = Paint("JarHoney", HoneyColor);
-    honey->SetFloat("_FillAmount", JarEmptyLevel);
-    honey->SetFloat("_FillEmpty", JarEmptyLevel);
-    honey->SetFloat("_FillFull", JarFullLevel);
+    honey->SetFloat(MaterialProperty::FillAmount, JarEmptyLevel);
+    honey->SetFloat(MaterialProperty::FillEmpty, JarEmptyLevel);
+    honey->SetFloat(MaterialProperty::FillFull, JarFullLevel);
     auto makeJar = [&](const std::string& name) -> std::pair<SceneObject*, SceneObject*> {
         SceneObject& jar = Marker(world, name, root, line.entry);
         auto look = Paint(name + "Honey", HoneyColor);
-        Look(jar, facing, "jar", {1.6f, 2.0f}, look);
+        Look(jar, facing, ShapeName::Jar, {1.6f, 2.0f}, look);
         JarHoneyLook& level = jar.Add<JarHoneyLook>();
         level.fillPlace = conveyor.position2;
         level.filling = honey;
@@ -341,7 +361,7 @@ void BuildJarLine(World& world, SceneObject& apiary, const GameContent& content,
     conveyor.AlreadyFillJar2 = full2;
     // A plank over the filling place while the full jar moves on.
     SceneObject& block = Marker(world, "BlockHoney", root, line.fill + glm::vec3(0.0f, 2.0f, 0.0f));
-    Look(block, facing, "shelf", {2.2f, 0.3f}, CurrentLook(envColor).HangerMaterial);
+    Look(block, facing, ShapeName::Shelf, {2.2f, 0.3f}, CurrentLook(envColor).HangerMaterial);
     block.SetActive(false);
     conveyor.BlockHoney = &block;
     conveyor.fracJourney = line.fracJourney;
@@ -381,7 +401,7 @@ void BuildJarLine(World& world, SceneObject& apiary, const GameContent& content,
         drop.Get<HoneyDropMover>()->TravelTime = flight;
         // The drop's round shape stays for its size; the picture is an amber drop.
         if (auto* round = drop.Get<ShapeRenderer>()) round->enabled = false;
-        Look(drop, facing, "honeydrop", {0.5f, 0.65f}, Paint("HoneyDrop", Colors::White));
+        Look(drop, facing, ShapeName::HoneyDrop, {0.5f, 0.65f}, Paint("HoneyDrop", Colors::White));
     };
     process.DropParent = &popUps;
 }
@@ -391,7 +411,8 @@ void BuildSurroundings(World& world, SceneObject& apiary, const GameContent& con
     const EnvColor& look = CurrentLook(envColor);
     const glm::vec3 toEye = glm::normalize(content.camera.position - content.camera.lookAt);
     SceneObject& background = Marker(world, "Background", apiary, content.camera.lookAt - toEye * 30.0f);
-    envColor.BG_Rend = &Look(background, facing, "background", {60.0f, 48.0f}, look.BackgroundMaterial);
+    envColor.BG_Rend =
+        &Look(background, facing, ShapeName::Background, {60.0f, 48.0f}, look.BackgroundMaterial);
 
     // The beam the hives hang under, long enough for a queen on each end.
     float hivesTop = facing.Height(content.queens.left) - 1.0f;
@@ -401,7 +422,8 @@ void BuildSurroundings(World& world, SceneObject& apiary, const GameContent& con
     // Anchored at the queens, a little behind them, so they stand on it.
     const glm::vec3 beamAt(0.0f, content.queens.left.y, -0.5f);
     SceneObject& hanger = Marker(world, "Hanger", apiary, beamAt);
-    envColor.Hanger_Rend = &Look(hanger, facing, "shelf", {span, 0.4f}, look.HangerMaterial, hivesTop + 0.2f - facing.Height(beamAt));
+    envColor.Hanger_Rend = &Look(hanger, facing, ShapeName::Shelf, {span, 0.4f}, look.HangerMaterial,
+                                 hivesTop + 0.2f - facing.Height(beamAt));
 
     // Times of day: a tint over the backdrop, behind every other shape.
     SceneObject& rings = world.Create("Backgrounds", &apiary);

@@ -1,6 +1,7 @@
 #include "scenes/LoadingPanelBuilder.h"
 
 #include "apiary/ProcessManager.h"
+#include "platform/ArtNames.h"
 #include "platform/Image.h"
 #include "presentation/GamePlayLoadingPanelScript.h"
 #include "progression/ModeSelectDetail.h"
@@ -20,8 +21,8 @@ Image& HorizontalBar(SceneObject& parent, const UiPlace& place) {
 }
 
 LoadingPanel BuildLoadingPanel(SceneObject& canvas, std::string name) {
-    SceneObject& panel =
-        UiKit::Panel(canvas, std::move(name), Stretch{}, Color(0.98f, 0.85f, 0.4f, 1.0f), "Loading");
+    SceneObject& panel = UiKit::Panel(canvas, std::move(name), Stretch{}, Color(0.98f, 0.85f, 0.4f, 1.0f),
+                                      std::string(Picture::Loading));
     UiKit::Label(panel, "Title", Box{.offset = {0.0f, 200.0f}, .size = {900.0f, 120.0f}}, "Buzzwork", 96.0f,
                  Ink);
     SceneObject& background =
