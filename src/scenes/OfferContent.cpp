@@ -83,10 +83,12 @@ void ReadSections(const json& root, std::vector<std::string>& problems, OfferCon
         {"extraBee", [&](SectionReader in) { ReadExtraBee(in, offers.extraBee); }},
         {"levelUp", [&](SectionReader in) { ReadLevelUp(in, offers.levelUp); }},
     };
-    for (const auto& [key, value] : root.items())
+    for (const auto& entry : root.items()) {
+        const std::string& key = entry.key();
         if (std::none_of(std::begin(sections), std::end(sections),
                          [&](const Section& s) { return s.name == key; }))
             problems.push_back(key + ": unknown key");
+    }
     for (const Section& section : sections) {
         const std::string name(section.name);
         const auto found = root.find(name);
