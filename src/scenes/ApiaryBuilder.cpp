@@ -12,6 +12,7 @@
 #include "apiary/ProcessManager.h"
 #include "platform/Animator.h"
 #include "platform/ArtNames.h"
+#include "platform/Assert.h"
 #include "platform/Body.h"
 #include "platform/Camera.h"
 #include "platform/Material.h"
@@ -373,6 +374,7 @@ void BuildJarLine(World& world, SceneObject& apiary, const GameContent& content,
     volume.isTrigger = true;
     FillJarScript& jar = trigger.Add<FillJarScript>();
     jar.delivered.Add([xp = Ref<EXPLevelScript>(&exp)] {
+        BUZZ_ASSERT(xp, "a jar is delivered without the scene's experience manager");
         if (xp) xp->CalculateExpPointFunction(1);
     });
     SceneObject& coins = world.Create("CoinSpawns", &root);
@@ -400,7 +402,9 @@ void BuildJarLine(World& world, SceneObject& apiary, const GameContent& content,
         HoneyDropMover::BuildDrop(drop);
         drop.Get<HoneyDropMover>()->TravelTime = flight;
         // The drop's round shape stays for its size; the picture is an amber drop.
-        if (auto* round = drop.Get<ShapeRenderer>()) round->enabled = false;
+        ShapeRenderer* round = drop.Get<ShapeRenderer>();
+        BUZZ_ASSERT(round, "a honey drop is built without its round shape");
+        if (round) round->enabled = false;
         Look(drop, facing, ShapeName::HoneyDrop, {0.5f, 0.65f}, Paint("HoneyDrop", Colors::White));
     };
     process.DropParent = &popUps;
