@@ -1,10 +1,13 @@
 #include "GalleryScene.h"
 
 #include "platform/Animator.h"
+#include "platform/AnimatorFlags.h"
+#include "platform/ArtNames.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
+#include "platform/MaterialProperties.h"
 #include "platform/ShapeRenderer.h"
 #include "platform/TextLabel.h"
 #include "platform/UiRect.h"
@@ -29,7 +32,8 @@ SceneObject& NamedShape(World& w, std::string_view name, glm::vec3 at, glm::vec3
     return object;
 }
 
-SceneObject& Control(World& w, SceneObject& parent, std::string name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
+SceneObject& Control(World& w, SceneObject& parent, std::string name, glm::vec2 anchor, glm::vec2 at,
+                     glm::vec2 size) {
     SceneObject& object = w.Create(std::move(name), &parent);
     object.Add<UiRect>().Place(anchor, at, size);
     return object;
@@ -44,23 +48,25 @@ void GalleryScene::Register(World& world) {
         eye.transform.localPosition = {0.0f, 0.0f, -12.0f};
         eye.Add<Camera>().fieldOfView = 60.0f;
 
-        SceneObject& back = NamedShape(w, "background", {0, 0, 8}, {40, 40, 1});
+        SceneObject& back = NamedShape(w, ShapeName::Background, {0, 0, 8}, {40, 40, 1});
         auto backMaterial = back.Get<ShapeRenderer>()->GetMaterial();
-        backMaterial->SetColor("_Color", {0.56f, 0.83f, 1.0f, 1.0f});
-        backMaterial->SetColor("_GroundColor", {0.44f, 0.75f, 0.29f, 1.0f});
-        backMaterial->SetFloat("_GroundLevel", -0.15f);
+        backMaterial->SetColor(MaterialProperty::Color, {0.56f, 0.83f, 1.0f, 1.0f});
+        backMaterial->SetColor(MaterialProperty::GroundColor, {0.44f, 0.75f, 0.29f, 1.0f});
+        backMaterial->SetFloat(MaterialProperty::GroundLevel, -0.15f);
 
         const glm::vec3 sizes[] = {{0.8f, 0.5f, 1.1f}, {1.1f, 0.7f, 1.5f}, {1.8f, 1.8f, 1}, {1.6f, 2.0f, 1},
-                                   {1.0f, 1.6f, 1},   {0.5f, 0.7f, 1},   {0.5f, 0.7f, 1},  {1.2f, 1.6f, 1},
-                                   {4.0f, 0.6f, 1},   {0.6f, 0.6f, 1}};
+                                   {1.0f, 1.6f, 1},    {0.5f, 0.7f, 1},    {0.5f, 0.7f, 1}, {1.2f, 1.6f, 1},
+                                   {4.0f, 0.6f, 1},    {0.6f, 0.6f, 1}};
         int i = 0;
         for (std::string_view name : CartoonArt::Names()) {
-            if (name == "background") continue;
+            if (name == ShapeName::Background) continue;
             const float x = -3.0f + 3.0f * static_cast<float>(i % 3);
             const float y = 4.5f - 2.6f * static_cast<float>(i / 3);
             SceneObject& object = NamedShape(w, name, {x, y, 0}, sizes[i]);
-            if (name == "hive" || name == "jar") object.Get<ShapeRenderer>()->GetMaterial()->SetFloat("_FillAmount", 0.6f);
-            if (name == "bee" || name == "queen") object.transform.LookAt(object.transform.localPosition + glm::vec3(1, 0.3f, 0));
+            if (name == ShapeName::Hive || name == ShapeName::Jar)
+                object.Get<ShapeRenderer>()->GetMaterial()->SetFloat(MaterialProperty::FillAmount, 0.6f);
+            if (name == ShapeName::Bee || name == ShapeName::Queen)
+                object.transform.LookAt(object.transform.localPosition + glm::vec3(1, 0.3f, 0));
             SceneObject& label = w.Create(std::string(name) + " name");
             label.transform.localPosition = {x, y - 1.15f, 0};
             auto& text = label.Add<WorldTextLabel>();
@@ -74,12 +80,14 @@ void GalleryScene::Register(World& world) {
         canvasObject.Add<Canvas>();
         SceneObject& bar = Control(w, canvasObject, "TopBar", {0.5f, 1.0f}, {0, -70}, {1040, 120});
         bar.Add<Image>().color = {1.0f, 0.97f, 0.88f, 0.95f};
-        Control(w, bar, "Coin", {0, 0.5f}, {70, 0}, {80, 80}).Add<Image>().picture = "coin";
+        Control(w, bar, "Coin", {0, 0.5f}, {70, 0}, {80, 80}).Add<Image>().picture =
+            std::string(Picture::Coin);
         auto& money = Control(w, bar, "Money", {0, 0.5f}, {260, 0}, {280, 80}).Add<TextLabel>();
         money.text = "12.5K";
         money.fontSize = 60;
         money.color = {0.35f, 0.2f, 0.05f, 1};
-        Control(w, bar, "Cash", {0.5f, 0.5f}, {90, 0}, {80, 80}).Add<Image>().picture = "cash";
+        Control(w, bar, "Cash", {0.5f, 0.5f}, {90, 0}, {80, 80}).Add<Image>().picture =
+            std::string(Picture::Cash);
         auto& cash = Control(w, bar, "CashText", {0.5f, 0.5f}, {230, 0}, {180, 80}).Add<TextLabel>();
         cash.text = "250";
         cash.fontSize = 60;
@@ -96,10 +104,14 @@ void GalleryScene::Register(World& world) {
         int k = 0;
         for (std::string_view picture : PictureArt::Names()) {
             const float x = -480.0f + 80.0f * static_cast<float>(k++);
-            Control(w, canvasObject, std::string(picture), {0.5f, 0.0f}, {x + 0.0f, 420}, {70, 70}).Add<Image>().picture = std::string(picture);
+            Control(w, canvasObject, std::string(picture), {0.5f, 0.0f}, {x + 0.0f, 420}, {70, 70})
+                .Add<Image>()
+                .picture = std::string(picture);
         }
-        const auto makeButton = [&](std::string name, float x, std::string caption, bool interactable) -> SceneObject& {
-            SceneObject& object = Control(w, canvasObject, std::move(name), {0.5f, 0.0f}, {x, 230}, {440, 180});
+        const auto makeButton = [&](std::string name, float x, std::string caption,
+                                    bool interactable) -> SceneObject& {
+            SceneObject& object =
+                Control(w, canvasObject, std::move(name), {0.5f, 0.0f}, {x, 230}, {440, 180});
             object.Add<Image>().color = {0.36f, 0.74f, 0.3f, 1};
             object.Add<Button>().interactable = interactable;
             auto& label = Control(w, object, "Label", {0.5f, 0.5f}, {0, 0}, {400, 160}).Add<TextLabel>();
@@ -107,7 +119,7 @@ void GalleryScene::Register(World& world) {
             label.fontSize = 56;
             return object;
         };
-        makeButton("Buy", -240, "BUY\n1.2K", true).Add<Animator>().SetBool("Play", true);
+        makeButton("Buy", -240, "BUY\n1.2K", true).Add<Animator>().SetBool(AnimatorFlag::Play, true);
         makeButton("Locked", 240, "MAX", false);
     });
 }
