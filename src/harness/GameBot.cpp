@@ -1,13 +1,13 @@
 #include "harness/GameBot.h"
 
 #include "apiary/ProcessManager.h"
+#include "harness/GameSession.h"
+#include "harness/ObjectPath.h"
 #include "money/CurrencyData.h"
 #include "money/Preferences.h"
 #include "platform/Button.h"
 #include "progression/CurrencyManager.h"
 #include "scenes/GamePlayScene.h"
-#include "harness/GameSession.h"
-#include "harness/ObjectPath.h"
 
 namespace buzz {
 
@@ -23,9 +23,9 @@ bool Shown(const World& world, const std::string& path) {
     return object && object->ActiveInHierarchy();
 }
 
-// Money strings compare by length first: they carry no leading zeros.
+// Compared as the game compares a price with the money: by canonical value.
 bool Cheaper(const std::string& a, const std::string& b) {
-    return a.size() != b.size() ? a.size() < b.size() : a < b;
+    return !CurrencyData::Covers(a, b);
 }
 
 } // namespace
@@ -53,17 +53,21 @@ std::string GameBot::CheapestUpgrade() const {
         std::string price;
     };
     const Option options[] = {
-        {"Speed", prefs.SpeedLevel() < caps.SpeedMaxLevel && !manager->SpeedDone(), CurrencyData::GetPrice(record->SpeedUpgrade, mode)},
+        {"Speed", prefs.SpeedLevel() < caps.SpeedMaxLevel && !manager->SpeedDone(),
+         CurrencyData::GetPrice(record->SpeedUpgrade, mode)},
         {"Earning", prefs.EarningLevel() < caps.EarningMaxLevel && !manager->EarnDone(),
          CurrencyData::GetPrice(record->EarningUpgrade, mode)},
-        {"Hiring", bees < ProcessManager::Instance->BeeCapacity() && bees < 2 * (flowers + plants) && !manager->HireDone(),
+        {"Hiring",
+         bees < ProcessManager::Instance->BeeCapacity() && bees < 2 * (flowers + plants) &&
+             !manager->HireDone(),
          CurrencyData::GetPrice(record->HiringUpgrade, mode)},
         {"Plant", plants <= 17 && !manager->PlantDone(), CurrencyData::GetPrice(record->PlantPrice, mode)},
-        {"Flower", flowers < 2 * plants && !manager->FlowerDone(), CurrencyData::GetPrice(record->FlowerPrice, mode)},
+        {"Flower", flowers < 2 * plants && !manager->FlowerDone(),
+         CurrencyData::GetPrice(record->FlowerPrice, mode)},
     };
     const Option* best = nullptr;
     for (const Option& option : options)
-        if (option.open && CurrencyData::GreateNumberCheck(record->currencyValue, option.price) &&
+        if (option.open && CurrencyData::Covers(record->currencyValue, option.price) &&
             (!best || Cheaper(option.price, best->price)))
             best = &option;
     return best ? UpgradeRows + best->row + "/BuyButton" : std::string();
@@ -97,8 +101,10 @@ GameBot::Result GameBot::Play(std::optional<int> untilMode, double maxGameHours)
     while (session_.Started()) {
         const double played = session_.SceneSeconds() - begin;
         World& world = session_.GetWorld();
-        if (ProcessManager::CurrentMode != target) loadsAtChange.reset();
-        else if (!loadsAtChange) loadsAtChange = world.SceneLoadCount();
+        if (ProcessManager::CurrentMode != target)
+            loadsAtChange.reset();
+        else if (!loadsAtChange)
+            loadsAtChange = world.SceneLoadCount();
         const bool inTarget = loadsAtChange && world.SceneLoadCount() > *loadsAtChange &&
                               world.ActiveSceneName() == GamePlayScene::Name;
         if (inTarget && !enteredAt) enteredAt = played;

@@ -47,3 +47,20 @@ inline constexpr std::string_view ModeUnlocked = "ModeUnlocked";
 inline constexpr std::string_view Loading = "Loading";
 
 } // namespace buzz::Picture
+
+namespace buzz::EffectName {
+
+/// Coins flying out of a delivered drop; drawn in gold.
+inline constexpr std::string_view CoinBurst = "CoinBurst";
+inline constexpr std::string_view CashBurst = "CashBurst";
+inline constexpr std::string_view Fireworks = "Fireworks";
+inline constexpr std::string_view Confetti = "Confetti";
+/// A new bee hatching from its egg.
+inline constexpr std::string_view HatchEffect = "HatchEffect";
+inline constexpr std::string_view FullJar = "FullJar";
+inline constexpr std::string_view Sparkle = "Sparkle";
+/// Trails behind a bee that was tapped or boosted.
+inline constexpr std::string_view TapTrail = "TapTrail";
+inline constexpr std::string_view BoostTrail = "BoostTrail";
+
+} // namespace buzz::EffectName

@@ -28,6 +28,10 @@ const std::vector<std::string_view>& DrawnArts::WorldFlags() {
     return SceneDrawer::Flags();
 }
 
+const std::vector<std::string_view>& DrawnArts::Effects() {
+    return SceneDrawer::Effects();
+}
+
 const std::vector<std::string_view>& DrawnArts::ImageProperties() {
     return InterfaceDrawer::ImageProperties();
 }

@@ -1,6 +1,6 @@
 // What the renderer gives a look to, read from the very tables it draws by: the named
 // world shapes and the material properties each reads, the interface pictures, the
-// animator flags of the interface and of the world, and the properties of an interface
+// animator flags of the interface and of the world, the world effects, and the properties of an interface
 // image's material. A scene naming anything else asks for a look nothing draws.
 #pragma once
 #include <string_view>
@@ -18,6 +18,7 @@ class DrawnArts {
     static bool KnowsPicture(std::string_view picture);
     static const std::vector<std::string_view>& InterfaceFlags();
     static const std::vector<std::string_view>& WorldFlags();
+    static const std::vector<std::string_view>& Effects();
     static const std::vector<std::string_view>& ImageProperties();
 };
 

@@ -3,6 +3,7 @@
 #include "platform/Animator.h"
 #include "platform/AnimatorFlags.h"
 #include "platform/ArtNames.h"
+#include "platform/Assert.h"
 #include "platform/Camera.h"
 #include "platform/ParticleEffect.h"
 #include "platform/ShapeRenderer.h"
@@ -31,7 +32,31 @@ ScreenRect BoundsOf(const DrawList& list, size_t firstVertex) {
     return {lo, hi};
 }
 
-// A burst of dots flying out and fading over the effect's play; the name picks the colours.
+struct EffectLook {
+    std::string_view name;
+    Color inner, outer;
+};
+
+const Color Gold(1.0f, 0.8f, 0.2f, 1.0f), DeepGold(0.9f, 0.55f, 0.1f, 1.0f);
+const Color Pale(1.0f, 0.95f, 0.6f, 1.0f), Amber(1.0f, 0.7f, 0.3f, 1.0f);
+
+// Every effect the scene draws, with the two colours its dots alternate between.
+const EffectLook kEffects[] = {
+    {EffectName::CoinBurst, Gold, DeepGold}, {EffectName::CashBurst, Pale, Amber},
+    {EffectName::Fireworks, Pale, Amber},    {EffectName::Confetti, Pale, Amber},
+    {EffectName::HatchEffect, Pale, Amber},  {EffectName::FullJar, Pale, Amber},
+    {EffectName::Sparkle, Pale, Amber},      {EffectName::TapTrail, Pale, Amber},
+    {EffectName::BoostTrail, Pale, Amber},
+};
+
+const EffectLook& LookOf(std::string_view name) {
+    for (const EffectLook& look : kEffects)
+        if (look.name == name) return look;
+    BUZZ_ASSERT(false, "no look for the effect " + std::string(name));
+    return kEffects[std::size(kEffects) - 1];
+}
+
+// A burst of dots flying out and fading over the effect's play, in the colours of its look.
 void DrawEffect(const ParticleEffect& effect, const WorldProjector& projector, Painter& painter, double now) {
     const float t = static_cast<float>((now - effect.StartTime()) / std::max(effect.duration, 0.05f));
     const float phase = effect.loop ? t - std::floor(t) : std::clamp(t, 0.0f, 1.0f);
@@ -39,10 +64,9 @@ void DrawEffect(const ParticleEffect& effect, const WorldProjector& projector, P
     const ScreenPoint centre = projector.Project(origin);
     if (centre.depth <= 0.0f) return;
     const float unit = projector.PixelsPerUnit(origin);
-    const bool coins =
-        effect.name.find("Coin") != std::string::npos || effect.name.find("Money") != std::string::npos;
-    const Color a = coins ? Color(1.0f, 0.8f, 0.2f, 1.0f) : Color(1.0f, 0.95f, 0.6f, 1.0f);
-    const Color b = coins ? Color(0.9f, 0.55f, 0.1f, 1.0f) : Color(1.0f, 0.7f, 0.3f, 1.0f);
+    const EffectLook& look = LookOf(effect.name);
+    const Color a = look.inner;
+    const Color b = look.outer;
     const int count = 14;
     for (int i = 0; i < count; ++i) {
         const float seed =
@@ -117,6 +141,16 @@ void SceneDrawer::Build(World& world, DrawList& list) {
 
     std::erase_if(clocks_, [now](const auto& entry) { return entry.second.at != now; });
     interface_.Draw(world, list, painter);
+}
+
+const std::vector<std::string_view>& SceneDrawer::Effects() {
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> out;
+        for (const EffectLook& look : kEffects)
+            out.push_back(look.name);
+        return out;
+    }();
+    return names;
 }
 
 const std::vector<std::string_view>& SceneDrawer::Flags() {

@@ -25,6 +25,8 @@ class SceneDrawer {
     void Build(World& world, DrawList& list);
     /// The animator flags world shapes are read for.
     static const std::vector<std::string_view>& Flags();
+    /// The world effects it draws.
+    static const std::vector<std::string_view>& Effects();
 
   private:
     const GlyphAtlas& atlas_;

@@ -95,8 +95,8 @@ std::shared_ptr<Material> Paint(std::string name, Color color) {
     return std::make_shared<Material>(std::move(name), color);
 }
 
-Template EffectTemplate(std::string name, float seconds) {
-    return [name, seconds](SceneObject& root) {
+Template EffectTemplate(std::string_view effectName, float seconds) {
+    return [name = std::string(effectName), seconds](SceneObject& root) {
         root.name = name;
         ParticleEffect& effect = root.Add<ParticleEffect>();
         effect.name = name;
@@ -116,11 +116,11 @@ Template BeeTemplate(std::shared_ptr<Material> bodyMaterial) {
         SceneObject& body = world.Create("Body", &root);
         Draw(body, Shape::Named, {0.85f, 0.85f, 1.15f}, bodyMaterial, ShapeName::Bee);
         SceneObject& trail1 = world.Create("TapTrail", &root);
-        trail1.Add<ParticleEffect>().name = "TapTrail";
+        trail1.Add<ParticleEffect>().name = EffectName::TapTrail;
         trail1.Get<ParticleEffect>()->loop = true;
         trail1.SetActive(false);
         SceneObject& trail2 = world.Create("BoostTrail", &root);
-        trail2.Add<ParticleEffect>().name = "BoostTrail";
+        trail2.Add<ParticleEffect>().name = EffectName::BoostTrail;
         trail2.Get<ParticleEffect>()->loop = true;
         trail2.SetActive(false);
         SceneObject& toHive = world.Create("RotateToHive", &root);
@@ -303,7 +303,7 @@ void BuildQueens(World& world, SceneObject& apiary, const GameContent& content, 
     process.RightQueenEge = rightEgg;
     process.LeftQueenParticlePoint = leftPoint;
     process.RightQueenPartilePoint = rightPoint;
-    process.NewBeeInstantiateParticle = EffectTemplate("HatchEffect", 1.0f);
+    process.NewBeeInstantiateParticle = EffectTemplate(EffectName::HatchEffect, 1.0f);
 }
 
 void BuildConveyor(World& world, SceneObject& root, const GameContent::JarLine& line, const Facing& facing,
@@ -350,7 +350,7 @@ void BuildJarLine(World& world, SceneObject& apiary, const GameContent& content,
         level.filling = honey;
         level.look = look;
         SceneObject& full = world.Create("Full", &jar);
-        full.Add<ParticleEffect>().name = "FullJar";
+        full.Add<ParticleEffect>().name = EffectName::FullJar;
         full.SetActive(false);
         return {&jar, &full};
     };
@@ -383,7 +383,7 @@ void BuildJarLine(World& world, SceneObject& apiary, const GameContent& content,
     jar.HoneyMaterial = honey;
     SceneObject& sparkle = Marker(world, "FullJarSparkle", root, line.fill);
     ParticleEffect& burst = sparkle.Add<ParticleEffect>();
-    burst.name = "Sparkle";
+    burst.name = EffectName::Sparkle;
     // Shown at every full jar: hiding itself afterwards lets the next show play again.
     burst.hideWhenDone = true;
     sparkle.SetActive(false);
@@ -446,13 +446,13 @@ void BuildEffects(World& world, SceneObject& apiary, ParticleClassScript& partic
     SceneObject& celebration = world.Create("Celebration", &apiary);
     celebration.transform.SetPosition({0.0f, 6.0f, 2.0f});
     ParticleEffect& confetti = celebration.Add<ParticleEffect>();
-    confetti.name = "Confetti";
+    confetti.name = EffectName::Confetti;
     confetti.loop = true;
     celebration.SetActive(false);
     particles.particleclass = {
-        ParticlesClass{EffectTemplate("CoinBurst", 1.5f), {}, {}, 1.5f},
-        ParticlesClass{EffectTemplate("Fireworks", 3.0f), {}, Ref<SceneObject>(&celebration), 3.0f},
-        ParticlesClass{EffectTemplate("CashBurst", 1.5f), {}, {}, 1.5f},
+        ParticlesClass{EffectTemplate(EffectName::CoinBurst, 1.5f), {}, {}, 1.5f},
+        ParticlesClass{EffectTemplate(EffectName::Fireworks, 3.0f), {}, Ref<SceneObject>(&celebration), 3.0f},
+        ParticlesClass{EffectTemplate(EffectName::CashBurst, 1.5f), {}, {}, 1.5f},
     };
 }
 

@@ -1,5 +1,5 @@
 // Everything the built game scene asks the renderer for is something the renderer draws:
-// each shape name, picture, animator flag and material property on every object, shown or
+// each shape name, picture, effect, animator flag and material property on every object, shown or
 // hidden, is in the renderer's own tables, so no look is asked for that nothing draws.
 #include "ScenarioFixture.h"
 
@@ -7,6 +7,7 @@
 #include "platform/Canvas.h"
 #include "platform/Image.h"
 #include "platform/Material.h"
+#include "platform/ParticleEffect.h"
 #include "platform/ShapeRenderer.h"
 #include "render/DrawnArts.h"
 
@@ -60,6 +61,9 @@ void Check(SceneObject& object, std::vector<std::string>& unknown) {
                 if (!Listed(DrawnArts::ShapeProperties(shape->shapeName), name))
                     unknown.push_back(path + ": " + shape->shapeName + " property " + name);
     }
+    if (const ParticleEffect* effect = object.Get<ParticleEffect>();
+        effect && !Listed(DrawnArts::Effects(), effect->name))
+        unknown.push_back(path + ": effect " + effect->name);
     if (const Image* image = object.Get<Image>()) {
         if (!image->picture.empty() && !DrawnArts::KnowsPicture(image->picture))
             unknown.push_back(path + ": picture " + image->picture);
