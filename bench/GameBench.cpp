@@ -20,7 +20,8 @@ namespace {
 void BM_GameFrameFullApiary(benchmark::State& state) {
     auto session = FullApiarySession(true);
     if (!session) return state.SkipWithError("the game did not start");
-    for (auto _ : state) session->StepFrames(1);
+    for (auto _ : state)
+        session->StepFrames(1);
     state.counters["bees"] = static_cast<double>(session->GetWorld().FindAllWithTag("Bee").size());
     state.counters["objects"] = static_cast<double>(session->GetWorld().ObjectCount());
 }
@@ -41,8 +42,12 @@ void DeliveryBench(benchmark::State& state, bool memory) {
     session.reset();
     std::filesystem::remove_all(folder);
 }
-void BM_GameDeliveryMemory(benchmark::State& state) { DeliveryBench(state, true); }
-void BM_GameDeliveryDisk(benchmark::State& state) { DeliveryBench(state, false); }
+void BM_GameDeliveryMemory(benchmark::State& state) {
+    DeliveryBench(state, true);
+}
+void BM_GameDeliveryDisk(benchmark::State& state) {
+    DeliveryBench(state, false);
+}
 BENCHMARK(BM_GameDeliveryMemory)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameDeliveryDisk)->Unit(benchmark::kMicrosecond);
 
@@ -62,8 +67,12 @@ void HourBench(benchmark::State& state, bool memory) {
     }
     std::filesystem::remove_all(folder);
 }
-void BM_GameHourMemory(benchmark::State& state) { HourBench(state, true); }
-void BM_GameHourDisk(benchmark::State& state) { HourBench(state, false); }
+void BM_GameHourMemory(benchmark::State& state) {
+    HourBench(state, true);
+}
+void BM_GameHourDisk(benchmark::State& state) {
+    HourBench(state, false);
+}
 BENCHMARK(BM_GameHourMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_GameHourDisk)->Unit(benchmark::kMillisecond)->Iterations(1);
 

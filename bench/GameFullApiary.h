@@ -2,18 +2,19 @@
 // flower bought, its hives built, past the start sequences: what the game benchmarks run.
 #pragma once
 #include "apiary/ProcessManager.h"
+#include "harness/GameSession.h"
 #include "money/Preferences.h"
 #include "platform/TextResources.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
-#include "harness/GameSession.h"
 
 #include <filesystem>
 #include <memory>
 
 namespace buzz {
 
-inline std::unique_ptr<GameSession> FullApiarySession(bool memory, const std::filesystem::path& dataDir = {}) {
+inline std::unique_ptr<GameSession> FullApiarySession(bool memory,
+                                                      const std::filesystem::path& dataDir = {}) {
     std::string error;
     auto content = GameContent::Load(DirectoryTextResources(BUZZ_CONTENT_DIR), error);
     if (!content) return nullptr;

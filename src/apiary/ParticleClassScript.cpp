@@ -1,8 +1,8 @@
 #include "apiary/ParticleClassScript.h"
 
-#include "platform/World.h"
 #include "platform/Log.h"
 #include "platform/StaticReset.h"
+#include "platform/World.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
 #include "harness/GameSession.h"
 
 #include "harness/HeadlessFrontEnd.h"
+#include "harness/ObjectPath.h"
 #include "platform/Log.h"
 #include "platform/UiEvents.h"
 #include "platform/UiRect.h"
-#include "harness/ObjectPath.h"
 
 #include <cmath>
 

@@ -1,13 +1,13 @@
 #include "harness/GameState.h"
 
 #include "apiary/ProcessManager.h"
+#include "harness/ObjectPath.h"
 #include "money/CurrencyData.h"
 #include "money/Preferences.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/TextLabel.h"
 #include "platform/World.h"
-#include "harness/ObjectPath.h"
 
 namespace buzz {
 
@@ -35,7 +35,8 @@ std::vector<std::string> GameState::OpenPanels(World& world) {
     for (Canvas* canvas : world.FindComponents<Canvas>())
         for (Transform* child : canvas->GetTransform().Children()) {
             const SceneObject& object = child->Object();
-            if (object.ActiveInHierarchy() && IsPanelName(object.name)) panels.push_back(ObjectPath::Of(object));
+            if (object.ActiveInHierarchy() && IsPanelName(object.name))
+                panels.push_back(ObjectPath::Of(object));
         }
     return panels;
 }
@@ -61,15 +62,16 @@ ordered_json GameState::Collect(World& world, double time) {
         state["prices"] = nullptr;
     }
     const Preferences prefs = Preferences::Instance();
-    state["levels"] = {{"speed", prefs.SpeedLevel()},         {"earning", prefs.EarningLevel()},
-                       {"bees", prefs.BeeCount()},            {"plants", prefs.PlantLevel()},
-                       {"flowers", prefs.FlowerLevel()},      {"perHeadEarn", prefs.PerHeadEarn()},
+    state["levels"] = {{"speed", prefs.SpeedLevel()},       {"earning", prefs.EarningLevel()},
+                       {"bees", prefs.BeeCount()},          {"plants", prefs.PlantLevel()},
+                       {"flowers", prefs.FlowerLevel()},    {"perHeadEarn", prefs.PerHeadEarn()},
                        {"totalBees", prefs.TotalBeeCount()}};
     state["exp"] = {{"level", prefs.ExpLevel()}, {"points", prefs.ExpPoint()}};
     state["multiplier"] = ProcessManager::Instance ? ProcessManager::Instance->PerHeadEarnMultiply : 1;
     state["beesInScene"] = world.FindAllWithTag("Bee").size();
     ordered_json buttons = ordered_json::object();
-    for (Button* button : world.FindComponents<Button>()) buttons[ObjectPath::Of(button->Object())] = button->interactable;
+    for (Button* button : world.FindComponents<Button>())
+        buttons[ObjectPath::Of(button->Object())] = button->interactable;
     state["buttons"] = std::move(buttons);
     state["panels"] = OpenPanels(world);
     const std::string row = "UI/MainUI/UpgradePanel/";

@@ -35,7 +35,8 @@ SceneObject* Pick(const std::vector<SceneObject*>& candidates, const Step& step)
 std::vector<SceneObject*> Siblings(const SceneObject& object) {
     std::vector<SceneObject*> out;
     if (SceneObject* parent = object.Parent()) {
-        for (Transform* child : parent->transform.Children()) out.push_back(&child->Object());
+        for (Transform* child : parent->transform.Children())
+            out.push_back(&child->Object());
         return out;
     }
     return object.GetWorld().Roots();
@@ -50,9 +51,11 @@ SceneObject* ObjectPath::Resolve(const World& world, std::string_view path) {
         Step step;
         if (!ParseStep(path.substr(0, slash), step)) return nullptr;
         std::vector<SceneObject*> candidates;
-        if (!current) candidates = world.Roots();
+        if (!current)
+            candidates = world.Roots();
         else
-            for (Transform* child : current->transform.Children()) candidates.push_back(&child->Object());
+            for (Transform* child : current->transform.Children())
+                candidates.push_back(&child->Object());
         current = Pick(candidates, step);
         if (!current) return nullptr;
         path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);

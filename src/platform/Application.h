@@ -33,8 +33,8 @@ class Application {
   public:
     explicit Application(ApplicationSettings settings = {});
     /// Storage and clock supplied by the caller (a restart keeps the same ones).
-    Application(ApplicationSettings settings, std::shared_ptr<DataFolder> data, std::shared_ptr<PreferenceStore> preferences,
-                std::shared_ptr<DeviceClock> clock);
+    Application(ApplicationSettings settings, std::shared_ptr<DataFolder> data,
+                std::shared_ptr<PreferenceStore> preferences, std::shared_ptr<DeviceClock> clock);
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
     ~Application();

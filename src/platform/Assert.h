@@ -12,7 +12,7 @@ void AssertFailed(std::string_view condition, std::string_view message, const ch
 
 } // namespace buzz::detail
 
-#define BUZZ_ASSERT(condition, message)                                                        \
-    do {                                                                                       \
-        if (!(condition)) ::buzz::detail::AssertFailed(#condition, message, __FILE__, __LINE__); \
+#define BUZZ_ASSERT(condition, message)                                                                      \
+    do {                                                                                                     \
+        if (!(condition)) ::buzz::detail::AssertFailed(#condition, message, __FILE__, __LINE__);             \
     } while (false)

@@ -8,7 +8,8 @@ namespace buzz {
 namespace {
 bool CanSchedule(const Behaviour& behaviour, std::string_view what) {
     if (behaviour.IsLive()) return true;
-    Log::Warning(std::string(what) + " cannot start on the inactive object \"" + behaviour.Object().name + "\"");
+    Log::Warning(std::string(what) + " cannot start on the inactive object \"" + behaviour.Object().name +
+                 "\"");
     return false;
 }
 } // namespace
@@ -26,7 +27,9 @@ void Behaviour::StopSequence(uint64_t id) {
     if (id != 0) GetWorld().GetScheduler().Stop(id);
 }
 
-void Behaviour::StopAllSequences() { GetWorld().GetScheduler().StopSequences(this, {}); }
+void Behaviour::StopAllSequences() {
+    GetWorld().GetScheduler().StopSequences(this, {});
+}
 
 bool Behaviour::IsSequenceRunning(std::string_view name) const {
     return GetWorld().GetScheduler().IsSequenceRunning(this, name);
@@ -42,7 +45,9 @@ void Behaviour::CallRepeating(std::string name, double first, double interval, s
     GetWorld().GetScheduler().CallRepeating(this, std::move(name), first, interval, std::move(call));
 }
 
-void Behaviour::CancelCalls(std::string_view name) { GetWorld().GetScheduler().CancelCalls(this, name); }
+void Behaviour::CancelCalls(std::string_view name) {
+    GetWorld().GetScheduler().CancelCalls(this, name);
+}
 
 bool Behaviour::IsCallPending(std::string_view name) const {
     return GetWorld().GetScheduler().IsCallPending(this, name);

@@ -47,7 +47,8 @@ void Button::NotifyRelease() {
 void Button::Run(const std::vector<Listener>& listeners) {
     // A listener may add or remove listeners (a screen rebuilding its buttons): run a copy.
     const std::vector<Listener> snapshot = listeners;
-    for (const Listener& listener : snapshot) listener();
+    for (const Listener& listener : snapshot)
+        listener();
 }
 
 } // namespace buzz

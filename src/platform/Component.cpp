@@ -4,8 +4,14 @@
 
 namespace buzz {
 
-Transform& Component::GetTransform() const { return object_->transform; }
-World& Component::GetWorld() const { return object_->GetWorld(); }
-bool Component::IsLive() const { return object_ && !object_->IsRemoved() && object_->ActiveInHierarchy(); }
+Transform& Component::GetTransform() const {
+    return object_->transform;
+}
+World& Component::GetWorld() const {
+    return object_->GetWorld();
+}
+bool Component::IsLive() const {
+    return object_ && !object_->IsRemoved() && object_->ActiveInHierarchy();
+}
 
 } // namespace buzz

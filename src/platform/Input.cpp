@@ -5,9 +5,12 @@
 namespace buzz {
 
 void Input::EndFrame() {
-    for (int i = 0; i < 3; ++i) down_[i] = up_[i] = false;
+    for (int i = 0; i < 3; ++i)
+        down_[i] = up_[i] = false;
     wheelDelta = 0.0f;
-    std::erase_if(touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(touches, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (Touch& touch : touches) {
         touch.phase = TouchPhase::Stationary;
         touch.beganThisFrame = false;

@@ -31,11 +31,24 @@ class Input {
     bool MouseHeld(int button = 0) const { return Valid(button) && held_[button]; }
     bool MouseUp(int button = 0) const { return Valid(button) && up_[button]; }
     int TouchCount() const { return static_cast<int>(touches.size()); }
-    bool IsPhone() const { return platform == DevicePlatform::Android || platform == DevicePlatform::IPhone || platform == DevicePlatform::WebPhone; }
+    bool IsPhone() const {
+        return platform == DevicePlatform::Android || platform == DevicePlatform::IPhone ||
+               platform == DevicePlatform::WebPhone;
+    }
 
     /// Front-end side: a button went down or up this frame.
-    void PressMouse(int button) { if (Valid(button)) { down_[button] = true; held_[button] = true; } }
-    void ReleaseMouse(int button) { if (Valid(button)) { up_[button] = true; held_[button] = false; } }
+    void PressMouse(int button) {
+        if (Valid(button)) {
+            down_[button] = true;
+            held_[button] = true;
+        }
+    }
+    void ReleaseMouse(int button) {
+        if (Valid(button)) {
+            up_[button] = true;
+            held_[button] = false;
+        }
+    }
     /// Clears what lasts one frame (down/up flags, wheel, ended touches); call after a frame.
     void EndFrame();
 

@@ -5,11 +5,12 @@
 namespace buzz {
 namespace {
 
-template <class Map, class Value>
-void Write(Map& map, std::string_view property, const Value& value) {
+template <class Map, class Value> void Write(Map& map, std::string_view property, const Value& value) {
     auto it = map.find(property);
-    if (it == map.end()) map.emplace(std::string(property), value);
-    else it->second = value;
+    if (it == map.end())
+        map.emplace(std::string(property), value);
+    else
+        it->second = value;
 }
 
 template <class Map, class Value>

@@ -22,8 +22,10 @@ void ParticleEffect::OnActivate() {
 void ParticleEffect::OnFrame() {
     if (!playing_ || loop || GetWorld().Time() - startTime_ < duration) return;
     playing_ = false;
-    if (removeWhenDone) GetWorld().Remove(Object());
-    else if (hideWhenDone) Object().SetActive(false);
+    if (removeWhenDone)
+        GetWorld().Remove(Object());
+    else if (hideWhenDone)
+        Object().SetActive(false);
 }
 
 } // namespace buzz

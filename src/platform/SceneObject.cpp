@@ -12,7 +12,8 @@ SceneObject::~SceneObject() = default;
 void SceneObject::RefreshActiveFlags() {
     const SceneObject* parent = Parent();
     activeInHierarchy_ = activeSelf_ && (!parent || parent->activeInHierarchy_);
-    for (Transform* child : transform.Children()) child->Object().RefreshActiveFlags();
+    for (Transform* child : transform.Children())
+        child->Object().RefreshActiveFlags();
 }
 
 void SceneObject::SetActive(bool active) {
@@ -63,7 +64,8 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
 
 std::string SceneObject::Path() const {
     std::string path = name;
-    for (SceneObject* p = Parent(); p; p = p->Parent()) path = p->name + "/" + path;
+    for (SceneObject* p = Parent(); p; p = p->Parent())
+        path = p->name + "/" + path;
     return path;
 }
 

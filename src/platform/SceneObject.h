@@ -31,29 +31,25 @@ class SceneObject {
     /// Runs the activate/deactivate hooks of every object whose active-in-hierarchy changes.
     void SetActive(bool active);
 
-    template <class T, class... Args>
-    T& Add(Args&&... args) {
+    template <class T, class... Args> T& Add(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
         Attach(std::move(component));
         return ref;
     }
-    template <class T>
-    T* Get() const {
+    template <class T> T* Get() const {
         for (auto& component : components_)
             if (auto* found = dynamic_cast<T*>(component.get())) return found;
         return nullptr;
     }
-    template <class T>
-    std::vector<T*> GetAll() const {
+    template <class T> std::vector<T*> GetAll() const {
         std::vector<T*> found;
         for (auto& component : components_)
             if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
         return found;
     }
     /// This object's component, or the first one found depth-first among its descendants.
-    template <class T>
-    T* GetInChildren(bool includeInactive = true) const {
+    template <class T> T* GetInChildren(bool includeInactive = true) const {
         if (T* own = Get<T>()) return own;
         for (Transform* child : transform.Children())
             if (includeInactive || child->Object().ActiveSelf())
@@ -96,11 +92,12 @@ class SceneObject {
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
-template <class T>
-Ref<T>::Ref(T* target) {
+template <class T> Ref<T>::Ref(T* target) {
     if (!target) return;
-    if constexpr (std::is_base_of_v<SceneObject, T>) life_ = target->Life();
-    else life_ = target->Object().Life();
+    if constexpr (std::is_base_of_v<SceneObject, T>)
+        life_ = target->Life();
+    else
+        life_ = target->Object().Life();
     target_ = target;
 }
 

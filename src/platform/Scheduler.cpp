@@ -49,7 +49,8 @@ uint64_t Scheduler::StartSequence(Component* owner, Sequence sequence, std::stri
     return entry.done ? 0 : entry.id;
 }
 
-uint64_t Scheduler::CallLater(Component* owner, std::string name, double seconds, std::function<void()> call) {
+uint64_t Scheduler::CallLater(Component* owner, std::string name, double seconds,
+                              std::function<void()> call) {
     ScheduledEntry& entry = NewEntry(owner, std::move(name));
     entry.call = std::move(call);
     entry.wakeTime = now_ + std::max(0.0, seconds);
@@ -69,7 +70,8 @@ uint64_t Scheduler::CallRepeating(Component* owner, std::string name, double fir
 
 void Scheduler::StopSequences(const Component* owner, std::string_view name) {
     for (auto& entry : entries_)
-        if (entry->owner == owner && entry->sequence && (name.empty() || entry->name == name)) entry->cancelled = true;
+        if (entry->owner == owner && entry->sequence && (name.empty() || entry->name == name))
+            entry->cancelled = true;
 }
 
 void Scheduler::Stop(uint64_t id) {
@@ -79,7 +81,8 @@ void Scheduler::Stop(uint64_t id) {
 
 void Scheduler::CancelCalls(const Component* owner, std::string_view name) {
     for (auto& entry : entries_)
-        if (entry->owner == owner && entry->call && (name.empty() || entry->name == name)) entry->cancelled = true;
+        if (entry->owner == owner && entry->call && (name.empty() || entry->name == name))
+            entry->cancelled = true;
 }
 
 bool Scheduler::IsCallPending(const Component* owner, std::string_view name) const {
@@ -107,7 +110,8 @@ void Scheduler::Resume(ScheduledEntry& entry) {
         entry.sequence.resume();
         if (entry.sequence.done()) entry.done = true;
     } else {
-        if (entry.interval < 0) entry.done = true;
+        if (entry.interval < 0)
+            entry.done = true;
         else {
             entry.wakeTime += entry.interval;
             entry.wakeFrame = frame_ + 1;
@@ -142,8 +146,9 @@ void Scheduler::Sweep() {
 }
 
 size_t Scheduler::ActiveCount() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                             [](const auto& entry) { return !entry->cancelled && !entry->done; }));
+    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const auto& entry) {
+        return !entry->cancelled && !entry->done;
+    }));
 }
 
 } // namespace buzz

@@ -18,11 +18,11 @@ struct ScheduledEntry {
     uint64_t id = 0;
     Component* owner = nullptr;
     std::string name;
-    Sequence::Handle sequence;        ///< set for a sequence
-    std::function<void()> call;       ///< set for a delayed or repeating call
-    double interval = -1;             ///< repeating call's period in seconds; < 0 for one-shot
-    double wakeTime = 0;              ///< scene time at which it may run again
-    long wakeFrame = 0;               ///< first frame in which it may run again
+    Sequence::Handle sequence;  ///< set for a sequence
+    std::function<void()> call; ///< set for a delayed or repeating call
+    double interval = -1;       ///< repeating call's period in seconds; < 0 for one-shot
+    double wakeTime = 0;        ///< scene time at which it may run again
+    long wakeFrame = 0;         ///< first frame in which it may run again
     bool cancelled = false;
     bool done = false;
     class Scheduler* scheduler = nullptr;

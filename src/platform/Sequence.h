@@ -15,7 +15,9 @@ class Sequence {
   public:
     struct promise_type {
         ScheduledEntry* entry = nullptr;
-        Sequence get_return_object() { return Sequence(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+        Sequence get_return_object() {
+            return Sequence(coro::coroutine_handle<promise_type>::from_promise(*this));
+        }
         coro::suspend_always initial_suspend() noexcept { return {}; }
         coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -55,8 +57,12 @@ struct WaitAwaiter {
 };
 
 /// Waits `seconds` of scene time (0 waits one frame).
-inline WaitAwaiter Wait(double seconds) { return WaitAwaiter{seconds}; }
+inline WaitAwaiter Wait(double seconds) {
+    return WaitAwaiter{seconds};
+}
 /// Waits exactly one frame.
-inline WaitAwaiter NextFrame() { return WaitAwaiter{0.0}; }
+inline WaitAwaiter NextFrame() {
+    return WaitAwaiter{0.0};
+}
 
 } // namespace buzz

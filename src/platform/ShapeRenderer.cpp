@@ -9,8 +9,10 @@ std::shared_ptr<Material> ShapeRenderer::GetMaterial() const {
 }
 
 void ShapeRenderer::SetMaterial(std::shared_ptr<Material> material) {
-    if (materials.empty()) materials.push_back(std::move(material));
-    else materials.front() = std::move(material);
+    if (materials.empty())
+        materials.push_back(std::move(material));
+    else
+        materials.front() = std::move(material);
 }
 
 } // namespace buzz

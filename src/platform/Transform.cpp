@@ -16,7 +16,9 @@ glm::mat4 Transform::LocalToWorld() const {
 
 // Placement is composed from position, rotation and scale up the parent chain rather
 // than from matrices: the frame asks for world positions of hundreds of objects.
-glm::vec3 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
+glm::vec3 Transform::Position() const {
+    return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+}
 
 void Transform::SetPosition(const glm::vec3& position) {
     localPosition = parent_ ? parent_->InverseTransformPoint(position) : position;
@@ -33,12 +35,22 @@ void Transform::SetRotation(const glm::quat& rotation) {
     localRotation = parent_ ? glm::inverse(parent_->Rotation()) * rotation : rotation;
 }
 
-glm::vec3 Transform::EulerAngles() const { return glm::degrees(glm::eulerAngles(Rotation())); }
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(glm::quat(glm::radians(degrees))); }
-glm::vec3 Transform::LocalEulerAngles() const { return glm::degrees(glm::eulerAngles(localRotation)); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation = glm::quat(glm::radians(degrees)); }
+glm::vec3 Transform::EulerAngles() const {
+    return glm::degrees(glm::eulerAngles(Rotation()));
+}
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(glm::quat(glm::radians(degrees)));
+}
+glm::vec3 Transform::LocalEulerAngles() const {
+    return glm::degrees(glm::eulerAngles(localRotation));
+}
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    localRotation = glm::quat(glm::radians(degrees));
+}
 
-glm::vec3 Transform::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale : localScale; }
+glm::vec3 Transform::LossyScale() const {
+    return parent_ ? parent_->LossyScale() * localScale : localScale;
+}
 
 namespace {
 // Most parents are plain groups (no turn, no scale): for them a shift is enough.
@@ -61,9 +73,9 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
     const glm::vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
     if (IsPlainShift(*this)) return inParent - localPosition;
-    const glm::vec3 safeScale = glm::vec3(localScale.x == 0.0f ? 1e-6f : localScale.x,
-                                          localScale.y == 0.0f ? 1e-6f : localScale.y,
-                                          localScale.z == 0.0f ? 1e-6f : localScale.z);
+    const glm::vec3 safeScale =
+        glm::vec3(localScale.x == 0.0f ? 1e-6f : localScale.x, localScale.y == 0.0f ? 1e-6f : localScale.y,
+                  localScale.z == 0.0f ? 1e-6f : localScale.z);
     return (glm::inverse(localRotation) * (inParent - localPosition)) / safeScale;
 }
 

@@ -13,7 +13,8 @@ namespace buzz {
 namespace {
 
 bool TakesTaps(const SceneObject& object) {
-    if (const Image* image = object.Get<Image>(); image && image->enabled && image->raycastTarget) return true;
+    if (const Image* image = object.Get<Image>(); image && image->enabled && image->raycastTarget)
+        return true;
     if (const TextLabel* label = object.Get<TextLabel>(); label && label->enabled && label->raycastTarget)
         return true;
     const Button* button = object.Get<Button>();
@@ -25,7 +26,8 @@ void HitInOrder(SceneObject& object, const glm::vec2& point, SceneObject*& top) 
     if (TakesTaps(object))
         if (auto rect = UiRect::RectOf(object); rect && rect->Contains(point)) top = &object;
     for (Transform* child : object.transform.Children())
-        if (child->Object().ActiveSelf() && !child->Object().IsRemoved()) HitInOrder(child->Object(), point, top);
+        if (child->Object().ActiveSelf() && !child->Object().IsRemoved())
+            HitInOrder(child->Object(), point, top);
 }
 
 bool HasCanvasAbove(const SceneObject& object) {
@@ -44,8 +46,10 @@ void UiEvents::Step(double deltaSeconds) {
     for (const Touch& touch : input.touches) {
         // A tap that went down and up between two frames arrives already ended.
         if (touch.phase == TouchPhase::Began || touch.beganThisFrame) Press(touch.fingerId, touch.position);
-        if (touch.phase == TouchPhase::Ended) Release(touch.fingerId, touch.position);
-        else if (touch.phase == TouchPhase::Canceled) Release(touch.fingerId, touch.position, false);
+        if (touch.phase == TouchPhase::Ended)
+            Release(touch.fingerId, touch.position);
+        else if (touch.phase == TouchPhase::Canceled)
+            Release(touch.fingerId, touch.position, false);
     }
 }
 
@@ -57,7 +61,8 @@ SceneObject* UiEvents::ControlAt(const glm::vec2& screenPoint) const {
     std::stable_sort(roots.begin(), roots.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     SceneObject* top = nullptr;
-    for (Canvas* canvas : roots) HitInOrder(canvas->Object(), screenPoint, top);
+    for (Canvas* canvas : roots)
+        HitInOrder(canvas->Object(), screenPoint, top);
     return top;
 }
 

@@ -23,7 +23,9 @@ class UiEvents : public WorldSystem {
     /// The top-most active control that takes taps at a screen point (pixels), or null.
     SceneObject* ControlAt(const glm::vec2& screenPoint) const;
     /// Whether a tap at this point would land on the interface instead of the world.
-    bool IsPointerOverControl(const glm::vec2& screenPoint) const { return ControlAt(screenPoint) != nullptr; }
+    bool IsPointerOverControl(const glm::vec2& screenPoint) const {
+        return ControlAt(screenPoint) != nullptr;
+    }
 
     /// A press of pointer `pointerId` at a point; returns the control hit, or null.
     SceneObject* Press(int pointerId, const glm::vec2& screenPoint);

@@ -36,8 +36,10 @@ UiRect& UiKit::RectOf(SceneObject& object) {
 SceneObject& UiKit::Group(SceneObject& parent, std::string name, const UiPlace& place) {
     SceneObject& object = parent.GetWorld().Create(std::move(name), &parent);
     UiRect& rect = object.Add<UiRect>();
-    if (place.stretch) rect.Stretch(place.anchorMin, place.anchorMax, place.insetMin, -place.insetMax);
-    else rect.Place(place.anchorMin, place.offset, place.size);
+    if (place.stretch)
+        rect.Stretch(place.anchorMin, place.anchorMax, place.insetMin, -place.insetMax);
+    else
+        rect.Place(place.anchorMin, place.offset, place.size);
     return object;
 }
 
@@ -63,7 +65,9 @@ TextLabel& UiKit::Label(SceneObject& parent, std::string name, const UiPlace& pl
 Image& UiKit::Bar(SceneObject& parent, std::string name, const UiPlace& place, Color color, float fill) {
     SceneObject& back = Panel(parent, std::move(name), place, Color(0.1f, 0.1f, 0.1f, 0.6f));
     back.Get<Image>()->raycastTarget = false;
-    SceneObject& fillObject = Panel(back, "Fill", UiPlace::Fill(glm::vec2(0.0f), glm::vec2(1.0f), glm::vec2(4.0f), glm::vec2(4.0f)), color);
+    SceneObject& fillObject =
+        Panel(back, "Fill", UiPlace::Fill(glm::vec2(0.0f), glm::vec2(1.0f), glm::vec2(4.0f), glm::vec2(4.0f)),
+              color);
     Image& image = *fillObject.Get<Image>();
     image.raycastTarget = false;
     image.fillMethod = FillMethod::Horizontal;
@@ -84,8 +88,8 @@ SceneObject& UiKit::LoadingScreen(World& world, std::string title, float titleY,
     canvas.Add<Canvas>().fitInside = true;
     SceneObject& panel = Panel(canvas, "LoadingPanel", UiPlace::Fill(), Color(0.98f, 0.85f, 0.4f, 1.0f),
                                std::string(Picture::Loading));
-    Label(panel, "Title", UiPlace::At({0.5f, 0.5f}, {0.0f, titleY}, {900.0f, 120.0f}), std::move(title), fontSize,
-          Color(0.25f, 0.15f, 0.05f, 1.0f));
+    Label(panel, "Title", UiPlace::At({0.5f, 0.5f}, {0.0f, titleY}, {900.0f, 120.0f}), std::move(title),
+          fontSize, Color(0.25f, 0.15f, 0.05f, 1.0f));
     return panel;
 }
 

@@ -29,8 +29,8 @@ struct UiPlace {
     glm::vec2 insetMin{0.0f}, insetMax{0.0f};
 
     static UiPlace At(glm::vec2 anchor, glm::vec2 offset, glm::vec2 size);
-    static UiPlace Fill(glm::vec2 min = glm::vec2(0.0f), glm::vec2 max = glm::vec2(1.0f), glm::vec2 insetMin = glm::vec2(0.0f),
-                        glm::vec2 insetMax = glm::vec2(0.0f));
+    static UiPlace Fill(glm::vec2 min = glm::vec2(0.0f), glm::vec2 max = glm::vec2(1.0f),
+                        glm::vec2 insetMin = glm::vec2(0.0f), glm::vec2 insetMax = glm::vec2(0.0f));
 };
 
 class UiKit {
@@ -43,10 +43,11 @@ class UiKit {
     static TextLabel& Label(SceneObject& parent, std::string name, const UiPlace& place, std::string text,
                             float fontSize = 40.0f, Color color = Colors::White);
     /// A bar filled from the left on a darker background; returns the fill image (child "Fill").
-    static Image& Bar(SceneObject& parent, std::string name, const UiPlace& place, Color color, float fill = 0.0f);
+    static Image& Bar(SceneObject& parent, std::string name, const UiPlace& place, Color color,
+                      float fill = 0.0f);
     /// A button with a caption label (child "Label").
-    static Button& MakeButton(SceneObject& parent, std::string name, const UiPlace& place, std::string caption,
-                              Color color);
+    static Button& MakeButton(SceneObject& parent, std::string name, const UiPlace& place,
+                              std::string caption, Color color);
     static UiRect& RectOf(SceneObject& object);
     /// A full-screen loading panel on its own canvas with a title at `titleY` above the
     /// centre; returns the panel.

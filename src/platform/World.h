@@ -7,8 +7,8 @@
 //   5. removals and a pending scene change take effect
 #pragma once
 #include "platform/Input.h"
-#include "platform/Scheduler.h"
 #include "platform/SceneObject.h"
+#include "platform/Scheduler.h"
 #include "platform/Template.h"
 
 #include <functional>
@@ -69,19 +69,18 @@ class World {
     SceneObject* Find(std::string_view path) const;
     std::vector<SceneObject*> Roots() const;
     size_t ObjectCount() const { return objects_.size(); }
-    template <class T>
-    T* FindComponent() const {
+    template <class T> T* FindComponent() const {
         for (auto& object : objects_)
             if (object->ActiveInHierarchy())
                 if (T* found = object->Get<T>()) return found;
         return nullptr;
     }
-    template <class T>
-    std::vector<T*> FindComponents(bool includeInactive = false) const {
+    template <class T> std::vector<T*> FindComponents(bool includeInactive = false) const {
         std::vector<T*> found;
         for (auto& object : objects_)
             if (includeInactive || object->ActiveInHierarchy())
-                for (T* component : object->GetAll<T>()) found.push_back(component);
+                for (T* component : object->GetAll<T>())
+                    found.push_back(component);
         return found;
     }
 
@@ -111,8 +110,7 @@ class World {
     /// Runs every OnQuit hook (application quit).
     void Quit();
 
-    template <class S>
-    S& System() {
+    template <class S> S& System() {
         auto key = std::type_index(typeid(S));
         auto it = systemIndex_.find(key);
         if (it != systemIndex_.end()) return static_cast<S&>(*systems_[it->second]);

@@ -5,7 +5,9 @@
 
 namespace buzz {
 
-void DemoBouncer::OnStart() { StartSequence(BounceTimeDelay(), "Bounce"); }
+void DemoBouncer::OnStart() {
+    StartSequence(BounceTimeDelay(), "Bounce");
+}
 
 Sequence DemoBouncer::BounceTimeDelay() {
     const glm::vec3 base = GetTransform().localPosition;

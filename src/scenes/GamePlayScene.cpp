@@ -21,8 +21,7 @@ namespace buzz {
 
 namespace {
 
-template <class T>
-T& Manager(World& world, SceneObject& root, std::string name) {
+template <class T> T& Manager(World& world, SceneObject& root, std::string name) {
     return world.Create(std::move(name), &root).Add<T>();
 }
 
@@ -50,7 +49,8 @@ void GamePlayScene::Build(World& world, const GameContent& content) {
     currency.processmanager = m.process;
     currency.ListenTo(*m.money, *m.process);
     for (const GameContent::Mode& mode : content.modes)
-        currency.ModeRequirement.push_back(EachModeDetailClass{mode.levelGoal, mode.earningMaxLevel, mode.speedMaxLevel});
+        currency.ModeRequirement.push_back(
+            EachModeDetailClass{mode.levelGoal, mode.earningMaxLevel, mode.speedMaxLevel});
 
     ApiaryBuilder::Build(world, content, m);
     InterfaceBuilder::Build(world, content, m);

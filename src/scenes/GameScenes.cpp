@@ -24,7 +24,8 @@ std::string GameScenes::Install(Application& app, std::shared_ptr<const GameCont
     World& world = app.GetWorld();
     world.RegisterScene(std::string(StartScene::Name), [](World& w) { StartScene::Build(w); });
     world.RegisterScene(std::string(PassThroughScene::Name), [](World& w) { PassThroughScene::Build(w); });
-    world.RegisterScene(std::string(GamePlayScene::Name), [content](World& w) { GamePlayScene::Build(w, *content); });
+    world.RegisterScene(std::string(GamePlayScene::Name),
+                        [content](World& w) { GamePlayScene::Build(w, *content); });
     DemoScene::Register(world);
     return std::string(StartScene::Name);
 }

@@ -1,8 +1,8 @@
 #include "scenes/PassThroughScene.h"
 
+#include "platform/UiKit.h"
 #include "platform/World.h"
 #include "presentation/CLoadingSAcript.h"
-#include "platform/UiKit.h"
 
 namespace buzz {
 

@@ -2,9 +2,9 @@
 
 #include "platform/Image.h"
 #include "platform/TextLabel.h"
+#include "platform/UiKit.h"
 #include "platform/World.h"
 #include "presentation/LoadingSceneScript.h"
-#include "platform/UiKit.h"
 
 namespace buzz {
 

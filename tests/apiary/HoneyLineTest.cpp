@@ -83,10 +83,9 @@ TEST_F(HoneyLineTest, EarningPopUpTextIsTheShortMoneyFormPaddedAboveOneThousand)
         const char* text;
     };
     const Case cases[] = {
-        {500, 1, "500"},           {999, 1, "999"},           {1000, 1, "1K"},
-        {500, 2, "1K"},            {1001, 1, "     1K"},      {334, 3, "     1K"},
-        {1500, 1, "     1.5K"},    {1234, 1, "     1.23K"},   {1000, 2, "     2K"},
-        {999999, 1, "     1000K"}, {2500000, 1, "     2.5M"}, {250000, 4, "     1M"},
+        {500, 1, "500"},      {999, 1, "999"},           {1000, 1, "1K"},           {500, 2, "1K"},
+        {1001, 1, "     1K"}, {334, 3, "     1K"},       {1500, 1, "     1.5K"},    {1234, 1, "     1.23K"},
+        {1000, 2, "     2K"}, {999999, 1, "     1000K"}, {2500000, 1, "     2.5M"}, {250000, 4, "     1M"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.perHeadEarn) + " x " + std::to_string(c.multiplier));

@@ -24,7 +24,9 @@ class SaveLoadTest : public testing::MoneyTest {
         return *CurrencyData::Instance;
     }
 
-    bool WasReset() const { return log.Contains(LogLevel::Warning, "Save file modification detected, Resetting your progress !"); }
+    bool WasReset() const {
+        return log.Contains(LogLevel::Warning, "Save file modification detected, Resetting your progress !");
+    }
 
     static void ExpectDefaults(const CurrencyData& record) {
         EXPECT_EQ(record.currencyValue, "300");

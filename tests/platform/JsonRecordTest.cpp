@@ -81,7 +81,8 @@ TEST(JsonRecordTest, OverwriteKeepsMissingAndMistypedFields) {
     EXPECT_EQ(record.speed, 2.0f);                         // any number fits a float field
     EXPECT_TRUE(record.active);
     EXPECT_EQ(record.big, 1LL << 40);
-    ASSERT_TRUE(OverwriteJsonRecord(R"({"level": 99999999999, "speed": 1e300, "weights": [1e39]})", record.Fields()));
+    ASSERT_TRUE(
+        OverwriteJsonRecord(R"({"level": 99999999999, "speed": 1e300, "weights": [1e39]})", record.Fields()));
     EXPECT_EQ(record.level, 3);
     EXPECT_EQ(record.speed, 2.0f) << "a number no float holds keeps the field";
     EXPECT_EQ(record.weights, (std::vector<float>{0.3f}));

@@ -1,7 +1,7 @@
+#include "platform/UiEvents.h"
 #include "UiFixture.h"
 #include "platform/Log.h"
 #include "platform/TextLabel.h"
-#include "platform/UiEvents.h"
 
 #include <gtest/gtest.h>
 

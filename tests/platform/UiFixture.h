@@ -19,20 +19,23 @@ struct UiWorld : SteppedWorld {
 
     /// A fixed-size control with its lower-left corner at `corner` (design units from the
     /// canvas's lower-left corner; at 1080 x 1920 one unit is one pixel).
-    SceneObject& Control(const std::string& name, glm::vec2 corner, glm::vec2 size, SceneObject* parent = nullptr) {
+    SceneObject& Control(const std::string& name, glm::vec2 corner, glm::vec2 size,
+                         SceneObject* parent = nullptr) {
         SceneObject& object = world.Create(name, parent ? parent : &canvasObject);
         UiRect& rect = object.Add<UiRect>();
         rect.pivot = glm::vec2(0.0f);
         rect.Place(glm::vec2(0.0f), corner, size);
         return object;
     }
-    SceneObject& Panel(const std::string& name, glm::vec2 corner, glm::vec2 size, SceneObject* parent = nullptr) {
+    SceneObject& Panel(const std::string& name, glm::vec2 corner, glm::vec2 size,
+                       SceneObject* parent = nullptr) {
         SceneObject& object = Control(name, corner, size, parent);
         object.Add<Image>();
         return object;
     }
     /// A button with its image; each click appends its name to `clicks`.
-    Button& MakeButton(const std::string& name, glm::vec2 corner, glm::vec2 size, SceneObject* parent = nullptr) {
+    Button& MakeButton(const std::string& name, glm::vec2 corner, glm::vec2 size,
+                       SceneObject* parent = nullptr) {
         Button& button = Panel(name, corner, size, parent).Add<Button>();
         button.AddListener([this, name] { clicks += name + ";"; });
         return button;
@@ -52,8 +55,10 @@ struct UiWorld : SteppedWorld {
     void MouseFrame(glm::vec2 point, bool down) {
         Input& input = world.GetInput();
         input.pointerPosition = point;
-        if (down) input.PressMouse(0);
-        else input.ReleaseMouse(0);
+        if (down)
+            input.PressMouse(0);
+        else
+            input.ReleaseMouse(0);
         Frames(1);
         input.EndFrame();
     }

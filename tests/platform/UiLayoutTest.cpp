@@ -61,7 +61,8 @@ TEST_F(UiLayoutTest, AnchoredRectsFollowTheScreenSize) {
         ExpectRect(topBar.ScreenRectangle(), {0, screen.y - 150 * s}, screen, "top bar");
         const glm::vec2 centre = screen * 0.5f;
         ExpectRect(panel.ScreenRectangle(), centre - 200 * s, centre + 200 * s, "panel");
-        ExpectRect(quarter.ScreenRectangle(), {centre.x, centre.y - 200 * s}, {centre.x + 200 * s, centre.y}, "quarter");
+        ExpectRect(quarter.ScreenRectangle(), {centre.x, centre.y - 200 * s}, {centre.x + 200 * s, centre.y},
+                   "quarter");
         ExpectRect(grouped.ScreenRectangle(), centre - 190 * s, centre + 190 * s, "through a plain object");
     }
 }
@@ -71,7 +72,8 @@ TEST_F(UiLayoutTest, MatchBlendsWidthAndHeightScales) {
     struct Case {
         float match, scale;
     };
-    for (const Case& c : std::vector<Case>{{0.0f, 4.0f / 3.0f}, {1.0f, 1.0f}, {0.5f, std::sqrt(4.0f / 3.0f)}}) {
+    for (const Case& c :
+         std::vector<Case>{{0.0f, 4.0f / 3.0f}, {1.0f, 1.0f}, {0.5f, std::sqrt(4.0f / 3.0f)}}) {
         ui.canvas.matchWidthOrHeight = c.match;
         EXPECT_NEAR(ui.canvas.ScaleFactor(), c.scale, 1e-5f) << c.match;
     }
@@ -83,7 +85,8 @@ TEST_F(UiLayoutTest, FitInsideTakesTheSmallerScaleForTallAndWideScreens) {
         glm::ivec2 screen;
         float scale;
     };
-    for (const Case& c : std::vector<Case>{{{390, 844}, 390.0f / 1080.0f}, {{1920, 1080}, 1080.0f / 1920.0f}, {{540, 960}, 0.5f}}) {
+    for (const Case& c : std::vector<Case>{
+             {{390, 844}, 390.0f / 1080.0f}, {{1920, 1080}, 1080.0f / 1920.0f}, {{540, 960}, 0.5f}}) {
         ui.world.GetInput().screenSize = c.screen;
         EXPECT_NEAR(ui.canvas.ScaleFactor(), c.scale, 1e-5f) << c.screen.x << "x" << c.screen.y;
     }

@@ -8,7 +8,8 @@ struct SteppedWorld {
     World world;
     static constexpr double Step = 1.0 / 60.0;
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) world.Step(Step);
+        for (int i = 0; i < count; ++i)
+            world.Step(Step);
     }
     /// Steps until scene time reaches `seconds` from now.
     void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }

@@ -56,7 +56,8 @@ TEST_F(WorldTest, TemplateCopyFillsFieldsBeforeHooksAndPointsIntoItsOwnHierarchy
     EXPECT_EQ(a.Get<Hooked>()->target.Get(), a.FindChild("Wing"));
     EXPECT_EQ(b.Get<Hooked>()->target.Get(), b.FindChild("Wing"));
     EXPECT_EQ(a.transform.Position(), glm::vec3(1, 2, 3));
-    EXPECT_EQ(log, (std::vector<std::string>{"bee.create+target", "bee.activate", "bee.create+target", "bee.activate"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"bee.create+target", "bee.activate", "bee.create+target",
+                                             "bee.activate"}));
     w.Frames(1);
     EXPECT_EQ(log[4], "bee.start");
     EXPECT_EQ(log[6], "bee.frame");

@@ -37,7 +37,8 @@ class HoneyLookTest : public ScenarioTest {
 
 TEST_F(HoneyLookTest, EachHiveShowsTheHoneyOfItsOwnMarker) {
     // Hives 4 and 5 belong to no bee yet, so only this test fills them.
-    const std::array<std::string, 2> paths = {"Apiary/Environments/Meadow/Hive4", "Apiary/Environments/Meadow/Hive5"};
+    const std::array<std::string, 2> paths = {"Apiary/Environments/Meadow/Hive4",
+                                              "Apiary/Environments/Meadow/Hive5"};
     std::array<HiveMechanism*, 2> hives{};
     for (size_t h = 0; h < paths.size(); ++h) {
         SceneObject* point = At(paths[h] + "/Point");
@@ -113,15 +114,17 @@ TEST_F(HoneyLookTest, AJarShowsFullFromFillingUntilItReentersTheLine) {
         // the full jar stays full all the way to the exit.
         ASSERT_TRUE(session->AdvanceUntil([&] { return belt.TempHoneyJar1.Get() == At(round.other); }, 3.0));
         bool reentered = false;
-        ASSERT_TRUE(session->AdvanceUntil([&] {
-            const float x = At(round.other)->transform.Position().x;
-            if (x < belt.position2->transform.Position().x - 0.5f) {
-                reentered = true;
-                EXPECT_NEAR(Drawn(round.other), gameLevel(), 1e-4f) << "at x " << x;
-            }
-            EXPECT_EQ(Drawn(round.filling), 1.0f);
-            return !belt.BlockHoney->ActiveSelf();
-        }, 5.0));
+        ASSERT_TRUE(session->AdvanceUntil(
+            [&] {
+                const float x = At(round.other)->transform.Position().x;
+                if (x < belt.position2->transform.Position().x - 0.5f) {
+                    reentered = true;
+                    EXPECT_NEAR(Drawn(round.other), gameLevel(), 1e-4f) << "at x " << x;
+                }
+                EXPECT_EQ(Drawn(round.filling), 1.0f);
+                return !belt.BlockHoney->ActiveSelf();
+            },
+            5.0));
         EXPECT_TRUE(reentered);
         ASSERT_TRUE(session->AdvanceUntil([&] { return jar->check; }, 3.0));
     }

@@ -14,7 +14,9 @@ namespace buzz {
 
 namespace {
 
-int Drops(World& world) { return static_cast<int>(world.FindAllWithTag("Honey").size()); }
+int Drops(World& world) {
+    return static_cast<int>(world.FindAllWithTag("Honey").size());
+}
 
 BeeController* FirstBee(World& world) {
     auto bees = world.FindComponents<BeeController>();
@@ -34,11 +36,13 @@ TEST_F(ScenarioTest, FirstTripFliesStraightToAFlowerAndBuildsWithoutADrop) {
     // plans the next leg at once, so the rest is where the flower leg shows.
     bool routeOnFirstLeg = false;
     Ref<SceneObject> flower;
-    ASSERT_TRUE(session->AdvanceUntil([&] {
-        if (bee->CurTarget == "F") flower = bee->target;
-        if (!bee->isStay && bee->pathFollower->IsMoving()) routeOnFirstLeg = true;
-        return bee->isStay;
-    }, 30.0));
+    ASSERT_TRUE(session->AdvanceUntil(
+        [&] {
+            if (bee->CurTarget == "F") flower = bee->target;
+            if (!bee->isStay && bee->pathFollower->IsMoving()) routeOnFirstLeg = true;
+            return bee->isStay;
+        },
+        30.0));
     EXPECT_FALSE(routeOnFirstLeg);
     ASSERT_TRUE(flower);
     EXPECT_EQ(flower->tag, "LeftFlowers");
@@ -77,7 +81,8 @@ TEST_F(ScenarioTest, ThirteenthDeliveryFillsTheJarAndChangesJars) {
     EXPECT_TRUE(jar->FillJarObj->ActiveSelf());
     session->Advance(2.1);
     EXPECT_TRUE(jar->check);
-    EXPECT_FALSE(jar->FillJarObj->ActiveSelf()) << "the full-jar effect hides, so the next full jar shows it again";
+    EXPECT_FALSE(jar->FillJarObj->ActiveSelf())
+        << "the full-jar effect hides, so the next full jar shows it again";
 }
 
 TEST_F(ScenarioTest, TheDropFlightTimeComesFromTheContent) {
@@ -95,7 +100,8 @@ TEST_F(ScenarioTest, HiresAlternateSidesAndHatchAfterTheEggFalls) {
     CurrencyManager::Instance->AddMoney("100000000");
     auto beeSides = [&] {
         std::vector<std::string> sides;
-        for (BeeController* bee : GetWorld().FindComponents<BeeController>()) sides.push_back(bee->BeeSide);
+        for (BeeController* bee : GetWorld().FindComponents<BeeController>())
+            sides.push_back(bee->BeeSide);
         return sides;
     };
     ASSERT_EQ(beeSides().size(), 1u);

@@ -13,7 +13,8 @@ namespace buzz {
 namespace {
 
 bool Inside(const ScreenRect& inner, const ScreenRect& outer) {
-    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x && inner.max.y <= outer.max.y;
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
 }
 
 bool Overlap(const ScreenRect& a, const ScreenRect& b) {
@@ -51,28 +52,33 @@ TEST_P(LayoutTest, EveryModeButtonFitsTheSelectionWindowWithItsName) {
         EXPECT_TRUE(name->ActiveInHierarchy()) << button << " (locked ones too)";
         EXPECT_EQ(name->Get<TextLabel>()->text, modes[i].name);
     }
-    EXPECT_FALSE(Overlap(RectAt("UI/ModeSelectScreen/Content/ModeButton[3]"), RectAt("UI/ModeSelectScreen/Content/ModeButton[4]")));
+    EXPECT_FALSE(Overlap(RectAt("UI/ModeSelectScreen/Content/ModeButton[3]"),
+                         RectAt("UI/ModeSelectScreen/Content/ModeButton[4]")));
 }
 
 TEST_P(LayoutTest, RowControlsAndGoalTicksStayApart) {
     for (const char* row : {"Speed", "Earning", "Hiring", "Plant", "Flower"}) {
         const std::string base = std::string("UI/MainUI/UpgradePanel/") + row;
         std::vector<std::string> parts = {"Title", "Level", "Price", "BuyButton"};
-        if (std::string(row) == "Plant" || std::string(row) == "Flower") parts.insert(parts.end(), {"MainButton", "WatchAdButton", "Bar"});
+        if (std::string(row) == "Plant" || std::string(row) == "Flower")
+            parts.insert(parts.end(), {"MainButton", "WatchAdButton", "Bar"});
         for (size_t a = 0; a < parts.size(); ++a) {
             EXPECT_TRUE(Inside(RectAt(base + "/" + parts[a]), RectAt(base))) << base << "/" << parts[a];
             for (size_t b = a + 1; b < parts.size(); ++b)
-                EXPECT_FALSE(Overlap(RectAt(base + "/" + parts[a]), RectAt(base + "/" + parts[b]))) << base << ": " << parts[a] << " " << parts[b];
+                EXPECT_FALSE(Overlap(RectAt(base + "/" + parts[a]), RectAt(base + "/" + parts[b])))
+                    << base << ": " << parts[a] << " " << parts[b];
         }
     }
     const ScreenRect goal = RectAt("UI/MainUI/Goal");
-    for (const char* tick : {"BeeTick", "LevelTick", "HivesTick"}) EXPECT_TRUE(Inside(RectAt(std::string("UI/MainUI/Goal/") + tick), goal)) << tick;
+    for (const char* tick : {"BeeTick", "LevelTick", "HivesTick"})
+        EXPECT_TRUE(Inside(RectAt(std::string("UI/MainUI/Goal/") + tick), goal)) << tick;
     EXPECT_FALSE(Overlap(goal, RectAt("UI/MainUI/SettingsButton")));
     EXPECT_FALSE(Overlap(goal, RectAt("UI/MainUI/ModesButton")));
 }
 
 TEST_P(LayoutTest, ClosingCrossesSitOnTheirWindows) {
-    for (const char* panel : {"UI/ModeSelectScreen", "UI/SettingsPanel", "UI/LevelUpPanel", "UI/StorePanel", "UI/ExtraBeePanel"}) {
+    for (const char* panel : {"UI/ModeSelectScreen", "UI/SettingsPanel", "UI/LevelUpPanel", "UI/StorePanel",
+                              "UI/ExtraBeePanel"}) {
         const std::string base = panel;
         EXPECT_TRUE(Inside(RectAt(base + "/CloseButton"), RectAt(base + "/Window"))) << panel;
         EXPECT_FALSE(Overlap(RectAt(base + "/CloseButton"), RectAt(base + "/Title"))) << panel;

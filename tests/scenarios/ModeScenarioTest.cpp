@@ -3,9 +3,9 @@
 // confirmation; and the same seed and script giving the same money to the digit.
 #include "ScenarioFixture.h"
 
+#include "harness/GameBot.h"
 #include "platform/PreferenceStore.h"
 #include "progression/CurrencyManager.h"
-#include "harness/GameBot.h"
 
 namespace buzz {
 
@@ -49,8 +49,9 @@ TEST_F(ScenarioTest, ALaterModeStartsWithThePricesOfTheModeBelow) {
     CurrencyManager::Instance->AddMoney("100000");
     CurrencyManager::Instance->AddEarning();
     CurrencyManager::Instance->AddSpeed();
-    const std::vector<std::string> below = {Record().SpeedUpgrade[0], Record().EarningUpgrade[0], Record().HiringUpgrade[0],
-                                            Record().PlantPrice[0], Record().FlowerPrice[0]};
+    const std::vector<std::string> below = {Record().SpeedUpgrade[0], Record().EarningUpgrade[0],
+                                            Record().HiringUpgrade[0], Record().PlantPrice[0],
+                                            Record().FlowerPrice[0]};
     const int perHead = Prefs().PerHeadEarn();
     ASSERT_EQ(perHead, 550);
     ProcessManager::Instance->NextButtonFunction();
@@ -59,8 +60,9 @@ TEST_F(ScenarioTest, ALaterModeStartsWithThePricesOfTheModeBelow) {
     ASSERT_EQ(ProcessManager::CurrentMode, 1);
     session->Advance(2.1);
     const CurrencyData& record = Record();
-    const std::vector<std::string> entered = {record.SpeedUpgrade[1], record.EarningUpgrade[1], record.HiringUpgrade[1],
-                                              record.PlantPrice[1], record.FlowerPrice[1]};
+    const std::vector<std::string> entered = {record.SpeedUpgrade[1], record.EarningUpgrade[1],
+                                              record.HiringUpgrade[1], record.PlantPrice[1],
+                                              record.FlowerPrice[1]};
     EXPECT_EQ(entered, below);
     EXPECT_EQ(Prefs().PerHeadEarn(), perHead);
     EXPECT_EQ(Prefs().BeeCount(), 1);
@@ -97,7 +99,8 @@ TEST_F(ScenarioTest, CancellingTheResetKeepsTheProgress) {
     Tap("UI/MainUI/UpgradePanel/Hiring/BuyButton");
     Tap("UI/MainUI/SettingsButton");
     Tap("UI/SettingsPanel/ResetButton");
-    EXPECT_EQ(Tap("UI/SettingsPanel/ResetConfirm/CancelButton"), "UI/SettingsPanel/ResetConfirm/CancelButton");
+    EXPECT_EQ(Tap("UI/SettingsPanel/ResetConfirm/CancelButton"),
+              "UI/SettingsPanel/ResetConfirm/CancelButton");
     EXPECT_FALSE(Shown("UI/SettingsPanel/ResetConfirm"));
     EXPECT_TRUE(Shown("UI/SettingsPanel"));
     session->Advance(2.0);

@@ -2,6 +2,8 @@
 // storage in memory. A test may tweak the shipped content first (a small fixture mode).
 #pragma once
 #include "apiary/ProcessManager.h"
+#include "harness/GameSession.h"
+#include "harness/ObjectPath.h"
 #include "money/CurrencyData.h"
 #include "money/Preferences.h"
 #include "platform/TextResources.h"
@@ -9,8 +11,6 @@
 #include "scenes/GameContent.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/GameScenes.h"
-#include "harness/GameSession.h"
-#include "harness/ObjectPath.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,8 @@ class ScenarioTest : public ::testing::Test {
   protected:
     static GameContent ShippedContent() {
         std::string error;
-        std::optional<GameContent> content = GameContent::Load(DirectoryTextResources(BUZZ_CONTENT_DIR), error);
+        std::optional<GameContent> content =
+            GameContent::Load(DirectoryTextResources(BUZZ_CONTENT_DIR), error);
         EXPECT_TRUE(content) << error;
         return content ? *content : GameContent{};
     }
@@ -44,7 +45,8 @@ class ScenarioTest : public ::testing::Test {
 
     /// Plays until "GamePlay" runs (its first frame done); false if it never does.
     bool EnterGame(double maxSeconds = 10.0) {
-        return session->AdvanceUntil([&] { return Scene() == GamePlayScene::Name && ProcessManager::Instance; }, maxSeconds) &&
+        return session->AdvanceUntil(
+                   [&] { return Scene() == GamePlayScene::Name && ProcessManager::Instance; }, maxSeconds) &&
                (session->StepFrames(1), true);
     }
 

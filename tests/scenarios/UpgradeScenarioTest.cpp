@@ -34,7 +34,9 @@ TEST_F(ScenarioTest, BuyButtonsFollowTheMoney) {
     Start();
     ASSERT_TRUE(EnterGame());
     session->Advance(7.5); // the loading panel covers the first 7 s
-    auto interactable = [&](const std::string& row) { return At(Rows + row + "/BuyButton")->Get<Button>()->interactable; };
+    auto interactable = [&](const std::string& row) {
+        return At(Rows + row + "/BuyButton")->Get<Button>()->interactable;
+    };
     // 300 pays for a hire (300) and nothing else.
     EXPECT_TRUE(interactable("Hiring"));
     EXPECT_FALSE(interactable("Speed"));
@@ -56,7 +58,8 @@ TEST_F(ScenarioTest, HiringWithTooFewFlowersHintsAtThePlants) {
     ASSERT_TRUE(EnterGame());
     session->Advance(7.5);
     CurrencyManager::Instance->AddMoney("100000000");
-    for (int i = 0; i < 3; ++i) Tap(Rows + "Hiring/BuyButton");
+    for (int i = 0; i < 3; ++i)
+        Tap(Rows + "Hiring/BuyButton");
     ASSERT_EQ(Prefs().BeeCount(), 4);
     const std::string money = Money();
     Tap(Rows + "Hiring/BuyButton");

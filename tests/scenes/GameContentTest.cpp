@@ -1,7 +1,7 @@
 // The modes file: the shipped one holds what the game needs; a broken or missing one is
 // refused with a message that says what and where, never half read.
-#include "platform/TextResources.h"
 #include "scenes/GameContent.h"
+#include "platform/TextResources.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,9 @@ namespace buzz {
 
 namespace {
 
-std::string Shipped() { return *DirectoryTextResources(BUZZ_CONTENT_DIR).Load("modes"); }
+std::string Shipped() {
+    return *DirectoryTextResources(BUZZ_CONTENT_DIR).Load("modes");
+}
 
 } // namespace
 
@@ -22,7 +24,8 @@ TEST(GameContentTest, ShippedModesDifferAndTheLayoutIsComplete) {
     ASSERT_TRUE(content) << error;
     ASSERT_GE(content->modes.size(), 5u);
     std::set<int> hiveCounts;
-    for (const auto& mode : content->modes) hiveCounts.insert(mode.hiveCount);
+    for (const auto& mode : content->modes)
+        hiveCounts.insert(mode.hiveCount);
     EXPECT_EQ(hiveCounts.size(), content->modes.size());
     EXPECT_EQ(content->plants.size(), 18u);
     // Plants alternate sides, so the first two give each side a flower.
@@ -47,7 +50,8 @@ TEST(GameContentTest, BrokenFilesAreRefusedWithWhereAndWhat) {
         {"/modes/0/hiveCount", -2, "modes[0].hiveCount"},
         {"/modes/1/name", 5, "modes[1].name: not a text"},
         {"/modes/0/speedMaxLevel", 0.5, "modes[0].speedMaxLevel"},
-        {"/modes/0/colours/roller", nlohmann::json::array({1, 2}), "modes[0].colours.roller: needs 4 numbers"},
+        {"/modes/0/colours/roller", nlohmann::json::array({1, 2}),
+         "modes[0].colours.roller: needs 4 numbers"},
         {"/modes/4/hiveCount", 400, "more hives than layout.hiveSlots holds"},
         {"/layout/plants", nlohmann::json::array(), "layout.plants: needs exactly 18"},
         {"/layout/plants/3/side", "up", "layout.plants[3].side"},

@@ -6,7 +6,8 @@
 namespace buzz {
 
 std::filesystem::path DesktopOptions::DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "buzzwork";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "buzzwork";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "buzzwork";
     return std::filesystem::current_path() / "buzzwork-data";
@@ -33,17 +34,23 @@ std::optional<std::string> DesktopOptions::Parse(const std::vector<std::string>&
             }
             const std::optional<std::string> v = value();
             if (!v) return arg + " needs a value";
-            if (arg == "--data-dir") out.dataDir = *v;
-            else if (arg == "--seed") out.seed = std::stoull(*v);
-            else if (arg == "--scene") out.scene = *v;
-            else if (arg == "--screenshot") out.screenshot = *v;
-            else if (arg == "--at") out.screenshotAt = std::stod(*v);
+            if (arg == "--data-dir")
+                out.dataDir = *v;
+            else if (arg == "--seed")
+                out.seed = std::stoull(*v);
+            else if (arg == "--scene")
+                out.scene = *v;
+            else if (arg == "--screenshot")
+                out.screenshot = *v;
+            else if (arg == "--at")
+                out.screenshotAt = std::stod(*v);
             else if (arg == "--size") {
                 const size_t x = v->find('x');
                 if (x == std::string::npos) return "--size wants WxH";
                 out.width = std::stoi(v->substr(0, x));
                 out.height = std::stoi(v->substr(x + 1));
-            } else return "unknown option " + arg;
+            } else
+                return "unknown option " + arg;
         } catch (const std::exception&) {
             return "bad value for " + arg;
         }

@@ -23,8 +23,8 @@ void FrameStats::Add(double updateMs, double drawMs) {
 }
 
 std::string FrameStats::Summary() const {
-    return "frames " + std::to_string(Count()) + ", median/worst: update " + MedianWorst(update_) + ", draw " +
-           MedianWorst(draw_) + ", update+draw " + MedianWorst(total_);
+    return "frames " + std::to_string(Count()) + ", median/worst: update " + MedianWorst(update_) +
+           ", draw " + MedianWorst(draw_) + ", update+draw " + MedianWorst(total_);
 }
 
 } // namespace buzz

@@ -16,8 +16,7 @@ bool ParseDouble(const std::string& text, double& out) {
     return true;
 }
 
-template <class T>
-bool ParseInteger(const std::string& text, T& out) {
+template <class T> bool ParseInteger(const std::string& text, T& out) {
     const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
     return result.ec == std::errc() && result.ptr == text.data() + text.size();
 }
@@ -26,7 +25,8 @@ bool ParseInteger(const std::string& text, T& out) {
 
 const char* SimOptions::Usage() {
     return "usage: buzzwork-sim [--fps N] [--seed N] [--data-dir DIR | --memory] [--scene NAME]\n"
-           "                    [--seconds S | --script FILE|- | --bot [--until-mode N] [--max-game-hours H]]\n";
+           "                    [--seconds S | --script FILE|- | --bot [--until-mode N] [--max-game-hours "
+           "H]]\n";
 }
 
 std::optional<std::string> SimOptions::Parse(const std::vector<std::string>& args, SimOptions& out) {
@@ -38,10 +38,13 @@ std::optional<std::string> SimOptions::Parse(const std::vector<std::string>& arg
             return true;
         };
         std::string text;
-        if (flag == "--memory") out.memory = true;
-        else if (flag == "--bot") out.bot = true;
+        if (flag == "--memory")
+            out.memory = true;
+        else if (flag == "--bot")
+            out.bot = true;
         else if (flag == "--fps") {
-            if (!value(text) || !ParseDouble(text, out.fps) || out.fps <= 0.0) return "--fps needs a positive number";
+            if (!value(text) || !ParseDouble(text, out.fps) || out.fps <= 0.0)
+                return "--fps needs a positive number";
         } else if (flag == "--seed") {
             if (!value(text) || !ParseInteger(text, out.seed)) return "--seed needs a whole number";
         } else if (flag == "--data-dir") {
@@ -56,7 +59,8 @@ std::optional<std::string> SimOptions::Parse(const std::vector<std::string>& arg
             if (!value(out.script) || out.script.empty()) return "--script needs a file or -";
         } else if (flag == "--until-mode") {
             int mode = 0;
-            if (!value(text) || !ParseInteger(text, mode) || mode < 0) return "--until-mode needs a mode number";
+            if (!value(text) || !ParseInteger(text, mode) || mode < 0)
+                return "--until-mode needs a mode number";
             out.untilMode = mode;
         } else if (flag == "--max-game-hours") {
             if (!value(text) || !ParseDouble(text, out.maxGameHours) || out.maxGameHours <= 0.0)

@@ -1,11 +1,11 @@
 #include "SimScript.h"
 
-#include "platform/Button.h"
-#include "platform/UiRect.h"
-#include "platform/World.h"
 #include "harness/GameSession.h"
 #include "harness/GameState.h"
 #include "harness/ObjectPath.h"
+#include "platform/Button.h"
+#include "platform/UiRect.h"
+#include "platform/World.h"
 
 #include <nlohmann/json.hpp>
 
@@ -125,7 +125,8 @@ bool SimScript::Expect(const std::string& pointer, const std::string& value) {
     const ordered_json state = GameState::Collect(session_.GetWorld(), session_.SceneSeconds());
     const ordered_json::json_pointer at(pointer.front() == '/' ? pointer : "/" + pointer);
     if (!state.contains(at)) return Fail("expect: the state has no " + pointer);
-    if (state.at(at) != wanted) return Fail("expect " + pointer + ": wanted " + wanted.dump() + ", found " + state.at(at).dump());
+    if (state.at(at) != wanted)
+        return Fail("expect " + pointer + ": wanted " + wanted.dump() + ", found " + state.at(at).dump());
     return true;
 }
 

@@ -12,7 +12,8 @@ class GameSession;
 
 class SimScript {
   public:
-    SimScript(GameSession& session, std::ostream& out, std::ostream& err) : session_(session), out_(out), err_(err) {}
+    SimScript(GameSession& session, std::ostream& out, std::ostream& err)
+        : session_(session), out_(out), err_(err) {}
     /// Runs every line; false when a line failed (bad command, missing control, unmet
     /// expectation, the application stopped). Runs on after a failure.
     bool Run(std::istream& in);

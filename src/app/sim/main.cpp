@@ -2,11 +2,11 @@
 // the bot, or simply run for some seconds. See docs/sim.md.
 #include "SimOptions.h"
 #include "SimScript.h"
-#include "platform/Log.h"
 #include "harness/GameBot.h"
-#include "scenes/GameScenes.h"
 #include "harness/GameSession.h"
 #include "harness/GameState.h"
+#include "platform/Log.h"
+#include "scenes/GameScenes.h"
 
 #include <nlohmann/json.hpp>
 

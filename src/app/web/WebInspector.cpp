@@ -1,10 +1,10 @@
 #include "WebInspector.h"
 
+#include "harness/GameState.h"
+#include "harness/ObjectPath.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/UiRect.h"
-#include "harness/GameState.h"
-#include "harness/ObjectPath.h"
 
 #include <emscripten.h>
 #include <nlohmann/json.hpp>

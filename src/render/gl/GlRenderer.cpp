@@ -88,8 +88,8 @@ bool GlRenderer::Init(const GlyphAtlas& atlas) {
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, GlyphAtlas::Size, GlyphAtlas::Size, 0, GL_ALPHA, GL_UNSIGNED_BYTE,
-                 atlas.Pixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, GlyphAtlas::Size, GlyphAtlas::Size, 0, GL_ALPHA,
+                 GL_UNSIGNED_BYTE, atlas.Pixels().data());
     // Mipmaps keep small text smooth; the atlas side is a power of two as ES 2 requires.
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
@@ -133,7 +133,9 @@ void GlRenderer::Draw(const DrawList& list, glm::ivec2 drawable) {
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(list.vertices.size()));
 }
 
-void GlRenderer::Finish() const { glFinish(); }
+void GlRenderer::Finish() const {
+    glFinish();
+}
 
 std::vector<uint8_t> GlRenderer::ReadPixels(glm::ivec2 size) const {
     const size_t row = static_cast<size_t>(size.x) * 4;
@@ -142,8 +144,8 @@ std::vector<uint8_t> GlRenderer::ReadPixels(glm::ivec2 size) const {
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     std::vector<uint8_t> topDown(bottomUp.size());
     for (int y = 0; y < size.y; ++y)
-        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(size.y - 1 - y)), row,
-                    topDown.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(y)));
+        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(size.y - 1 - y)),
+                    row, topDown.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(y)));
     return topDown;
 }
 
