@@ -1,25 +1,13 @@
 // The interface as drawn: what is hidden stays out, fills cut the bar, dimmed buttons
 // look and act disabled, and the drawn rectangles are the ones taps hit.
+#include "DrawnUi.h"
 #include "platform/TextLabel.h"
 #include "platform/UiEvents.h"
-#include "platform/UiFixture.h"
-#include "render/GlyphAtlas.h"
-#include "render/SceneDrawer.h"
 
 #include <gtest/gtest.h>
 
 namespace buzz::testing {
 namespace {
-
-struct DrawnUi : UiWorld {
-    GlyphAtlas atlas;
-    SceneDrawer drawer{atlas};
-    DrawList list;
-    const DrawList& Draw() {
-        drawer.Build(world, list);
-        return list;
-    }
-};
 
 TEST(InterfaceDraw, HiddenControlsAreNotDrawn) {
     DrawnUi ui;

@@ -1,11 +1,9 @@
 // Motion the interface shows for the eye: animator flags swell or pulse a control, and an
 // object's turn spins its rectangle, picture and children about its centre.
+#include "DrawnUi.h"
 #include "platform/Animator.h"
 #include "platform/AnimatorFlags.h"
 #include "platform/TextLabel.h"
-#include "platform/UiFixture.h"
-#include "render/GlyphAtlas.h"
-#include "render/SceneDrawer.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
@@ -16,14 +14,7 @@
 namespace buzz::testing {
 namespace {
 
-struct DrawnUi : UiWorld {
-    GlyphAtlas atlas;
-    SceneDrawer drawer{atlas};
-    DrawList list;
-    const DrawList& Draw() {
-        drawer.Build(world, list);
-        return list;
-    }
+struct MovingUi : DrawnUi {
     /// The smallest and largest width the object's image shows over `seconds`.
     std::pair<float, float> WidthRange(const SceneObject& object, double seconds) {
         float low = 1e9f, high = 0.0f;
@@ -48,7 +39,7 @@ TEST(InterfaceMotion, FlagsSwellOrPulseAControlAndOthersLeaveItStill) {
                           {AnimatorFlag::Play, 0.94f, 1.06f},
                           {AnimatorFlag::Stop, 1.0f, 1.0f}};
     for (const Case& c : cases) {
-        DrawnUi ui;
+        MovingUi ui;
         SceneObject& collect = ui.MakeButton("Collect", {300, 300}, {400, 150}).Object();
         collect.Add<Animator>().SetBool(c.flag, true);
         const auto [low, high] = ui.WidthRange(collect, 2.0);
@@ -58,7 +49,7 @@ TEST(InterfaceMotion, FlagsSwellOrPulseAControlAndOthersLeaveItStill) {
 }
 
 TEST(InterfaceMotion, ASwellGrowsAboutTheCentreAndCarriesTheCaption) {
-    DrawnUi ui;
+    MovingUi ui;
     SceneObject& collect = ui.MakeButton("Collect", {300, 300}, {400, 150}).Object();
     SceneObject& caption = ui.Control("Caption", {0, 0}, {400, 150}, &collect);
     caption.Add<TextLabel>().text = "COLLECT";
@@ -73,7 +64,7 @@ TEST(InterfaceMotion, ASwellGrowsAboutTheCentreAndCarriesTheCaption) {
 }
 
 TEST(InterfaceMotion, ATurnSpinsTheRectangleAndItsChildrenAboutItsCentre) {
-    DrawnUi ui;
+    MovingUi ui;
     SceneObject& wheel = ui.Panel("Wheel", {300, 300}, {400, 100});
     SceneObject& segment = ui.Panel("Segment", {300, 0}, {100, 100}, &wheel); // the right end
     wheel.transform.localRotation = glm::angleAxis(std::numbers::pi_v<float> * 0.5f, glm::vec3(0, 0, 1));
