@@ -3,6 +3,7 @@
 #include "apiary/ProcessManager.h"
 #include "harness/ObjectPath.h"
 #include "money/CurrencyData.h"
+#include "money/OwedPayouts.h"
 #include "money/Preferences.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -67,6 +68,7 @@ ordered_json GameState::Collect(World& world, double time) {
                        {"flowers", prefs.FlowerLevel()},    {"perHeadEarn", prefs.PerHeadEarn()},
                        {"totalBees", prefs.TotalBeeCount()}};
     state["exp"] = {{"level", prefs.ExpLevel()}, {"points", prefs.ExpPoint()}};
+    state["owed"] = OwedPayouts::Instance().Describe();
     state["multiplier"] = ProcessManager::Instance ? ProcessManager::Instance->PerHeadEarnMultiply : 1;
     state["beesInScene"] = world.FindAllWithTag("Bee").size();
     ordered_json buttons = ordered_json::object();

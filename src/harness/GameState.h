@@ -1,6 +1,6 @@
 // The game's state as one JSON object, as the sim prints it and tests compare it: scene,
-// mode, money and cash, prices, levels, experience, bees, interactable buttons, open
-// panels and the labels a player reads. Money amounts are strings.
+// mode, money and cash, prices, levels, experience, payouts owed, bees, interactable
+// buttons, open panels and the labels a player reads. Money amounts are strings.
 #pragma once
 #include <nlohmann/json.hpp>
 

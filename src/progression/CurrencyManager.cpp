@@ -6,6 +6,7 @@
 #include "money/CurrencyGetExcelDataScript.h"
 #include "money/CurrencyManagerScript.h"
 #include "money/ModeState.h"
+#include "money/OwedPayouts.h"
 #include "money/Preferences.h"
 #include "money/SaveLoad.h"
 #include "platform/AnimatorFlags.h"
@@ -81,6 +82,10 @@ void CurrencyManager::OnStart() {
     SetFill(PlantFillBr, static_cast<float>(prefs.PlantLevel()) / MaxPlants);
     Money = Record().currencyValue;
     TextUpdate();
+    OwedPayouts::Instance().SettleAll(OwedPayouts::ExtraBee, [this](const OwedPayout& owed) {
+        Log::Info("Paying the extra bee's " + owed.amount + " coins won before the game ended");
+        AddMoney(owed.amount);
+    });
     StartSequence(StartGameTimeDelay(), "StartGameTimeDelay");
 }
 
@@ -321,15 +326,18 @@ void CurrencyManager::ExtraBeeWatchAdFun() {
     if (value != 0) {
         value = 0;
     } else {
-        StartSequence(ExtraBeeTimeDelay(), "ExtraBeeTimeDelay");
+        // Owed from the payment on, so the coins outlive an end of the game.
+        StartSequence(
+            ExtraBeeTimeDelay(OwedPayouts::Instance().Owe(OwedPayouts::ExtraBee, extrabeeamount, 1)),
+            "ExtraBeeTimeDelay");
         value = 1;
     }
 }
 
-Sequence CurrencyManager::ExtraBeeTimeDelay() {
+Sequence CurrencyManager::ExtraBeeTimeDelay(OwedPayout owed) {
     PlayEffect(0);
     co_await Wait(1.5);
-    AddMoney(extrabeeamount);
+    if (OwedPayouts::Instance().Settle(owed.id)) AddMoney(owed.amount);
 }
 
 void CurrencyManager::ExtraBeeBuyThroughCash(std::string_view Amount) {

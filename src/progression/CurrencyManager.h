@@ -1,7 +1,9 @@
 // The upgrade panel's manager: the five purchases and their prices, the panel's labels
 // and buttons, the game scene's start sequence and reset, the mode goal with its
-// celebration and next-mode panel, and the extra bee's offer.
+// celebration and next-mode panel, and the extra bee's offer, whose coins are owed from
+// the payment on (OwedPayouts) and paid at the next start when the game ended first.
 #pragma once
+#include "money/OwedPayouts.h"
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
 #include "progression/EachModeDetailClass.h"
@@ -168,8 +170,8 @@ class CurrencyManager : public Behaviour {
     Sequence PlantPanelButtonTimeDelay();
     /// Clears the flower hint after 0.5 s.
     Sequence PlantButtonAnimTimeDelay();
-    /// Pays the extra bee's coins 1.5 s after the effect.
-    Sequence ExtraBeeTimeDelay();
+    /// Pays the extra bee's owed coins 1.5 s after the effect, unless they have been paid already.
+    Sequence ExtraBeeTimeDelay(OwedPayout owed);
     /// The goal celebration: effect after 1 s, next-mode panel 5 s later.
     Sequence NextModeCameraZoomTimeDelay();
 

@@ -3,6 +3,7 @@
 #include "apiary/ParticleClassScript.h"
 #include "money/CurrencyData.h"
 #include "money/CurrencyManagerScript.h"
+#include "money/OwedPayouts.h"
 #include "money/Preferences.h"
 #include "money/SaveLoad.h"
 #include "platform/Assert.h"
@@ -30,6 +31,7 @@ void EXPLevelScript::OnStart() {
     Instance = this;
     CurrencyData::MakeFreshInstance();
     SaveLoad::LoadProgress();
+    PayOwedRewards();
     SetText(MultiplyValueShowText, "Get X" + std::to_string(MultiplyValue));
     SetText(MultiplierAmountText, MultiplyBuyAmount);
     SetText(LevelText, "Level " + std::to_string(Preferences::Instance().ExpLevel()));
@@ -65,18 +67,37 @@ void EXPLevelScript::CollectRewardFunction(int Amount) {
     prefs.SetExpPoint(prefs.ExpPoint() - StatExpPoint * level);
     prefs.SetExpLevel(level + 1);
     SetText(LevelText, "Level " + std::to_string(level + 1));
-    StartSequence(AddCurrencyTimeDelay(Amount), "AddCurrencyTimeDelay");
+    // Owed from the tap on, together with the raised level, so it outlives an end of the game.
+    StartSequence(
+        AddCurrencyTimeDelay(OwedPayouts::Instance().Owe(OwedPayouts::LevelUp, PayableReward(), Amount)),
+        "AddCurrencyTimeDelay");
     CalculateExpPointFunction(0);
 }
 
-Sequence EXPLevelScript::AddCurrencyTimeDelay(int Multiplier) {
+std::string EXPLevelScript::PayableReward() const {
+    std::string reward = Record().LevelUpPrice;
+    for (std::size_t i = 0; i < OwedPayouts::Instance().Of(OwedPayouts::LevelUp).size(); ++i)
+        reward = CurrencyData::AddMoney(reward, AddEXPPrice);
+    return reward;
+}
+
+Sequence EXPLevelScript::AddCurrencyTimeDelay(OwedPayout owed) {
     co_await Wait(1.5);
-    CurrencyData& record = Record();
-    const std::string paid = record.LevelUpPrice;
-    for (int i = 0; i < Multiplier; ++i)
-        if (CurrencyManagerScript::Instance) CurrencyManagerScript::Instance->AddCurrency(paid);
-    SetText(LevelUpPanelText, CurrencyData::ConvertedCurrency(paid));
-    Record().LevelUpPrice = CurrencyData::AddMoney(paid, AddEXPPrice);
+    if (OwedPayouts::Instance().Settle(owed.id)) PayReward(owed);
+}
+
+void EXPLevelScript::PayOwedRewards() {
+    OwedPayouts::Instance().SettleAll(OwedPayouts::LevelUp, [this](const OwedPayout& owed) {
+        Log::Info("Paying the level-up reward of " + owed.amount + " collected before the game ended");
+        PayReward(owed);
+    });
+}
+
+void EXPLevelScript::PayReward(const OwedPayout& owed) {
+    for (int i = 0; i < owed.times; ++i)
+        if (CurrencyManagerScript::Instance) CurrencyManagerScript::Instance->AddCurrency(owed.amount);
+    SetText(LevelUpPanelText, CurrencyData::ConvertedCurrency(owed.amount));
+    Record().LevelUpPrice = CurrencyData::AddMoney(Record().LevelUpPrice, AddEXPPrice);
     Reward = Record().LevelUpPrice;
     SaveLoad::SaveProgress();
     if (CurrencyManager::Instance) CurrencyManager::Instance->CheckBtnStatus();

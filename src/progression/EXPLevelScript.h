@@ -1,7 +1,9 @@
 // Experience and levels: every delivery adds a point, a full bar shows the collect
 // button, and collecting raises the level and pays the level-up reward 1.5 s later,
-// once per multiplier, then raises the next reward.
+// once per multiplier, then raises the next reward. The reward is owed from the tap
+// (OwedPayouts): one the game ended before paying is paid at the next start.
 #pragma once
+#include "money/OwedPayouts.h"
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
 
@@ -66,7 +68,15 @@ class EXPLevelScript : public Behaviour {
     void OnRemove() override;
 
   private:
-    Sequence AddCurrencyTimeDelay(int Multiplier);
+    /// Pays `owed` after 1.5 s unless it has been paid already.
+    Sequence AddCurrencyTimeDelay(OwedPayout owed);
+    /// The reward a collection made now is paid: the current one, raised once for each
+    /// collection still waiting for its payment.
+    std::string PayableReward() const;
+    /// Pays, oldest first, the collections an earlier run did not live to pay.
+    void PayOwedRewards();
+    /// Pays the reward `owed.times` times, shows it and raises the next reward.
+    void PayReward(const OwedPayout& owed);
 
     /// Copy of the current level-up reward.
     std::string Reward;
