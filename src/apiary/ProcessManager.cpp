@@ -302,7 +302,7 @@ void ProcessManager::BuyNewFlower() {
 
 void ProcessManager::ChangeSpeed(float val) {
     Preferences prefs = Preferences::Instance();
-    if (prefs.SpeedLevel() >= 5.0f) return;
+    if (prefs.SpeedLevel() >= SpeedLevelCap) return;
     prefs.SetSpeedLevel(prefs.SpeedLevel() + val);
     CurrentSpeed += val;
     speedChanged.Announce();

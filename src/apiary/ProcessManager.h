@@ -38,6 +38,8 @@ class ProcessManager : public Behaviour {
 
     /// The scene's manager; null while none is created.
     static ProcessManager* Instance;
+    /// Speed level from which ChangeSpeed adds no more.
+    static constexpr float SpeedLevelCap = 5.0f;
 
     /// Not read by any operation.
     std::vector<Ref<SceneObject>> ActiveBees;
@@ -127,7 +129,7 @@ class ProcessManager : public Behaviour {
     void BuyNewPlant();
     /// Shows one more flower (after FlowerLevel was raised).
     void BuyNewFlower();
-    /// Raises the stored speed level and the bees' base speed by `val` while below 5.
+    /// Raises the stored speed level and the bees' base speed by `val` while below SpeedLevelCap.
     void ChangeSpeed(float val);
     /// Adds `value` to the stored ExpLevel.
     void LevelIncreaseFunctio(int value);

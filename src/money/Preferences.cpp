@@ -1,6 +1,7 @@
 #include "money/Preferences.h"
 
 #include "money/ModeState.h"
+#include "money/StoredRanges.h"
 #include "platform/Application.h"
 #include "platform/PreferenceStore.h"
 
@@ -69,10 +70,10 @@ void Preferences::Load() {
     for (const Entry& entry : entries_) {
         const std::string_view key = keyOf(entry.key, entry.perMode);
         if (auto* intField = std::get_if<int Preferences::*>(&entry.field))
-            this->*(*intField) = store_->GetInt(key, entry.missing);
+            this->*(*intField) = StoredRanges::GetInt(*store_, key, entry.missing);
         else
             this->*std::get<float Preferences::*>(entry.field) =
-                store_->GetFloat(key, static_cast<float>(entry.missing));
+                StoredRanges::GetFloat(*store_, key, static_cast<float>(entry.missing));
     }
 }
 

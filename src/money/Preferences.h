@@ -52,7 +52,8 @@ class Preferences {
     void SetUnlockModeCheck(int value);
     void SetModeSave(int value);
 
-    /// Reads all sixteen values, missing keys giving their defaults.
+    /// Reads all sixteen values, missing keys giving their defaults and values outside
+    /// what the game writes clamped (see StoredRanges).
     void Load();
     /// Writes all sixteen values under the keys of the mode current now, then saves the store.
     void Save();

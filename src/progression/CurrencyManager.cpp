@@ -9,6 +9,7 @@
 #include "money/OwedPayouts.h"
 #include "money/Preferences.h"
 #include "money/SaveLoad.h"
+#include "money/StoredRanges.h"
 #include "platform/AnimatorFlags.h"
 #include "platform/Application.h"
 #include "platform/Assert.h"
@@ -132,9 +133,9 @@ std::string CurrencyManager::AdvancedPrice(std::string_view price) {
     }
     const float q = 60.0f / record->timeslap;
     const Preferences prefs = Preferences::Instance();
-    // A 32-bit product that wraps, never undefined behaviour, on huge counts.
-    const auto product = static_cast<int32_t>(static_cast<uint32_t>(prefs.TotalBeeCount()) *
-                                              static_cast<uint32_t>(prefs.PerHeadEarn()));
+    // In 64 bits: the stored counts' ceilings keep this product far from overflow, where
+    // 32 bits would wrap to a negative step at large counts and earnings.
+    const int64_t product = int64_t{prefs.TotalBeeCount()} * prefs.PerHeadEarn();
     const float step = q * static_cast<float>(product);
     return CurrencyData::AddMoney(price, NumberFormat::FloatText(step));
 }
@@ -480,7 +481,7 @@ Sequence CurrencyManager::StartGameTimeDelay() {
     if (Preferences::Instance().FirstTimeModeValueSave() == 0 && mode > 0) {
         const int below = mode - 1;
         store.SetInt("perHeadEarn" + std::to_string(mode),
-                     store.GetInt("perHeadEarn" + std::to_string(below), 0));
+                     StoredRanges::GetInt(store, "perHeadEarn" + std::to_string(below), 0));
         store.Save();
         CurrencyData& record = Record();
         for (auto* prices : {&record.SpeedUpgrade, &record.EarningUpgrade, &record.HiringUpgrade,
@@ -562,8 +563,8 @@ void CurrencyManager::GoalRefresh() {
     const int modes =
         ProcessManager::Instance ? static_cast<int>(ProcessManager::Instance->hiveclass.size()) : 0;
     const bool allHives = processmanager && processmanager->AllHivesActiveCheck;
-    const int nextUnlocked =
-        Application::Current()->Preferences().GetInt("UnlockMode" + std::to_string(mode + 1), 0);
+    const int nextUnlocked = StoredRanges::GetInt(Application::Current()->Preferences(),
+                                                  "UnlockMode" + std::to_string(mode + 1), 0);
     if (mode < modes - 1 && moneyReached && beesFull && levelReached && allHives && nextUnlocked == 0 &&
         CelebrationIdle()) {
         SetActive(MainUICanvas, false);

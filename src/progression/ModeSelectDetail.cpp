@@ -1,6 +1,7 @@
 #include "progression/ModeSelectDetail.h"
 
 #include "apiary/ProcessManager.h"
+#include "money/StoredRanges.h"
 #include "platform/Application.h"
 #include "platform/Assert.h"
 #include "platform/Log.h"
@@ -75,12 +76,12 @@ void ModeSelectDetail::ShowMode(int i, SceneObject& button, bool refresh) {
         Log::Warning("A mode button has no ModeDetail");
         return;
     }
-    const PreferenceStore& store = Application::Current()->Preferences();
-    const int bees = store.GetInt("beeCount" + std::to_string(i), 0);
+    PreferenceStore& store = Application::Current()->Preferences();
+    const int bees = StoredRanges::GetInt(store, "beeCount" + std::to_string(i), 0);
     const int capacity = CapacityOf(i);
     const float share = capacity == 0 ? 0.0f : static_cast<float>(bees) / static_cast<float>(capacity);
     const bool complete = share == 1.0f;
-    const bool unlocked = store.GetInt("UnlockMode" + std::to_string(i), 0) == 1;
+    const bool unlocked = StoredRanges::GetInt(store, "UnlockMode" + std::to_string(i), 0) == 1;
     Button* background = BackgroundButton(*detail);
 
     SetText(detail->ModeNumberText, std::to_string(i + 1));

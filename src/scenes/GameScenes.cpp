@@ -1,5 +1,6 @@
 #include "scenes/GameScenes.h"
 
+#include "money/StoredRanges.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "scenes/DemoScene.h"
@@ -21,6 +22,8 @@ std::optional<std::string> GameScenes::Install(Application& app) {
 }
 
 std::string GameScenes::Install(Application& app, std::shared_ptr<const GameContent> content) {
+    // The stored mode is read before any scene is built, so its range comes from here.
+    StoredRanges::SetModeCount(static_cast<int>(content->modes.size()));
     World& world = app.GetWorld();
     world.RegisterScene(std::string(StartScene::Name), [](World& w) { StartScene::Build(w); });
     world.RegisterScene(std::string(PassThroughScene::Name), [](World& w) { PassThroughScene::Build(w); });

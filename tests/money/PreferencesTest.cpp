@@ -82,9 +82,11 @@ TEST_F(PreferencesTest, ValuesWrittenStraightToTheStoreAreSeenAndKept) {
     Preferences::Instance().SetFlowerLevel(5);
     EXPECT_EQ(Store().GetInt("perHeadEarn0"), 1234);
     EXPECT_EQ(Store().GetInt("FlowerLevel0"), 5);
-    // No range check: what the store holds is what the game reads.
+    // Within what the game writes, what the store holds is what the game reads; outside,
+    // the value is clamped (StoredRangesTest has the whole table).
     Store().SetInt("beeCount0", -3);
-    EXPECT_EQ(Preferences::Instance().BeeCount(), -3);
+    EXPECT_EQ(Preferences::Instance().BeeCount(), 0);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "beeCount0"));
 }
 
 TEST_F(PreferencesTest, AnObjectWritesUnderTheModeCurrentAtTheSave) {
