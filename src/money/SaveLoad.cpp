@@ -1,5 +1,6 @@
 #include "money/SaveLoad.h"
 
+#include "money/LoadedMoney.h"
 #include "platform/Application.h"
 #include "platform/DataFolder.h"
 #include "platform/JsonRecord.h"
@@ -82,7 +83,10 @@ void SaveLoad::LoadProgress(DataFolder& folder) {
     const std::optional<std::string> text = folder.Read(FileName);
     // An unreadable file or one that is no JSON object counts as changed.
     const auto fields = FieldsOf(current);
-    if (text && OverwriteJsonRecord(*text, fields) && SaveObjectJSON() == current.hashOfSaveData) return;
+    if (text && OverwriteJsonRecord(*text, fields) && SaveObjectJSON() == current.hashOfSaveData) {
+        LoadedMoney::Canonicalise(current);
+        return;
+    }
     ResetProgress(folder);
 }
 
