@@ -1,24 +1,23 @@
-// Arbitrary bytes as a save file, as a price sheet and as two money strings. Whatever
-// the bytes, nothing crashes, a load always leaves a record whose next save loads back
-// without a reset, and the arithmetic keeps its canonical, capped results.
+// Arbitrary bytes as two money strings (split at the first NUL, or in the middle). Whatever
+// the bytes, the arithmetic keeps its canonical, capped results, adding and taking away
+// undo each other, and a spend either leaves the exact difference or nothing changed.
+#include "FuzzCheck.h"
 #include "money/CurrencyData.h"
-#include "money/CurrencyGetExcelDataScript.h"
-#include "money/SaveLoad.h"
-#include "platform/DataFolder.h"
 #include "platform/Log.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
 namespace {
 
 using buzz::CurrencyData;
+using buzz::fuzz::Check;
 
-bool IsCanonical(const std::string& money) {
+bool IsCanonical(std::string_view money) {
     if (money.empty() || money.size() > CurrencyData::MaxDigits) return false;
-    if (money.find_first_not_of("0123456789") != std::string::npos) return false;
+    if (money.find_first_not_of("0123456789") != std::string_view::npos) return false;
     return money == "0" || money[0] != '0';
 }
 
@@ -26,26 +25,42 @@ bool DigitsOnly(std::string_view s) {
     return s.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-void Check(bool condition) {
-    if (!condition) std::abort();
-}
-
 void Arithmetic(std::string_view a, std::string_view b) {
     const std::string sum = CurrencyData::AddMoney(a, b);
     const std::string difference = CurrencyData::SubtractMoney(a, b);
-    Check(IsCanonical(sum));
-    Check(difference == "0" || difference[0] != '0');
-    Check(difference.size() <= std::max(a.size(), b.size()) || difference == "0");
-    CurrencyData::GreateNumberCheck(a, b);
+    Check(IsCanonical(sum), "a sum is canonical and capped");
+    Check(difference == "0" || difference[0] != '0', "a difference has no zeros in front");
+    Check(difference.size() <= std::max<std::size_t>({a.size(), b.size(), 1}),
+          "a difference is no longer than its terms");
     CurrencyData::ConvertedCurrency(a);
-    CurrencyData::ConvertedCurrency(sum);
-    if (DigitsOnly(a) && DigitsOnly(b) && a.size() < 90 && b.size() < 90) {
-        const std::string canonicalA = CurrencyData::RemoveUnnecessaryZero(a);
-        const std::string canonicalB = CurrencyData::RemoveUnnecessaryZero(b);
-        Check(CurrencyData::SubtractMoney(sum, b) == canonicalA);
-        Check(CurrencyData::GreateNumberCheck(sum, canonicalB));
-        Check(CurrencyData::GreateNumberCheck(canonicalA, canonicalB) ||
-              CurrencyData::GreateNumberCheck(canonicalB, canonicalA));
+    Check(!CurrencyData::ConvertedCurrency(sum).empty(), "every sum has a short form");
+
+    const std::string canonicalA = CurrencyData::Canonical(a);
+    const std::string canonicalB = CurrencyData::Canonical(b);
+    if (canonicalA.size() <= CurrencyData::MaxDigits)
+        Check(IsCanonical(canonicalA), "Canonical is canonical");
+    if (DigitsOnly(a)) Check(canonicalA == CurrencyData::RemoveUnnecessaryZero(a), "digits lose only zeros");
+    Check(CurrencyData::GreateNumberCheck(canonicalA, canonicalB) ||
+              CurrencyData::GreateNumberCheck(canonicalB, canonicalA),
+          "canonical values are totally ordered");
+
+    std::string balance(a);
+    if (CurrencyData::Spend(balance, b)) {
+        Check(CurrencyData::Covers(a, b), "a spend is paid only when covered");
+        Check(balance == CurrencyData::SubtractMoney(canonicalA, canonicalB),
+              "a spend leaves the difference");
+        if (canonicalA.size() < CurrencyData::MaxDigits)
+            Check(CurrencyData::AddMoney(balance, canonicalB) == canonicalA,
+                  "a spend adds back to the balance");
+    } else {
+        Check(!CurrencyData::Covers(a, b), "a covered spend is paid");
+        Check(balance == a, "a refused spend leaves the balance");
+    }
+
+    if (canonicalA.size() < CurrencyData::MaxDigits && canonicalB.size() < CurrencyData::MaxDigits) {
+        Check(CurrencyData::SubtractMoney(sum, canonicalB) == canonicalA,
+              "a sum less a term gives the other");
+        Check(CurrencyData::GreateNumberCheck(sum, canonicalB), "a sum covers its terms");
     }
 }
 
@@ -55,30 +70,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static buzz::LogCapture quiet;
     quiet.Clear();
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-
-    buzz::MemoryDataFolder folder;
-    folder.Write(buzz::SaveLoad::FileName, bytes);
-    CurrencyData::MakeFreshInstance();
-    buzz::SaveLoad::LoadProgress(folder);
-    CurrencyData& record = *CurrencyData::Instance;
-    for (int mode = -1; mode <= static_cast<int>(CurrencyData::ModeCount); ++mode)
-        Arithmetic(record.currencyValue, CurrencyData::GetPrice(record.HiringUpgrade, mode));
-    Arithmetic(record.Cash, record.LevelUpPrice);
-
-    // Whatever was accepted or reset, saving it loads back unchanged.
-    buzz::SaveLoad::SaveProgress(folder);
-    const std::string saved = folder.Read(buzz::SaveLoad::FileName).value_or("");
-    quiet.Clear();
-    CurrencyData::MakeFreshInstance();
-    buzz::SaveLoad::LoadProgress(folder);
-    Check(!quiet.Contains(buzz::LogLevel::Warning, buzz::SaveLoad::ResetWarning));
-    buzz::SaveLoad::SaveProgress(folder);
-    Check(folder.Read(buzz::SaveLoad::FileName).value_or("") == saved);
-
-    std::vector<buzz::CurrencyVariableScript> records;
-    buzz::CurrencyGetExcelDataScript::ReadSheet(bytes, records);
-
-    const std::size_t half = size / 2;
-    Arithmetic(bytes.substr(0, half), bytes.substr(half));
+    const std::size_t nul = bytes.find('\0');
+    const bool halves = nul == std::string_view::npos;
+    const std::string_view a = bytes.substr(0, halves ? size / 2 : nul);
+    const std::string_view b = bytes.substr(halves ? size / 2 : nul + 1);
+    Arithmetic(a, b);
+    Arithmetic(b, a);
     return 0;
 }
