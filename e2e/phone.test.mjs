@@ -1,7 +1,8 @@
 // Plays the web build in headless Chromium as a phone (390 x 844, touch): it loads, the
 // loading panel goes, a touch buys an upgrade once money allows, a reload keeps the
-// money and levels, and the game starts again with the network off. A browser whose
-// save store cannot be read gets a message and no game. Serves the folder in BUZZ_WWW
+// money and levels, and the game starts again with the network off. A level-up collected
+// just before a reload is paid once at the next start. A browser whose save store cannot
+// be read gets a message and no game. Serves the folder in BUZZ_WWW
 // (default ../build/web/www) on 127.0.0.1.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
@@ -159,6 +160,42 @@ describe("the game on a phone", () => {
         // A blank or single-colour page compresses to a few kilobytes.
         assert.ok(statSync(file).size > 20000, "the screenshot looks empty");
         assert.deepEqual(problems, []);
+    });
+});
+
+describe("a level-up collected just before a reload", () => {
+    it("is paid once at the next start", async () => {
+        const fresh = await browser.newContext(phone);
+        try {
+            // A player whose stored experience completes level 1, seeded once per tab.
+            await fresh.addInitScript(() => {
+                if (sessionStorage.getItem("seeded")) return;
+                sessionStorage.setItem("seeded", "1");
+                localStorage.setItem("buzzwork/preferences.json", JSON.stringify({ EXPPoint: 10, ExpLevel: 1 }));
+            });
+            page = await fresh.newPage();
+            await page.goto(url);
+            await waitForGame();
+            await tap("UI/MainUI/TopBar/CollectButton");
+            await page.waitForFunction(() => window.buzzwork.state().panels.includes("UI/LevelUpPanel"));
+            await tap("UI/LevelUpPanel/CollectButton");
+            await page.waitForFunction(() => window.buzzwork.state().owed.length === 1, null, { polling: 16 });
+            const collected = await state();
+            await page.reload();
+            assert.deepEqual(collected.owed, [{ kind: "LevelUp", amount: "500", times: 1 }]);
+            assert.equal(collected.levelUpReward, "500", "paid before the reload; nothing was owed over it");
+            // The game scene's first frame pays what is owed.
+            await page.waitForFunction(() => {
+                const s = window.buzzwork.state();
+                return s && s.scene === "GamePlay" && s.owed.length === 0;
+            }, null, { timeout: 30000, polling: 16 });
+            const started = await state();
+            assert.equal(started.exp.level, 2);
+            assert.equal(started.levelUpReward, "1000");
+            assert.equal(moneyOf(started), moneyOf(collected) + 500n);
+        } finally {
+            await fresh.close();
+        }
     });
 });
 
