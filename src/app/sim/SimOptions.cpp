@@ -1,18 +1,17 @@
 #include "SimOptions.h"
 
+#include "DecimalText.h"
+
 #include <charconv>
-#include <cmath>
-#include <cstdlib>
 
 namespace buzz {
 
 namespace {
 
 bool ParseDouble(const std::string& text, double& out) {
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !std::isfinite(value)) return false;
-    out = value;
+    const std::optional<double> value = DecimalText::Parse(text);
+    if (!value) return false;
+    out = *value;
     return true;
 }
 
@@ -30,6 +29,7 @@ const char* SimOptions::Usage() {
 }
 
 std::optional<std::string> SimOptions::Parse(const std::vector<std::string>& args, SimOptions& out) {
+    bool memoryGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
         auto value = [&](std::string& into) -> bool {
@@ -39,7 +39,7 @@ std::optional<std::string> SimOptions::Parse(const std::vector<std::string>& arg
         };
         std::string text;
         if (flag == "--memory")
-            out.memory = true;
+            memoryGiven = true;
         else if (flag == "--bot")
             out.bot = true;
         else if (flag == "--fps") {
@@ -72,6 +72,15 @@ std::optional<std::string> SimOptions::Parse(const std::vector<std::string>& arg
         }
     }
     if (out.bot && !out.script.empty()) return "--bot and --script exclude each other";
+    if (memoryGiven && !out.dataDir.empty()) return "--memory and --data-dir exclude each other";
+    out.memory = out.dataDir.empty();
+    return std::nullopt;
+}
+
+std::optional<std::string> SimOptions::CheckAgainstModes(int modeCount) const {
+    if (untilMode && *untilMode >= modeCount)
+        return "--until-mode " + std::to_string(*untilMode) + " is past the last mode (the game has " +
+               std::to_string(modeCount) + ", numbered from 0)";
     return std::nullopt;
 }
 

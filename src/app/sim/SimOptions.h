@@ -1,5 +1,5 @@
 // The sim's command line: frame rate, seed, storage, what to run (a scene for some
-// seconds, a script, or the bot) and when to stop.
+// seconds, a script, or the bot) and when to stop. Numbers are plain decimals.
 #pragma once
 #include <optional>
 #include <string>
@@ -12,10 +12,11 @@ struct SimOptions {
     double fps = 60.0;
     /// Seed of the application's random numbers. Default 1.
     unsigned long long seed = 1;
-    /// Data folder; default "buzzwork-data" in the working folder.
-    std::string dataDir = "buzzwork-data";
-    /// Keep the data folder and preferences in memory. Default off.
-    bool memory = false;
+    /// Data folder, so that a later run resumes from it; empty: none given.
+    std::string dataDir;
+    /// Keep the data folder and preferences in memory: on unless a data folder is given,
+    /// so a run never leaves files in the working folder.
+    bool memory = true;
     /// Scene to load first; empty: the game's start scene.
     std::string scene;
     /// Scene seconds to run with no script or bot. Default 10.
@@ -31,6 +32,9 @@ struct SimOptions {
 
     /// Parses argv; an error text on a bad or unknown flag.
     static std::optional<std::string> Parse(const std::vector<std::string>& args, SimOptions& out);
+    /// Checks the flags that depend on the content once it is read: an error text when
+    /// --until-mode names a mode past the last of `modeCount`.
+    std::optional<std::string> CheckAgainstModes(int modeCount) const;
     static const char* Usage();
 };
 

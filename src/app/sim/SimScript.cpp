@@ -1,5 +1,6 @@
 #include "SimScript.h"
 
+#include "DecimalText.h"
 #include "harness/GameSession.h"
 #include "harness/GameState.h"
 #include "harness/ObjectPath.h"
@@ -10,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <cstdlib>
+#include <optional>
 #include <sstream>
 
 namespace buzz {
@@ -20,9 +21,18 @@ namespace {
 using nlohmann::ordered_json;
 
 bool ParseSeconds(const std::string& text, double& out) {
-    char* end = nullptr;
-    out = std::strtod(text.c_str(), &end);
-    return !text.empty() && *end == '\0' && std::isfinite(out);
+    const std::optional<double> value = DecimalText::Parse(text);
+    out = value.value_or(0.0);
+    return value.has_value();
+}
+
+/// Whether the device clock, moved by `seconds`, still shows a moment of years 1 to 9999:
+/// past either end it would stop at the end, and every time span measured from a stored
+/// moment would be wrong.
+bool ClockStaysInRange(const DeviceClock& clock, double seconds) {
+    const double ticks =
+        static_cast<double>(clock.Now().UtcTicks()) + seconds * static_cast<double>(DateTime::TicksPerSecond);
+    return ticks >= 0.0 && ticks <= static_cast<double>(DateTime::MaxTicks);
 }
 
 std::string Trim(const std::string& text) {
@@ -66,6 +76,8 @@ bool SimScript::Execute(const std::string& raw) {
     }
     if (command == "clock") {
         if (!ParseSeconds(rest, seconds)) return Fail("clock needs a number of seconds");
+        if (!ClockStaysInRange(session_.App().Clock(), seconds))
+            return Fail("clock " + rest + " would move the device clock past the years 1 to 9999");
         session_.MoveClock(seconds);
         return true;
     }

@@ -1,6 +1,7 @@
 // Runs a sim script, one command a line: advance SECONDS, tap PATH, controls,
 // clock SECONDS, restart, state, expect POINTER JSON. Blank lines and lines starting
-// with '#' are skipped. Each command that reports prints one JSON line.
+// with '#' are skipped. Each command that reports prints one JSON line. Numbers are
+// plain decimals, and a clock move past the years 1 to 9999 is refused.
 #pragma once
 #include <istream>
 #include <ostream>

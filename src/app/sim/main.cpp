@@ -5,6 +5,7 @@
 #include "harness/GameBot.h"
 #include "harness/GameSession.h"
 #include "harness/GameState.h"
+#include "money/StoredRanges.h"
 #include "platform/Log.h"
 #include "scenes/GameScenes.h"
 
@@ -83,6 +84,11 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     GameSession session(MakeSettings(options));
     if (!session.Started()) return 1;
+    // The content is read now; nothing has been played yet.
+    if (auto error = options.CheckAgainstModes(StoredRanges::ModeCount())) {
+        std::cerr << "buzzwork-sim: " << *error << "\n";
+        return 2;
+    }
     if (options.bot) return RunBot(session, options, start);
     if (!options.script.empty()) return RunScript(session, options);
     session.Advance(options.seconds);
