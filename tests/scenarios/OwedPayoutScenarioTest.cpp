@@ -1,6 +1,6 @@
 // Rewards paid a moment after their tap: the level-up reward and the extra bee's coins are
-// owed from the tap on, so an application that ends before the payment pays them at its
-// next start, and one that made the payment pays nothing more.
+// owed from the tap on, so an application that ends (or a game scene that is left) before
+// the payment pays them at its next start, and one that made the payment pays nothing more.
 #include "ScenarioFixture.h"
 
 #include "harness/GameState.h"
@@ -79,6 +79,22 @@ TEST_F(OwedPayoutScenarioTest, LevelUpsCollectedInARowAreEachOwedTheirOwnRewardA
     EXPECT_EQ(Money(), CurrencyData::AddMoney(before, "1500"));
     EXPECT_EQ(Record().LevelUpPrice, "1500");
     EXPECT_EQ(Prefs().ExpLevel(), 3);
+}
+
+TEST_F(OwedPayoutScenarioTest, ALevelUpRewardOutlivesLeavingTheGameSceneBeforeItsPayment) {
+    PlayUntilTheLoadingPanelHasClosed();
+    EXPLevelScript::Instance->CalculateExpPointFunction(10);
+    CollectLevel();
+    // The mode selection loads the loading scene 1 s after the choice, inside the 1.5 s.
+    Tap("UI/MainUI/ModesButton");
+    ASSERT_EQ(Tap("UI/ModeSelectScreen/Content/ModeButton[0]"), "UI/ModeSelectScreen/Content/ModeButton[0]");
+    ASSERT_TRUE(session->AdvanceUntil([&] { return Scene() == "CLoadingScene"; }, 1.4));
+    const std::string before = Money();
+    EXPECT_EQ(OwedNow(), Owed("LevelUp", "500", 1));
+    ASSERT_TRUE(EnterGame());
+    EXPECT_EQ(Money(), CurrencyData::AddMoney(before, "500"));
+    EXPECT_EQ(Record().LevelUpPrice, "1000");
+    EXPECT_EQ(OwedNow(), ordered_json::array());
 }
 
 TEST_F(OwedPayoutScenarioTest, TheExtraBeesCoinsArePaidOnceWhenTheGameEndsAnyTimeAfterThePayment) {
