@@ -1,14 +1,18 @@
-// Arbitrary bytes as the preference file. Whatever the bytes, reading never crashes; the
-// stored progress read from it, saved and read again, is the same progress (floats bit for
-// bit), and the saved file reads back and saves again to the very same text.
+// Arbitrary bytes as the preference file. Whatever the bytes, reading never crashes and
+// every value of the stored progress lies in the range its key's row allows; that
+// progress, saved and read again, is the same (floats bit for bit), and the saved file
+// reads back and saves again to the very same text.
 #include "FuzzCheck.h"
 #include "money/ModeState.h"
 #include "money/Preferences.h"
+#include "money/StoredRanges.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 
+#include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,6 +26,42 @@ constexpr std::string_view FileName = "preferences.json";
 
 std::string SavedText(buzz::DataFolder& folder) {
     return folder.Read(FileName).value_or("");
+}
+
+struct ReadValue {
+    template <class Number>
+    ReadValue(std::string_view key, Number number) : stem(key), value(static_cast<double>(number)) {}
+    std::string_view stem;
+    double value;
+};
+
+std::array<ReadValue, 16> ValuesOf(const Preferences& p) {
+    return {{{"SaveMode", p.ModeSave()},
+             {"UnlockMode", p.UnlockModeCheck()},
+             {"FirstTimeValueSave", p.FirstTimeModeValueSave()},
+             {"TotalSpeedLevel", p.TotalSpeedLevel()},
+             {"timermint", p.TimerMint()},
+             {"FirstTimeGameStart", p.FirstTimeGameStart()},
+             {"boosterindex", p.BoosterIndex()},
+             {"beeCount", p.BeeCount()},
+             {"earningLevel", p.EarningLevel()},
+             {"perHeadEarn", p.PerHeadEarn()},
+             {"speedLevel", p.SpeedLevel()},
+             {"plantLevel", p.PlantLevel()},
+             {"FlowerLevel", p.FlowerLevel()},
+             {"EXPPoint", p.ExpPoint()},
+             {"ExpLevel", p.ExpLevel()},
+             {"TotalBeeCount", p.TotalBeeCount()}}};
+}
+
+bool InRange(const Preferences& progress) {
+    for (const ReadValue& read : ValuesOf(progress)) {
+        const buzz::StoredRanges::Row* row = nullptr;
+        for (const auto& candidate : buzz::StoredRanges::Table())
+            if (candidate.stem == read.stem) row = &candidate;
+        if (!row || !(read.value >= row->low && read.value <= buzz::StoredRanges::High(*row))) return false;
+    }
+    return true;
 }
 
 bool SameProgress(const Preferences& a, const Preferences& b) {
@@ -50,6 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     folder.Write(FileName, bytes);
     buzz::FilePreferenceStore store(folder, std::string(FileName));
     Preferences progress(store);
+    Check(InRange(progress), "every value read is within its key's range");
     progress.Save();
     const std::string saved = SavedText(folder);
 

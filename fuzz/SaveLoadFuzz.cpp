@@ -1,6 +1,7 @@
-// Arbitrary bytes as the save file. Whatever the bytes, loading never crashes; a file that
-// passes its self-check is kept, saved again and loaded back unchanged; any other file
-// takes the reset and leaves the default record's save behind, which loads cleanly.
+// Arbitrary bytes as the save file. Whatever the bytes, loading never crashes and leaves
+// every money string in the form the arithmetic reads; a file that passes its self-check
+// is kept, saved again and loaded back unchanged; any other file takes the reset and
+// leaves the default record's save behind.
 #include "FuzzCheck.h"
 #include "money/CurrencyData.h"
 #include "money/SaveLoad.h"
@@ -32,6 +33,20 @@ const std::string& DefaultSave() {
     return text;
 }
 
+bool IsCanonical(std::string_view money) {
+    return !money.empty() && money.find_first_not_of("0123456789") == std::string_view::npos &&
+           (money == "0" || money[0] != '0');
+}
+
+bool AllCanonical(const CurrencyData& record) {
+    for (const auto* prices : {&record.SpeedUpgrade, &record.HiringUpgrade, &record.EarningUpgrade,
+                               &record.PlantPrice, &record.FlowerPrice}) {
+        for (const std::string& price : *prices)
+            if (!IsCanonical(price)) return false;
+    }
+    return IsCanonical(record.currencyValue) && IsCanonical(record.Cash) && IsCanonical(record.LevelUpPrice);
+}
+
 // What the upgrade buttons do with the loaded record on every refresh.
 void ShowPrices(const CurrencyData& record) {
     for (int mode = 0; mode < static_cast<int>(CurrencyData::ModeCount); ++mode) {
@@ -58,6 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     folder.Write(SaveLoad::FileName, std::string_view(reinterpret_cast<const char*>(data), size));
     CurrencyData::MakeFreshInstance();
     SaveLoad::LoadProgress(folder);
+    Check(AllCanonical(*CurrencyData::Instance), "a loaded record holds canonical money");
     ShowPrices(*CurrencyData::Instance);
 
     if (quiet.Contains(buzz::LogLevel::Warning, SaveLoad::ResetWarning)) {
