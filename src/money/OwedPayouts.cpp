@@ -1,6 +1,7 @@
 #include "money/OwedPayouts.h"
 
 #include "money/CurrencyData.h"
+#include "money/StoredRanges.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -61,7 +62,7 @@ OwedPayouts OwedPayouts::Instance() {
 std::vector<OwedPayout> OwedPayouts::All() const {
     std::vector<OwedPayout> payouts;
     if (!store_->HasKey(Key)) return payouts;
-    const ordered_json list = ordered_json::parse(store_->GetString(Key), nullptr, false);
+    const ordered_json list = ordered_json::parse(StoredRanges::GetText(*store_, Key, ""), nullptr, false);
     if (!list.is_array()) {
         Warn("not a list of payouts; nothing is owed");
         return payouts;

@@ -2,6 +2,7 @@
 
 #include "apiary/ProcessManager.h"
 #include "money/CurrencyData.h"
+#include "money/OwedPayouts.h"
 #include "platform/Assert.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -29,7 +30,7 @@ constexpr double SpeedCeiling = ProcessManager::SpeedLevelCap + 0.1;
 
 constexpr int Count = StoredRanges::CountCeiling;
 
-const std::array<StoredRanges::Row, 16> rows{{
+const std::array<StoredRanges::Row, 17> rows{{
     {"SaveMode", false, Kind::Int, 0, 0, Ceiling::LastMode},
     {"UnlockMode", true, Kind::Int, 0, 1},
     {"FirstTimeValueSave", true, Kind::Int, 0, 1},
@@ -50,6 +51,8 @@ const std::array<StoredRanges::Row, 16> rows{{
     // Level L needs a multiple of L points: level 0 would need none.
     {"ExpLevel", false, Kind::Int, 1, Count},
     {"TotalBeeCount", false, Kind::Int, 0, Count},
+    // A short list of payouts, each of which OwedPayouts checks as it reads them.
+    {OwedPayouts::Key, false, Kind::Text, 0, 64 * 1024},
 }};
 
 bool IsModeSuffix(std::string_view text) {
@@ -121,6 +124,21 @@ float StoredRanges::GetFloat(PreferenceStore& store, std::string_view key, float
     WarnReplaced(key, isNumber ? Text(value) : "not a number", row, Text(used));
     store.SetFloat(key, used);
     return used;
+}
+
+std::string StoredRanges::GetText(PreferenceStore& store, std::string_view key, std::string_view missing) {
+    if (!store.HasKey(key)) return std::string(missing);
+    const Row& row = RowOf(key, Kind::Text);
+    // A stored text reads the same under any fallback; another type gives the fallback.
+    std::string value = store.GetString(key, "a");
+    const bool isText = value == store.GetString(key, "b");
+    if (isText && value.size() <= High(row)) return value;
+    Log::Warning("Stored value " + std::string(key) + " is " +
+                 (isText ? std::to_string(value.size()) + " characters long, more than " + Text(High(row))
+                         : std::string("not a text")) +
+                 "; it is removed");
+    store.DeleteKey(key);
+    return std::string(missing);
 }
 
 void StoredRanges::SetModeCount(int modes) {

@@ -4,6 +4,7 @@
 // back, so a hostile or damaged store can neither crash the game nor overflow a count.
 #pragma once
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace buzz {
@@ -12,7 +13,8 @@ class PreferenceStore;
 
 class StoredRanges {
   public:
-    enum class Kind { Int, Float };
+    /// A text's range is its length; its owner checks what it says.
+    enum class Kind { Int, Float, Text };
     /// Where a row's upper end comes from.
     enum class Ceiling { Fixed, LastMode };
 
@@ -47,6 +49,9 @@ class StoredRanges {
     /// the other type is replaced (in the store too) with a warning naming the key.
     static int GetInt(PreferenceStore& store, std::string_view key, int missing);
     static float GetFloat(PreferenceStore& store, std::string_view key, float missing);
+    /// The text under `key`, `missing` when there is none; a text longer than its row
+    /// allows, or a value of another type, is removed with a warning naming the key.
+    static std::string GetText(PreferenceStore& store, std::string_view key, std::string_view missing);
 
     /// The modes the content holds: the stored mode stays below this. Until the content
     /// is read (and after a restart) it is the money record's ten mode entries.

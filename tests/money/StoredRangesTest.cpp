@@ -2,6 +2,7 @@
 // one warning naming the key and the store repaired; the table's own ends pass untouched.
 #include "money/StoredRanges.h"
 #include "MoneyFixture.h"
+#include "money/OwedPayouts.h"
 #include "money/Preferences.h"
 #include "platform/PreferenceStore.h"
 
@@ -108,7 +109,11 @@ TEST_F(StoredRangesTest, BothEndsOfEveryRowAndMissingKeysReadUnchangedAndQuietly
         const std::string key = std::string(row.stem) + (row.perMode ? "3" : "");
         SCOPED_TRACE(key);
         for (const double end : {row.low, StoredRanges::High(row)}) {
-            if (row.kind == StoredRanges::Kind::Float) {
+            if (row.kind == StoredRanges::Kind::Text) {
+                const std::string text(static_cast<std::size_t>(end), '[');
+                Store().SetString(key, text);
+                EXPECT_EQ(StoredRanges::GetText(Store(), key, "-"), text);
+            } else if (row.kind == StoredRanges::Kind::Float) {
                 Store().SetFloat(key, static_cast<float>(end));
                 EXPECT_EQ(StoredRanges::GetFloat(Store(), key, 1.0f), static_cast<float>(end));
             } else {
@@ -118,10 +123,30 @@ TEST_F(StoredRangesTest, BothEndsOfEveryRowAndMissingKeysReadUnchangedAndQuietly
         }
         Store().DeleteKey(key);
         // A missing key gives the caller's default, even one the game never stores.
-        EXPECT_EQ(StoredRanges::GetInt(Store(), key, -7), -7);
+        if (row.kind == StoredRanges::Kind::Text)
+            EXPECT_EQ(StoredRanges::GetText(Store(), key, "-"), "-");
+        else if (row.kind == StoredRanges::Kind::Float)
+            EXPECT_EQ(StoredRanges::GetFloat(Store(), key, -7.0f), -7.0f);
+        else
+            EXPECT_EQ(StoredRanges::GetInt(Store(), key, -7), -7);
         EXPECT_FALSE(Store().HasKey(key));
     }
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
+TEST_F(StoredRangesTest, AnOverlongTextOrAValueOfAnotherTypeUnderATextKeyIsRemoved) {
+    const std::string key(OwedPayouts::Key);
+    Store().SetString(key, std::string(64 * 1024 + 1, '['));
+    EXPECT_EQ(StoredRanges::GetText(Store(), key, "none"), "none");
+    Store().SetInt(key, 3);
+    EXPECT_EQ(StoredRanges::GetText(Store(), key, "none"), "none");
+    EXPECT_FALSE(Store().HasKey(key));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Stored value OwedPayouts is 65537 characters long"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Stored value OwedPayouts is not a text"));
+    // Owed payouts read through the table: nothing owed, and the game goes on.
+    Store().SetString(key, std::string(70'000, '['));
+    EXPECT_TRUE(OwedPayouts::Instance().All().empty());
 }
 
 TEST_F(StoredRangesTest, WithoutContentTheModeStaysWithinTheMoneyRecordsModes) {

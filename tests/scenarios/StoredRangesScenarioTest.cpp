@@ -32,6 +32,21 @@ std::vector<std::string> EveryKey(int modes) {
     return keys;
 }
 
+/// Reads `key` as the game does, by its row's kind.
+void Read(PreferenceStore& store, const std::string& key) {
+    switch (StoredRanges::Find(key)->kind) {
+    case StoredRanges::Kind::Int:
+        StoredRanges::GetInt(store, key, 1);
+        break;
+    case StoredRanges::Kind::Float:
+        StoredRanges::GetFloat(store, key, 1.0f);
+        break;
+    case StoredRanges::Kind::Text:
+        StoredRanges::GetText(store, key, "");
+        break;
+    }
+}
+
 int WarningsNaming(const LogCapture& log, std::string_view text) {
     int count = 0;
     for (const LogEntry& entry : log.Entries())
@@ -58,10 +73,7 @@ TEST_F(ScenarioTest, EveryValueTheBotMakesTheGameStoreIsInRange) {
     for (const std::string& key : EveryKey(StoredRanges::ModeCount())) {
         if (!store.HasKey(key)) continue;
         ++stored;
-        if (StoredRanges::Find(key)->kind == StoredRanges::Kind::Float)
-            StoredRanges::GetFloat(store, key, 1.0f);
-        else
-            StoredRanges::GetInt(store, key, 1);
+        Read(store, key);
     }
     // Modes 0 and 1 hold all eleven per-mode keys, and the five shared ones are there.
     EXPECT_GE(stored, 2 * 11 + 5);
@@ -82,10 +94,17 @@ TEST_P(HostileStoreTest, PlaysPurchasesTheModeScreenAndARestartInRange) {
     Start();
     PreferenceStore& store = session->App().Preferences();
     for (const std::string& key : EveryKey(StoredRanges::ModeCount())) {
-        if (StoredRanges::Find(key)->kind == StoredRanges::Kind::Float)
-            store.SetFloat(key, hostile.speed);
-        else
+        switch (StoredRanges::Find(key)->kind) {
+        case StoredRanges::Kind::Int:
             store.SetInt(key, hostile.whole);
+            break;
+        case StoredRanges::Kind::Float:
+            store.SetFloat(key, hostile.speed);
+            break;
+        case StoredRanges::Kind::Text:
+            store.SetString(key, std::string(70'000, '['));
+            break;
+        }
     }
     store.Save();
     ASSERT_TRUE(session->Restart());
