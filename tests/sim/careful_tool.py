@@ -26,10 +26,14 @@ REFUSED = [
     (["--fps", " 60"], None, 2, "--fps needs a positive number"),
     (["--seconds", "1e999"], None, 2, "--seconds needs a number of seconds"),
     (["--seconds", "0x10"], None, 2, "--seconds needs a number of seconds"),
+    (["--seconds", "1e300"], None, 2, "--seconds at --fps is more frames than a run counts"),
     (["--max-game-hours", "nan", "--bot"], None, 2, "--max-game-hours needs a positive number"),
     ([], "advance 0x10\n", 1, "line 1: advance needs a number of seconds"),
     ([], "advance 1.5.2\n", 1, "advance needs a number of seconds"),
     ([], "advance infinity\n", 1, "advance needs a number of seconds"),
+    ([], "advance 1e300\n", 1, "is more frames than a run counts"),
+    ([], "expect /a~2 1\n", 1, "expect: /a~2 is not a JSON pointer"),
+    ([], "expect /panels/01 1\n", 1, "/panels/01"),
     ([], "clock 0x10\n", 1, "clock needs a number of seconds"),
     ([], "clock 1e300\n", 1, "would move the device clock past the years 1 to 9999"),
     ([], "clock 2.6e11\n", 1, "would move the device clock past the years 1 to 9999"),
@@ -49,7 +53,7 @@ def run(flags, script, cwd):
     flags = [os.path.join(cwd, "data") if f == "DATA" else f for f in flags]
     if script is not None:
         flags = flags + ["--script", "-"]
-    elif "--bot" not in flags:
+    elif "--bot" not in flags and "--seconds" not in flags:
         flags = flags + ["--seconds", "1"]
     return subprocess.run([SIM] + flags, input=script, capture_output=True, text=True, cwd=cwd, timeout=120)
 

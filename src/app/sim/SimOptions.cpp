@@ -73,6 +73,8 @@ std::optional<std::string> SimOptions::Parse(const std::vector<std::string>& arg
     }
     if (out.bot && !out.script.empty()) return "--bot and --script exclude each other";
     if (memoryGiven && !out.dataDir.empty()) return "--memory and --data-dir exclude each other";
+    // Far more frames than any run plays, and still exact as a count.
+    if (out.seconds * out.fps >= 1e15) return "--seconds at --fps is more frames than a run counts";
     out.memory = out.dataDir.empty();
     return std::nullopt;
 }

@@ -26,6 +26,9 @@ bool ParseSeconds(const std::string& text, double& out) {
     return value.has_value();
 }
 
+/// Frames one advance may play: far more than any run, and exact in a double.
+constexpr double MaxFrames = 1e15;
+
 /// Whether the device clock, moved by `seconds`, still shows a moment of years 1 to 9999:
 /// past either end it would stop at the end, and every time span measured from a stored
 /// moment would be wrong.
@@ -71,6 +74,9 @@ bool SimScript::Execute(const std::string& raw) {
     double seconds = 0.0;
     if (command == "advance") {
         if (!ParseSeconds(rest, seconds) || seconds < 0.0) return Fail("advance needs a number of seconds");
+        // The frame count must fit a run's counter, or the advance would silently do nothing.
+        if (seconds / session_.FrameStep() >= MaxFrames)
+            return Fail("advance " + rest + " is more frames than a run counts");
         session_.Advance(seconds);
         return true;
     }
@@ -135,10 +141,17 @@ bool SimScript::Expect(const std::string& pointer, const std::string& value) {
     const ordered_json wanted = ordered_json::parse(value, nullptr, false);
     if (wanted.is_discarded()) return Fail("expect: " + value + " is not a JSON value");
     const ordered_json state = GameState::Collect(session_.GetWorld(), session_.SceneSeconds());
-    const ordered_json::json_pointer at(pointer.front() == '/' ? pointer : "/" + pointer);
-    if (!state.contains(at)) return Fail("expect: the state has no " + pointer);
-    if (state.at(at) != wanted)
-        return Fail("expect " + pointer + ": wanted " + wanted.dump() + ", found " + state.at(at).dump());
+    // The pointer comes from the script: one the library cannot read fails this line only.
+    std::optional<ordered_json> found;
+    try {
+        const ordered_json::json_pointer at(pointer.front() == '/' ? pointer : "/" + pointer);
+        if (state.contains(at)) found = state.at(at);
+    } catch (const nlohmann::json::exception&) {
+        return Fail("expect: " + pointer + " is not a JSON pointer");
+    }
+    if (!found) return Fail("expect: the state has no " + pointer);
+    if (*found != wanted)
+        return Fail("expect " + pointer + ": wanted " + wanted.dump() + ", found " + found->dump());
     return true;
 }
 
