@@ -2,6 +2,8 @@
 // can write there. Every read goes through it: a value outside its range (or of the
 // wrong type) is clamped with a warning naming the key, and the clamped value is put
 // back, so a hostile or damaged store can neither crash the game nor overflow a count.
+// A key the game starts to store gets its row here: reading a stored value that has no
+// row of its type stops the dev build.
 #pragma once
 #include <span>
 #include <string>

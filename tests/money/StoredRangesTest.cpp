@@ -187,5 +187,21 @@ TEST_F(StoredRangesTest, AHostileStoreGivesPreferencesOnlyValuesTheGameWrites) {
     EXPECT_EQ(Store().GetInt("TotalBeeCount"), StoredRanges::CountCeiling);
 }
 
+#ifndef __EMSCRIPTEN__
+TEST(StoredRangesDeathTest, AStoredValueReadWithoutARowOfItsTypeStopsTheDevBuild) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "release builds read it unchecked and go on";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    MemoryPreferenceStore store;
+    store.SetInt("coinsOfANewFeature0", 3);
+    store.SetFloat("beeCount0", 3.0f);
+    const char* const message = "every value the game reads from the store has a row of its type";
+    EXPECT_DEATH(StoredRanges::GetInt(store, "coinsOfANewFeature0", 0), message);
+    EXPECT_DEATH(StoredRanges::GetFloat(store, "beeCount0", 0.0f), message);
+#endif
+}
+#endif
+
 } // namespace
 } // namespace buzz
