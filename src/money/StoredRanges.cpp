@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <sstream>
 #include <string>
 
@@ -60,7 +61,10 @@ bool IsModeSuffix(std::string_view text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+/// Whole numbers in full ("1000000", not "1e+06"), others as the stream writes them.
 std::string Text(double value) {
+    if (std::abs(value) < 1e15 && value == std::floor(value))
+        return std::to_string(static_cast<long long>(value));
     std::ostringstream out;
     out << value;
     return out.str();

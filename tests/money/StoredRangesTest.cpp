@@ -154,7 +154,7 @@ TEST_F(StoredRangesTest, WithoutContentTheModeStaysWithinTheMoneyRecordsModes) {
     EXPECT_EQ(Preferences::Instance().ModeSave(), 9);
     Store().SetInt("SaveMode", 10);
     EXPECT_EQ(Preferences::Instance().ModeSave(), 9);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "SaveMode"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Stored value SaveMode = 10 is outside 0 to 9; using 9"));
 }
 
 TEST_F(StoredRangesTest, KeysAreFoundByStemAndModeSuffixOnly) {

@@ -1,7 +1,8 @@
 #!/bin/sh
 # The sim end to end: from a fresh data folder the bot plays mode 0 to its goal and enters
 # mode 1; a script run on the same folder restarts and finds mode 1 with mode 0's earning
-# and prices kept. Usage: bot_then_restart.sh path/to/buzzwork-sim
+# and prices kept. Neither run reads a stored value out of its range.
+# Usage: bot_then_restart.sh path/to/buzzwork-sim
 set -eu
 SIM=$1
 WORK=$(mktemp -d)
@@ -9,6 +10,10 @@ trap 'rm -rf "$WORK"' EXIT
 
 "$SIM" --data-dir "$WORK" --bot --until-mode 1 >"$WORK/bot.json" 2>"$WORK/bot.log" ||
     { echo "FAIL: the bot did not reach mode 1"; tail -c 600 "$WORK/bot.json"; exit 1; }
+# Every value the game stores while the bot plays reads back in range.
+if grep -q "Stored value" "$WORK/bot.log"; then
+    echo "FAIL: the bot's run stored values out of range:"; grep "Stored value" "$WORK/bot.log" | head; exit 1
+fi
 python3 - "$WORK/bot.json" <<'PY'
 import json, sys
 report = json.loads(open(sys.argv[1]).read().strip().splitlines()[-1])
@@ -20,6 +25,9 @@ PY
 printf 'restart\nadvance 3\nstate\nexpect /mode 1\nexpect /scene "GamePlay"\n' |
     "$SIM" --data-dir "$WORK" --script - >"$WORK/after.json" 2>"$WORK/after.log" ||
     { echo "FAIL: the restart script did not hold"; cat "$WORK/after.json"; exit 1; }
+if grep -q "Stored value" "$WORK/after.log"; then
+    echo "FAIL: the restart read values out of range:"; grep "Stored value" "$WORK/after.log" | head; exit 1
+fi
 python3 - "$WORK/bot.json" "$WORK/after.json" <<'PY'
 import json, sys
 before = json.loads(open(sys.argv[1]).read().strip().splitlines()[-1])["state"]
