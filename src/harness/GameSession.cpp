@@ -27,6 +27,8 @@ GameSession::GameSession(SessionSettings settings) : settings_(std::move(setting
 
 GameSession::~GameSession() {
     if (app_) app_->Quit();
+    // Before the members: the application's last commit may still ask for the frame count.
+    app_.reset();
 }
 
 bool GameSession::Start() {
@@ -88,6 +90,10 @@ SceneObject* GameSession::Tap(std::string_view path, std::string& error, bool& f
     }
     found = true;
     return UiEvents::Tap(GetWorld(), *control);
+}
+
+CommittingFolder* GameSession::Commits() {
+    return port_->Commits();
 }
 
 bool GameSession::Restart() {

@@ -13,6 +13,7 @@
 
 namespace buzz {
 
+class CommittingFolder;
 class HeadlessFrontEnd;
 
 struct SessionSettings {
@@ -55,6 +56,9 @@ class GameSession {
     /// set when there is no such control; else what took the tap (may be another control
     /// lying on top, or null when nothing did).
     SceneObject* Tap(std::string_view path, std::string& error, bool& found);
+
+    /// The committing folder of a session on a data folder on disk; null in memory.
+    CommittingFolder* Commits();
 
     /// Frames and scene seconds played since the session began (across restarts).
     long Frames() const { return frames_; }

@@ -1,6 +1,7 @@
 #include "harness/HeadlessFrontEnd.h"
 
 #include "platform/AudioDevice.h"
+#include "platform/CommittingFolder.h"
 #include "platform/UrlOpener.h"
 
 namespace buzz {
@@ -11,7 +12,9 @@ HeadlessFrontEnd::HeadlessFrontEnd(const ApplicationSettings& settings, DateTime
         data_ = std::make_shared<MemoryDataFolder>();
         preferences_ = std::make_shared<MemoryPreferenceStore>();
     } else {
-        data_ = std::make_shared<DiskDataFolder>(settings.dataDir);
+        commits_ = std::make_shared<CommittingFolder>(std::make_shared<DiskDataFolder>(settings.dataDir),
+                                                      CommittingFolder::Writing::Background);
+        data_ = commits_;
         preferences_ = std::make_shared<FilePreferenceStore>(*data_);
     }
 }

@@ -7,6 +7,8 @@
 
 namespace buzz {
 
+class CommittingFolder;
+
 class HeadlessFrontEnd final : public FrontEnd {
   public:
     /// Storage as `settings` ask (memory or its data folder); the clock starts at `start`.
@@ -21,8 +23,11 @@ class HeadlessFrontEnd final : public FrontEnd {
     void Present(World&) override {}
 
     ManualClock& RunClock() { return *clock_; }
+    /// The committing folder over the data folder on disk; null for storage in memory.
+    CommittingFolder* Commits() { return commits_.get(); }
 
   private:
+    std::shared_ptr<CommittingFolder> commits_;
     std::shared_ptr<DataFolder> data_;
     std::shared_ptr<PreferenceStore> preferences_;
     std::shared_ptr<ManualClock> clock_;

@@ -46,6 +46,8 @@ Application::Application(ApplicationSettings settings, std::shared_ptr<DataFolde
 
 Application::~Application() {
     world_.reset();
+    data_->Commit();
+    data_->Flush();
     if (current_ == this) current_ = nullptr;
 }
 
@@ -66,6 +68,8 @@ void Application::Quit() {
     if (quit_) return;
     quit_ = true;
     world_->Quit();
+    data_->Commit();
+    data_->Flush();
 }
 
 } // namespace buzz

@@ -68,7 +68,8 @@ class Application {
     void SetAnalytics(std::unique_ptr<AnalyticsService> analytics);
     void SetUrls(std::unique_ptr<UrlOpener> urls);
 
-    /// Runs the quit hooks once (a clean quit of the front-end).
+    /// Runs the quit hooks once (a clean quit of the front-end) and waits until what they
+    /// saved is written.
     void Quit();
 
   private:

@@ -5,8 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace buzz {
@@ -41,7 +40,44 @@ bool WriteAll(int fd, std::string_view content) {
     return true;
 }
 
+FileRead Unreadable(std::string reason) {
+    return {FileRead::Status::Unreadable, {}, std::move(reason)};
+}
+
+bool Failed(std::string& reason) {
+    reason = std::strerror(errno);
+    return false;
+}
+
 } // namespace
+
+FileRead DataFolder::Fetch(std::string_view name) const {
+    if (!Exists(name)) return {};
+    std::optional<std::string> content = Read(name);
+    if (!content) return Unreadable("it could not be read");
+    return {FileRead::Status::Read, std::move(*content), {}};
+}
+
+bool DataFolder::WriteSynced(std::string_view name, std::string_view content, std::string& reason) {
+    if (Write(name, content)) return true;
+    reason = "it could not be written";
+    return false;
+}
+
+bool DataFolder::Rename(std::string_view from, std::string_view to, std::string& reason) {
+    FileRead moved = Fetch(from);
+    if (!moved.Ok()) {
+        reason = moved.status == FileRead::Status::Missing ? "No such file or directory" : moved.reason;
+        return false;
+    }
+    if (Write(to, moved.content) && Remove(from)) return true;
+    reason = "it could not be moved";
+    return false;
+}
+
+bool DataFolder::SyncFolder(std::string&) {
+    return true;
+}
 
 DiskDataFolder::DiskDataFolder(std::filesystem::path root) : root_(std::move(root)) {
     std::error_code error;
@@ -56,13 +92,76 @@ bool DiskDataFolder::Exists(std::string_view name) const {
 }
 
 std::optional<std::string> DiskDataFolder::Read(std::string_view name) const {
-    if (!CheckName(name)) return std::nullopt;
-    std::ifstream file(root_ / std::string(name), std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream content;
-    content << file.rdbuf();
-    if (file.bad()) return std::nullopt;
-    return std::move(content).str();
+    FileRead read = Fetch(name);
+    if (!read.Ok()) return std::nullopt;
+    return std::move(read.content);
+}
+
+FileRead DiskDataFolder::Fetch(std::string_view name) const {
+    if (!CheckName(name)) return Unreadable("not a plain file name");
+    const std::filesystem::path path = root_ / std::string(name);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return {};
+        return Unreadable(std::strerror(errno));
+    }
+    FileRead read{FileRead::Status::Read, {}, {}};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        read = Unreadable(std::strerror(errno));
+    } else if (!S_ISREG(info.st_mode)) {
+        read = Unreadable(S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : "not a regular file");
+    } else {
+        char buffer[8192];
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) {
+                read = Unreadable(std::strerror(errno));
+                break;
+            }
+            if (got == 0) break;
+            read.content.append(buffer, static_cast<size_t>(got));
+        }
+    }
+    ::close(fd);
+    return read;
+}
+
+bool DiskDataFolder::WriteSynced(std::string_view name, std::string_view content, std::string& reason) {
+    if (!IsPlainName(name)) {
+        reason = "not a plain file name";
+        return false;
+    }
+    const std::filesystem::path path = root_ / std::string(name);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return Failed(reason);
+    const bool written = WriteAll(fd, content) && ::fdatasync(fd) == 0;
+    if (!written) Failed(reason);
+    const bool closed = ::close(fd) == 0;
+    if (written && !closed) Failed(reason);
+    return written && closed;
+}
+
+bool DiskDataFolder::Rename(std::string_view from, std::string_view to, std::string& reason) {
+    if (!IsPlainName(from) || !IsPlainName(to)) {
+        reason = "not a plain file name";
+        return false;
+    }
+    const std::filesystem::path source = root_ / std::string(from);
+    const std::filesystem::path target = root_ / std::string(to);
+    if (::rename(source.c_str(), target.c_str()) != 0) return Failed(reason);
+    Changed(to);
+    return true;
+}
+
+bool DiskDataFolder::SyncFolder(std::string& reason) {
+    const int fd = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return Failed(reason);
+    const bool synced = ::fsync(fd) == 0;
+    if (!synced) Failed(reason);
+    ::close(fd);
+    return synced;
 }
 
 bool DiskDataFolder::Write(std::string_view name, std::string_view content) {

@@ -18,8 +18,13 @@ std::unique_ptr<Application> StartApplication(FrontEnd& port, ApplicationSetting
 void PlayFrame(FrontEnd& port, World& world, double seconds) {
     Input& input = world.GetInput();
     port.ReadInput(input);
+    const std::string scene = world.ActiveSceneName();
     world.Step(seconds);
     input.EndFrame();
+    // Everything the frame changed is saved as one step; a new scene waits until it is written.
+    DataFolder& data = *port.Data();
+    data.Commit();
+    if (world.ActiveSceneName() != scene) data.Flush();
     port.Present(world);
 }
 

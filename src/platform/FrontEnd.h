@@ -36,7 +36,8 @@ class FrontEnd {
 /// A new application on the port's storage, clock, sound and URL opener.
 std::unique_ptr<Application> StartApplication(FrontEnd& port, ApplicationSettings settings);
 
-/// One frame, the same on every port: the input, the scene's step of `seconds`, the picture.
+/// One frame, the same on every port: the input, the scene's step of `seconds`, the commit
+/// of what it saved (waited for when the scene changed), the picture.
 void PlayFrame(FrontEnd& port, World& world, double seconds);
 
 } // namespace buzz

@@ -2,6 +2,7 @@
 
 #include "DesktopUrlOpener.h"
 #include "SdlAudioDevice.h"
+#include "platform/CommittingFolder.h"
 
 #include <stb_image_write.h>
 
@@ -18,7 +19,9 @@ double Ms(Clock::duration d) {
 } // namespace
 
 DesktopFrontEnd::DesktopFrontEnd(const DesktopOptions& options)
-    : options_(options), data_(std::make_shared<DiskDataFolder>(options.dataDir)),
+    : options_(options),
+      data_(std::make_shared<CommittingFolder>(std::make_shared<DiskDataFolder>(options.dataDir),
+                                               CommittingFolder::Writing::Background)),
       preferences_(std::make_shared<FilePreferenceStore>(*data_)), clock_(std::make_shared<SystemClock>()),
       drawer_(atlas_) {}
 

@@ -23,7 +23,8 @@ template <class T> bool ParseInteger(const std::string& text, T& out) {
 } // namespace
 
 const char* SimOptions::Usage() {
-    return "usage: buzzwork-sim [--fps N] [--seed N] [--data-dir DIR | --memory] [--scene NAME]\n"
+    return "usage: buzzwork-sim [--fps N] [--seed N] [--data-dir DIR [--commit-log FILE] | --memory]\n"
+           "                    [--scene NAME]\n"
            "                    [--seconds S | --script FILE|- | --bot [--until-mode N] [--max-game-hours "
            "H]]\n";
 }
@@ -49,6 +50,8 @@ std::optional<std::string> SimOptions::Parse(const std::vector<std::string>& arg
             if (!value(text) || !ParseInteger(text, out.seed)) return "--seed needs a whole number";
         } else if (flag == "--data-dir") {
             if (!value(out.dataDir) || out.dataDir.empty()) return "--data-dir needs a folder";
+        } else if (flag == "--commit-log") {
+            if (!value(out.commitLog) || out.commitLog.empty()) return "--commit-log needs a file";
         } else if (flag == "--scene") {
             if (!value(out.scene)) return "--scene needs a name";
         } else if (flag == "--seconds") {
@@ -76,6 +79,7 @@ std::optional<std::string> SimOptions::Parse(const std::vector<std::string>& arg
     // Far more frames than any run plays, and still exact as a count.
     if (out.seconds * out.fps >= 1e15) return "--seconds at --fps is more frames than a run counts";
     out.memory = out.dataDir.empty();
+    if (out.memory && !out.commitLog.empty()) return "--commit-log needs a data folder (--data-dir)";
     return std::nullopt;
 }
 

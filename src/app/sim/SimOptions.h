@@ -17,6 +17,8 @@ struct SimOptions {
     /// Keep the data folder and preferences in memory: on unless a data folder is given,
     /// so a run never leaves files in the working folder.
     bool memory = true;
+    /// File to append a line to for every saved generation (see CommitLog); empty: none.
+    std::string commitLog;
     /// Scene to load first; empty: the game's start scene.
     std::string scene;
     /// Scene seconds to run with no script or bot. Default 10.

@@ -1,17 +1,21 @@
 // buzzwork-sim: the game with no window, at a fixed frame step, driven by a script or
 // the bot, or simply run for some seconds. See docs/sim.md.
+#include "CommitLog.h"
 #include "SimOptions.h"
 #include "SimScript.h"
 #include "harness/GameBot.h"
 #include "harness/GameSession.h"
 #include "harness/GameState.h"
 #include "money/StoredRanges.h"
+#include "platform/CommittingFolder.h"
 #include "platform/Log.h"
 #include "scenes/GameScenes.h"
 
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -72,6 +76,17 @@ int RunScript(GameSession& session, const SimOptions& options) {
     return script.Run(file) ? 0 : 1;
 }
 
+// BUZZ_KILL_AT_WRITE_POINT=K: the process kills itself just before the K-th step of the
+// saves' writer touches the disk (kill tests reach every step of a commit this way).
+void KillAtWritePoint(GameSession& session) {
+    const char* point = std::getenv("BUZZ_KILL_AT_WRITE_POINT");
+    if (!point || !session.Commits()) return;
+    const long at = std::strtol(point, nullptr, 10);
+    session.Commits()->SetWritePointHook([at](long reached) {
+        if (reached == at) std::raise(SIGKILL);
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -82,6 +97,8 @@ int main(int argc, char** argv) {
         return error->empty() ? 0 : 2;
     }
     const auto start = std::chrono::steady_clock::now();
+    CommitLog commitLog;
+    if (!options.commitLog.empty() && !commitLog.Open(options.commitLog)) return 2;
     GameSession session(MakeSettings(options));
     if (!session.Started()) return 1;
     // The content is read now; nothing has been played yet.
@@ -89,6 +106,8 @@ int main(int argc, char** argv) {
         std::cerr << "buzzwork-sim: " << *error << "\n";
         return 2;
     }
+    if (!options.commitLog.empty()) commitLog.Follow(session, options.dataDir);
+    KillAtWritePoint(session);
     if (options.bot) return RunBot(session, options, start);
     if (!options.script.empty()) return RunScript(session, options);
     session.Advance(options.seconds);

@@ -1,0 +1,81 @@
+#include "platform/BackgroundWriter.h"
+
+namespace buzz {
+
+BackgroundWriter::BackgroundWriter(GenerationWriter generations, Clock::duration retryAfter)
+    : generations_(std::move(generations)), retryAfter_(retryAfter),
+      attempted_(generations_.DurableGeneration()), durable_(generations_.DurableGeneration()) {
+    submitted_ = attempted_;
+    thread_ = std::thread([this] { Run(); });
+}
+
+BackgroundWriter::~BackgroundWriter() {
+    Flush();
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+}
+
+void BackgroundWriter::Submit(CommitSnapshot snapshot) {
+    {
+        std::lock_guard lock(mutex_);
+        submitted_ = snapshot.generation;
+        pending_ = std::move(snapshot);
+    }
+    wake_.notify_all();
+}
+
+void BackgroundWriter::Flush() {
+    std::unique_lock lock(mutex_);
+    settled_.wait(lock, [this] { return attempted_ >= submitted_ || stopping_; });
+}
+
+std::optional<std::string> BackgroundWriter::Problem() const {
+    std::lock_guard lock(mutex_);
+    return problem_;
+}
+
+long long BackgroundWriter::DurableGeneration() const {
+    std::lock_guard lock(mutex_);
+    return durable_;
+}
+
+void BackgroundWriter::Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        if (failed_ && !stopping_) {
+            // After a failure: the pause, cut short by a newer generation.
+            const long long failedAt = attempted_;
+            wake_.wait_for(lock, retryAfter_, [&] { return stopping_ || submitted_ > failedAt; });
+        } else {
+            wake_.wait(lock, [this] { return stopping_ || pending_.has_value(); });
+        }
+        if (!pending_) {
+            if (stopping_) return;
+            continue;
+        }
+        CommitSnapshot snapshot = std::move(*pending_);
+        pending_.reset();
+        lock.unlock();
+        std::string reason;
+        const bool written = generations_.Write(snapshot, reason);
+        lock.lock();
+        attempted_ = snapshot.generation;
+        failed_ = !written;
+        if (written) {
+            durable_ = snapshot.generation;
+            problem_.reset();
+        } else {
+            problem_ = reason;
+            // Tried again later unless a newer one has come meanwhile.
+            if (!pending_) pending_ = std::move(snapshot);
+        }
+        settled_.notify_all();
+        if (stopping_ && (!pending_ || failed_)) return;
+    }
+}
+
+} // namespace buzz

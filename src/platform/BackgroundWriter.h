@@ -1,0 +1,46 @@
+// Writes the committed generations on a thread of its own, so no frame waits for the
+// disk. It takes the newest generation handed over; those that arrive while a write runs
+// are coalesced into the newest of them. A failed write is tried again after a pause, or
+// at once when a newer generation comes.
+#pragma once
+#include "platform/CommitWriter.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace buzz {
+
+class BackgroundWriter final : public CommitWriter {
+  public:
+    explicit BackgroundWriter(GenerationWriter generations, Clock::duration retryAfter = RetryAfter);
+    /// Writes what is still pending, then ends the thread.
+    ~BackgroundWriter() override;
+    BackgroundWriter(const BackgroundWriter&) = delete;
+    BackgroundWriter& operator=(const BackgroundWriter&) = delete;
+
+    void Submit(CommitSnapshot snapshot) override;
+    void Flush() override;
+    std::optional<std::string> Problem() const override;
+    long long DurableGeneration() const override;
+
+  private:
+    void Run();
+
+    GenerationWriter generations_;
+    Clock::duration retryAfter_;
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable settled_;
+    std::optional<CommitSnapshot> pending_;
+    /// The newest generation handed over, and the newest whose write ended (well or not).
+    long long submitted_ = 0;
+    long long attempted_ = 0;
+    long long durable_ = 0;
+    bool failed_ = false;
+    std::optional<std::string> problem_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+} // namespace buzz

@@ -1,0 +1,25 @@
+// The start of a committing data folder: finishes a commit whose record was written but
+// whose renames did not all happen, drops the temporaries of a commit that never got its
+// record, and when the files still do not match the record falls back to the generation
+// before it. A folder without a record (written before commits existed) is taken as it
+// is, as generation 0.
+#pragma once
+#include "platform/CommitRecord.h"
+
+#include <string>
+
+namespace buzz {
+
+class DataFolder;
+
+struct RecoveredCommit {
+    long long generation = 0;
+    /// The files the record covers as they now are on the disk, checked against it.
+    FolderImage files;
+    /// What the start had to do beyond reading, for the log; empty when nothing.
+    std::string note;
+};
+
+RecoveredCommit RecoverCommit(DataFolder& disk);
+
+} // namespace buzz
