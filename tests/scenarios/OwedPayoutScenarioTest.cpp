@@ -81,6 +81,22 @@ TEST_F(OwedPayoutScenarioTest, LevelUpsCollectedInARowAreEachOwedTheirOwnRewardA
     EXPECT_EQ(Prefs().ExpLevel(), 3);
 }
 
+TEST_F(OwedPayoutScenarioTest, ACashCollectionIsOwedItsRewardAsManyTimesAsItPaysIt) {
+    PlayUntilTheLoadingPanelHasClosed();
+    EXPLevelScript::Instance->CalculateExpPointFunction(10);
+    Record().Cash = "100";
+    ASSERT_EQ(Tap("UI/MainUI/TopBar/CollectButton"), "UI/MainUI/TopBar/CollectButton");
+    ASSERT_EQ(Tap("UI/LevelUpPanel/CashButton"), "UI/LevelUpPanel/CashButton");
+    const int times = EXPLevelScript::Instance->MultiplyValue;
+    const std::string cash = CurrencyData::SubtractMoney("100", EXPLevelScript::Instance->MultiplyBuyAmount);
+    EXPECT_EQ(OwedNow(), Owed("LevelUp", "500", times));
+    session->Advance(1.0);
+    const std::string before = RestartIntoTheGame();
+    EXPECT_EQ(Money(), CurrencyData::AddMoney(before, std::to_string(500 * times)));
+    EXPECT_EQ(Record().LevelUpPrice, "1000");
+    EXPECT_EQ(Record().Cash, cash);
+}
+
 TEST_F(OwedPayoutScenarioTest, ALevelUpRewardOutlivesLeavingTheGameSceneBeforeItsPayment) {
     PlayUntilTheLoadingPanelHasClosed();
     EXPLevelScript::Instance->CalculateExpPointFunction(10);
