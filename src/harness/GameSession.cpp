@@ -2,6 +2,7 @@
 
 #include "harness/HeadlessFrontEnd.h"
 #include "harness/ObjectPath.h"
+#include "money/SavedFiles.h"
 #include "platform/Log.h"
 #include "platform/UiEvents.h"
 #include "platform/UiRect.h"
@@ -32,6 +33,10 @@ GameSession::~GameSession() {
 }
 
 bool GameSession::Start() {
+    if (const std::optional<std::string> unreadable = SavedFiles::Unreadable(*port_->Data())) {
+        Log::Error(*unreadable);
+        return false;
+    }
     app_ = StartApplication(*port_, settings_.app);
     if (settings_.texts) app_->SetTexts(settings_.texts());
     std::optional<std::string> first =

@@ -1,5 +1,6 @@
 #include "harness/HeadlessFrontEnd.h"
 
+#include "money/SavedFiles.h"
 #include "platform/AudioDevice.h"
 #include "platform/CommittingFolder.h"
 #include "platform/UrlOpener.h"
@@ -12,8 +13,9 @@ HeadlessFrontEnd::HeadlessFrontEnd(const ApplicationSettings& settings, DateTime
         data_ = std::make_shared<MemoryDataFolder>();
         preferences_ = std::make_shared<MemoryPreferenceStore>();
     } else {
-        commits_ = std::make_shared<CommittingFolder>(std::make_shared<DiskDataFolder>(settings.dataDir),
-                                                      CommittingFolder::Writing::Background);
+        commits_ =
+            std::make_shared<CommittingFolder>(std::make_shared<DiskDataFolder>(settings.dataDir),
+                                               CommittingFolder::Writing::Background, SavedFiles::Usable);
         data_ = commits_;
         preferences_ = std::make_shared<FilePreferenceStore>(*data_);
     }

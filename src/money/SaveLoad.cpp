@@ -2,6 +2,7 @@
 
 #include "money/LoadedMoney.h"
 #include "platform/Application.h"
+#include "platform/CommitRecord.h"
 #include "platform/DataFolder.h"
 #include "platform/JsonRecord.h"
 #include "platform/Log.h"
@@ -53,9 +54,20 @@ CurrencyData SaveLoad::SaveObjectCreator() {
                         current.Cash);
 }
 
-std::string SaveLoad::SaveObjectJSON() {
-    CurrencyData copy = SaveObjectCreator();
+std::string SaveLoad::SelfCheckOf(const CurrencyData& record) {
+    CurrencyData copy(record.currencyValue, record.SpeedUpgrade, record.HiringUpgrade, record.EarningUpgrade,
+                      record.PlantPrice, record.FlowerPrice, record.LevelUpPrice, record.Cash);
     return ToJson(copy);
+}
+
+std::string SaveLoad::SaveObjectJSON() {
+    return SelfCheckOf(CurrentRecord());
+}
+
+bool SaveLoad::PassesSelfCheck(std::string_view text) {
+    CurrencyData record;
+    const auto fields = FieldsOf(record);
+    return OverwriteJsonRecord(text, fields) && SelfCheckOf(record) == record.hashOfSaveData;
 }
 
 void SaveLoad::SaveProgress() {
@@ -79,14 +91,21 @@ void SaveLoad::LoadProgress(DataFolder& folder) {
         SaveProgress(folder);
         return;
     }
+    const FileRead read = folder.Fetch(FileName);
+    if (read.status == FileRead::Status::Unreadable) {
+        // Not a changed file: a reset would write over progress that may still be there.
+        Log::Error("The save file " + folder.PathOf(FileName) + " could not be read (" + read.reason +
+                   "); it is left as it is and nothing is saved over it");
+        return;
+    }
     CurrencyData& current = CurrentRecord();
-    const std::optional<std::string> text = folder.Read(FileName);
-    // An unreadable file or one that is no JSON object counts as changed.
+    // A file that is no JSON object counts as changed.
     const auto fields = FieldsOf(current);
-    if (text && OverwriteJsonRecord(*text, fields) && SaveObjectJSON() == current.hashOfSaveData) {
+    if (OverwriteJsonRecord(read.content, fields) && SaveObjectJSON() == current.hashOfSaveData) {
         LoadedMoney::Canonicalise(current);
         return;
     }
+    folder.Write(CommitRecord::RejectedNameOf(FileName), read.content);
     ResetProgress(folder);
 }
 

@@ -38,6 +38,8 @@ struct CommitRecord {
     static std::string NextNameOf(std::string_view name) { return std::string(name) + ".next"; }
     /// The content a file had before the last commit that changed it.
     static std::string PreviousNameOf(std::string_view name) { return std::string(name) + ".previous"; }
+    /// A file that was read and refused (failed its check), kept for a look later.
+    static std::string RejectedNameOf(std::string_view name) { return std::string(name) + ".rejected"; }
 
     long long generation = 0;
     FolderStamps files;

@@ -47,6 +47,13 @@ FileRead RollForward(DataFolder& disk, const std::string& name, const std::optio
     return disk.Fetch(name);
 }
 
+bool AllPass(const FolderImage& files, const FileCheck& check) {
+    for (const auto& [name, content] : files) {
+        if (content && check && !check(name, *content)) return false;
+    }
+    return true;
+}
+
 // The generation before the record's, if every file of it is still on the disk.
 std::optional<FolderImage> PreviousGeneration(DataFolder& disk, const CommitRecord& record) {
     FolderImage image;
@@ -63,9 +70,21 @@ std::optional<FolderImage> PreviousGeneration(DataFolder& disk, const CommitReco
     return image;
 }
 
+// Puts `previous` back in place of the record's generation; a file it replaces is kept aside.
+void Restore(DataFolder& disk, const FolderImage& previous, std::string& note) {
+    for (const auto& [name, content] : previous) {
+        const FileRead current = disk.Fetch(name);
+        if (current.Ok() && current.content != content)
+            disk.Write(CommitRecord::RejectedNameOf(name), current.content);
+        const bool restored =
+            content ? disk.Write(name, *content) : (!disk.Exists(name) || disk.Remove(name));
+        if (!restored) AddNote(note, "could not write " + name);
+    }
+}
+
 } // namespace
 
-RecoveredCommit RecoverCommit(DataFolder& disk) {
+RecoveredCommit RecoverCommit(DataFolder& disk, const FileCheck& check) {
     RecoveredCommit recovered;
     const std::string recordNext = CommitRecord::NextNameOf(CommitRecord::FileName);
     if (disk.Exists(recordNext)) disk.Remove(recordNext);
@@ -80,25 +99,38 @@ RecoveredCommit RecoverCommit(DataFolder& disk) {
         return recovered;
     }
     bool complete = true;
+    bool unreadable = false;
     for (const auto& [name, stamp] : record->files) {
         const FileRead now = RollForward(disk, name, stamp, recovered.note);
         if (!Matches(now, stamp)) complete = false;
-        if (now.status != FileRead::Status::Unreadable) recovered.files.emplace(name, ContentOf(now));
+        if (now.status == FileRead::Status::Unreadable)
+            unreadable = true;
+        else
+            recovered.files.emplace(name, ContentOf(now));
     }
     recovered.generation = record->generation;
-    if (complete) return recovered;
-    if (std::optional<FolderImage> previous = PreviousGeneration(disk, *record)) {
-        std::string failed;
-        for (const auto& [name, content] : *previous) {
-            const bool restored =
-                content ? disk.Write(name, *content) : (!disk.Exists(name) || disk.Remove(name));
-            if (!restored) failed = name;
+    // A file that cannot be read is the player's to see; nothing is written over it.
+    if (unreadable || (complete && AllPass(recovered.files, check))) return recovered;
+    std::optional<FolderImage> previous = PreviousGeneration(disk, *record);
+    if (previous && !AllPass(*previous, check)) previous.reset();
+    if (complete) {
+        // Whole, but refused: kept aside, and the generation before taken when it passes.
+        for (const auto& [name, content] : recovered.files) {
+            if (!content || !check || check(name, *content)) continue;
+            if (!previous) disk.Write(CommitRecord::RejectedNameOf(name), *content);
+            AddNote(recovered.note,
+                    name + " failed its check; it is kept as " + CommitRecord::RejectedNameOf(name));
         }
+        if (!previous) return recovered;
+    }
+    if (previous) {
+        Restore(disk, *previous, recovered.note);
+        AddNote(recovered.note, std::string(complete ? ""
+                                                     : "the files did not match generation " +
+                                                           std::to_string(record->generation) + "; ") +
+                                    "restored generation " + std::to_string(record->previousGeneration));
         recovered.files = std::move(*previous);
         recovered.generation = record->previousGeneration;
-        AddNote(recovered.note, "the files did not match generation " + std::to_string(record->generation) +
-                                    "; restored generation " + std::to_string(record->previousGeneration) +
-                                    (failed.empty() ? std::string() : " (could not write " + failed + ")"));
         return recovered;
     }
     AddNote(recovered.note, "the files do not match the commit record of generation " +

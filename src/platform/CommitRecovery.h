@@ -2,10 +2,13 @@
 // whose renames did not all happen, drops the temporaries of a commit that never got its
 // record, and when the files still do not match the record falls back to the generation
 // before it. A folder without a record (written before commits existed) is taken as it
-// is, as generation 0.
+// is, as generation 0. A file that fails the folder's check (a save that fails its
+// self-check, a file that does not parse) is set aside as NAME.rejected and the
+// generation before is restored when it passes; a file that cannot be read is left alone.
 #pragma once
 #include "platform/CommitRecord.h"
 
+#include <functional>
 #include <string>
 
 namespace buzz {
@@ -20,6 +23,9 @@ struct RecoveredCommit {
     std::string note;
 };
 
-RecoveredCommit RecoverCommit(DataFolder& disk);
+/// Whether a file's content is one the game can use.
+using FileCheck = std::function<bool(std::string_view name, std::string_view content)>;
+
+RecoveredCommit RecoverCommit(DataFolder& disk, const FileCheck& check = {});
 
 } // namespace buzz

@@ -20,15 +20,16 @@ std::unique_ptr<CommitWriter> MakeWriter(CommittingFolder::Writing writing, Gene
 
 } // namespace
 
-CommittingFolder::CommittingFolder(std::shared_ptr<DataFolder> disk, Writing writing)
-    : CommittingFolder(std::move(disk), [writing](GenerationWriter generations) {
-          return MakeWriter(writing, std::move(generations));
-      }) {}
+CommittingFolder::CommittingFolder(std::shared_ptr<DataFolder> disk, Writing writing, const FileCheck& check)
+    : CommittingFolder(
+          std::move(disk),
+          [writing](GenerationWriter generations) { return MakeWriter(writing, std::move(generations)); },
+          check) {}
 
 CommittingFolder::CommittingFolder(
     std::shared_ptr<DataFolder> disk,
-    const std::function<std::unique_ptr<CommitWriter>(GenerationWriter)>& makeWriter)
-    : disk_(std::move(disk)), recovered_(RecoverCommit(*disk_)) {
+    const std::function<std::unique_ptr<CommitWriter>(GenerationWriter)>& makeWriter, const FileCheck& check)
+    : disk_(std::move(disk)), recovered_(RecoverCommit(*disk_, check)) {
     if (!recovered_.note.empty()) Log::Warning("Data folder " + disk_->PathOf("") + ": " + recovered_.note);
     image_ = recovered_.files;
     generation_ = recovered_.generation;

@@ -18,11 +18,13 @@ class CommittingFolder final : public DataFolder {
     /// Background: on a thread of the writer's own (in the frame where there are no threads).
     enum class Writing { InFrame, Background };
 
-    /// Recovers `disk` (see RecoverCommit) and writes the later generations onto it.
-    CommittingFolder(std::shared_ptr<DataFolder> disk, Writing writing);
+    /// Recovers `disk` (see RecoverCommit, which `check` serves) and writes the later
+    /// generations onto it.
+    CommittingFolder(std::shared_ptr<DataFolder> disk, Writing writing, const FileCheck& check = {});
     /// The writer is made from a GenerationWriter on `disk` (tests pass their own).
     CommittingFolder(std::shared_ptr<DataFolder> disk,
-                     const std::function<std::unique_ptr<CommitWriter>(GenerationWriter)>& makeWriter);
+                     const std::function<std::unique_ptr<CommitWriter>(GenerationWriter)>& makeWriter,
+                     const FileCheck& check = {});
     ~CommittingFolder() override;
 
     bool Exists(std::string_view name) const override;

@@ -45,7 +45,8 @@ class FilePreferenceStore final : public PreferenceStore {
   public:
     /// Loads `fileName` from the folder; a missing or broken file gives an empty store
     /// (broken: with a warning).
-    FilePreferenceStore(DataFolder& folder, std::string fileName = "preferences.json");
+    static constexpr std::string_view DefaultFileName = "preferences.json";
+    FilePreferenceStore(DataFolder& folder, std::string fileName = std::string(DefaultFileName));
     void Save() override;
 
   private:

@@ -1,10 +1,13 @@
 // The game on a data folder on disk: what an action saves reaches the disk whole by the
 // time the game quits, even when the quit comes right after the tap.
 #include "harness/GameSession.h"
+#include "harness/GameState.h"
 #include "harness/ObjectPath.h"
 #include "money/CurrencyData.h"
 #include "money/SaveLoad.h"
 #include "platform/CommittingFolder.h"
+#include "platform/Log.h"
+#include "progression/CurrencyManager.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/GameScenes.h"
 
@@ -47,6 +50,59 @@ TEST(SaveCommitScenarioTest, APurchaseRightBeforeARestartIsOnTheDiskWhole) {
         EXPECT_EQ(disk.Read(PreferenceFile), preferences);
         EXPECT_FALSE(commits.Problem());
     }
+    std::filesystem::remove_all(root);
+}
+
+// A data folder the game wrote before its saves were committed (no commit record): the
+// player keeps every bit of progress, and the first save after it starts the generations.
+TEST(SaveCommitScenarioTest, AFolderWrittenBeforeCommitsKeepsItsProgress) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("buzz-before-" + std::to_string(std::random_device{}()));
+    std::filesystem::copy(std::filesystem::path(BUZZ_TEST_FIXTURES) / "data-before-commits", root);
+    LogCapture log;
+    {
+        SessionSettings settings;
+        settings.app.dataDir = root;
+        settings.install = [](Application& app) { return GameScenes::Install(app); };
+        GameSession session(std::move(settings));
+        const auto expectProgress = [&](const std::string& money) {
+            ASSERT_TRUE(session.AdvanceUntil(
+                [&] { return session.GetWorld().ActiveSceneName() == GamePlayScene::Name; }, 10.0));
+            session.Advance(1.0);
+            const auto state = GameState::Collect(session.GetWorld(), session.SceneSeconds());
+            EXPECT_EQ(state["money"], money);
+            EXPECT_EQ(state["prices"]["plant"], "12200");
+            EXPECT_EQ(state["levels"]["bees"], 4);
+            EXPECT_EQ(state["exp"]["level"], 4);
+        };
+        expectProgress("3250");
+        EXPECT_EQ(session.Commits()->Recovered().generation, 0);
+        CurrencyManager::Instance->AddMoney("100");
+        ASSERT_TRUE(session.Restart());
+        expectProgress("3350");
+        EXPECT_GE(session.Commits()->Generation(), 1);
+    }
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, SaveLoad::ResetWarning));
+    EXPECT_TRUE(std::filesystem::exists(root / std::string(CommitRecord::FileName)));
+    std::filesystem::remove_all(root);
+}
+
+TEST(SaveCommitScenarioTest, ASaveThatCannotBeReadStopsTheStart) {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() /
+                                       ("buzz-unreadable-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(root / std::string(SaveLoad::FileName));
+    {
+        SessionSettings settings;
+        settings.app.dataDir = root;
+        settings.install = [](Application& app) { return GameScenes::Install(app); };
+        LogCapture log;
+        GameSession session(std::move(settings));
+        EXPECT_FALSE(session.Started());
+        EXPECT_TRUE(log.Contains(LogLevel::Error,
+                                 (root / std::string(SaveLoad::FileName)).string() + " (Is a directory)"));
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(root / std::string(SaveLoad::FileName)));
+    EXPECT_FALSE(std::filesystem::exists(root / std::string(PreferenceFile)));
     std::filesystem::remove_all(root);
 }
 

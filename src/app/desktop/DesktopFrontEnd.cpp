@@ -2,6 +2,7 @@
 
 #include "DesktopUrlOpener.h"
 #include "SdlAudioDevice.h"
+#include "money/SavedFiles.h"
 #include "platform/CommittingFolder.h"
 
 #include <stb_image_write.h>
@@ -21,7 +22,7 @@ double Ms(Clock::duration d) {
 DesktopFrontEnd::DesktopFrontEnd(const DesktopOptions& options)
     : options_(options),
       data_(std::make_shared<CommittingFolder>(std::make_shared<DiskDataFolder>(options.dataDir),
-                                               CommittingFolder::Writing::Background)),
+                                               CommittingFolder::Writing::Background, SavedFiles::Usable)),
       preferences_(std::make_shared<FilePreferenceStore>(*data_)), clock_(std::make_shared<SystemClock>()),
       drawer_(atlas_) {}
 

@@ -3,6 +3,7 @@
 #include "DesktopFrontEnd.h"
 #include "DesktopOptions.h"
 #include "GalleryScene.h"
+#include "money/SavedFiles.h"
 #include "platform/Application.h"
 #include "platform/FrontEnd.h"
 #include "scenes/GameScenes.h"
@@ -30,6 +31,11 @@ int main(int argc, char** argv) {
     DesktopFrontEnd port(options);
     if (!port.Open()) return 1;
 
+    if (const std::optional<std::string> unreadable = SavedFiles::Unreadable(*port.Data())) {
+        std::cerr << "buzzwork: " << *unreadable << "\n";
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Buzzwork", unreadable->c_str(), nullptr);
+        return 1;
+    }
     ApplicationSettings settings;
     settings.dataDir = options.dataDir;
     settings.seed = options.seed;
