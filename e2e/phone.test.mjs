@@ -2,12 +2,14 @@
 // loading panel goes, a touch buys an upgrade once money allows, a reload keeps the
 // money and levels, and the game starts again with the network off. A level-up collected
 // just before a reload is paid once at the next start. A browser whose save store cannot
-// be read gets a message and no game. Serves the folder in BUZZ_WWW
+// be read gets a message and no game. A player of the earlier build (preferences in
+// local storage) keeps the progress; a reload right after a purchase keeps the purchase
+// with its cost or neither; a second tab plays nothing. Serves the folder in BUZZ_WWW
 // (default ../build/web/www) on 127.0.0.1.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
-import { mkdirSync, statSync } from "node:fs";
+import { mkdirSync, readFileSync, statSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
@@ -38,22 +40,22 @@ function startServer() {
 
 // Money amounts are digit strings of any length.
 const moneyOf = (state) => BigInt(state.money);
-const state = () => page.evaluate(() => window.buzzwork.state());
-const control = (p) => page.evaluate((p) => window.buzzwork.control(p), p);
+const state = (tab = page) => tab.evaluate(() => window.buzzwork.state());
+const control = (p, tab = page) => tab.evaluate((p) => window.buzzwork.control(p), p);
 
-async function waitForGame() {
-    await page.waitForSelector("#panel.gone", { state: "attached", timeout: 20000 });
-    await page.waitForFunction(() => {
+async function waitForGame(tab = page) {
+    await tab.waitForSelector("#panel.gone", { state: "attached", timeout: 20000 });
+    await tab.waitForFunction(() => {
         const s = window.buzzwork.state();
         // The game's own loading panel covers the first seconds of play.
         return s && s.scene === "GamePlay" && !s.panels.includes("UI/GameLoadingPanel");
     }, null, { timeout: 30000, polling: 200 });
 }
 
-async function tap(p) {
-    const c = await control(p);
+async function tap(p, tab = page) {
+    const c = await control(p, tab);
     assert.ok(c && c.css, "no rectangle for " + p);
-    await page.touchscreen.tap(c.css.x + c.css.width / 2, c.css.y + c.css.height / 2);
+    await tab.touchscreen.tap(c.css.x + c.css.width / 2, c.css.y + c.css.height / 2);
 }
 
 // A few frames of play, so a tap has been seen down and up.
@@ -216,6 +218,161 @@ describe("a save store that cannot be read", () => {
             assert.equal(await tab.evaluate(() => localStorage.length), 0);
         } finally {
             await blocked.close();
+        }
+    });
+});
+
+// The page's save store as the file system keeps it: IndexedDB "/data", one entry per file.
+async function writeStorage(tab, fixture) {
+    await tab.evaluate(async ({ localStorage: local, indexedDB: store }) => {
+        for (const [key, value] of Object.entries(local)) localStorage.setItem(key, value);
+        const db = await new Promise((resolve, reject) => {
+            const request = indexedDB.open(store.name, store.version);
+            request.onupgradeneeded = () => {
+                request.result.createObjectStore(store.store).createIndex("timestamp", "timestamp", { unique: false });
+            };
+            request.onsuccess = () => resolve(request.result);
+            request.onerror = () => reject(request.error);
+        });
+        await new Promise((resolve, reject) => {
+            const transaction = db.transaction([store.store], "readwrite");
+            for (const entry of store.entries) {
+                const value = { timestamp: new Date(entry.timestamp), mode: entry.mode };
+                if (entry.contents !== undefined) value.contents = new TextEncoder().encode(entry.contents);
+                transaction.objectStore(store.store).put(value, entry.key);
+            }
+            transaction.oncomplete = resolve;
+            transaction.onerror = () => reject(transaction.error);
+        });
+        db.close();
+    }, fixture);
+}
+
+const storedFiles = (tab) => tab.evaluate(async () => {
+    const db = await new Promise((resolve, reject) => {
+        const request = indexedDB.open("/data", 21);
+        request.onsuccess = () => resolve(request.result);
+        request.onerror = () => reject(request.error);
+    });
+    const files = await new Promise((resolve, reject) => {
+        const found = {};
+        const cursor = db.transaction(["FILE_DATA"], "readonly").objectStore("FILE_DATA").openCursor();
+        cursor.onsuccess = () => {
+            const at = cursor.result;
+            if (!at) return resolve(found);
+            if (at.value.contents) found[at.key] = new TextDecoder().decode(at.value.contents);
+            at.continue();
+        };
+        cursor.onerror = () => reject(cursor.error);
+    });
+    db.close();
+    return files;
+});
+
+// The upgrades by their price and level in the state, and their buttons.
+const upgrades = [
+    { price: "speed", level: "speed", button: speed },
+    { price: "earning", level: "earning", button: "UI/MainUI/UpgradePanel/Earning/BuyButton" },
+    { price: "hiring", level: "bees", button: hiring },
+    { price: "plant", level: "plants", button: "UI/MainUI/UpgradePanel/Plant/BuyButton" },
+    { price: "flower", level: "flowers", button: "UI/MainUI/UpgradePanel/Flower/BuyButton" },
+];
+
+describe("a player of the earlier build", () => {
+    const fixture = JSON.parse(readFileSync(path.join(here, "fixtures/earlier-build-storage.json"), "utf8"));
+    let player, tab;
+
+    before(async () => {
+        player = await browser.newContext(phone);
+        tab = await player.newPage();
+        // Any page of the site reaches its storage; this one starts no game.
+        await tab.goto(url + "manifest.webmanifest");
+        await writeStorage(tab, fixture);
+    });
+
+    after(() => player?.close());
+
+    it("keeps the progress, and the preferences move out of local storage once", async () => {
+        await tab.goto(url);
+        await waitForGame(tab);
+        const adopted = await state(tab);
+        assert.deepEqual(adopted.levels, fixture.state.levels);
+        assert.ok(moneyOf(adopted) >= BigInt(fixture.state.money), `money went from ${fixture.state.money} to ${adopted.money}`);
+        await tab.waitForFunction(() => localStorage.getItem("buzzwork/preferences.json") === null, null, { timeout: 10000 });
+        const files = await storedFiles(tab);
+        assert.ok(files["/data/preferences.json"], "the preferences are not in the save store");
+        assert.ok(files["/data/SavedGame.json"], "the save is gone from the save store");
+
+        await tab.reload();
+        await waitForGame(tab);
+        assert.deepEqual((await state(tab)).levels, adopted.levels);
+        assert.equal(await tab.evaluate(() => localStorage.length), 0);
+    });
+
+    it("keeps a purchase with its cost or neither over a reload at once, ten times", async () => {
+        let kept = 0;
+        for (let round = 0; round < 10; ++round) {
+            const before = await state(tab);
+            // The dearest affordable upgrade: its price dwarfs what the bees earn meanwhile.
+            const ready = upgrades.filter((u) => before.buttons[u.button] === true &&
+                BigInt(before.prices[u.price]) <= moneyOf(before));
+            assert.ok(ready.length > 0, "nothing to buy in round " + round);
+            const dearer = (a, b) => (BigInt(before.prices[a.price]) >= BigInt(before.prices[b.price]) ? a : b);
+            const bought = ready.reduce(dearer);
+            const price = BigInt(before.prices[bought.price]);
+            await tap(bought.button, tab);
+            await tab.waitForFunction(({ level, was }) => window.buzzwork.state().levels[level] !== was,
+                { level: bought.level, was: before.levels[bought.level] });
+            const paid = await state(tab);
+            await tab.reload();
+            await waitForGame(tab);
+            const after = await state(tab);
+            const what = `round ${round}, ${bought.price} for ${price}: ${before.money} -> ${paid.money} -> ${after.money}`;
+            if (after.levels[bought.level] === paid.levels[bought.level]) {
+                ++kept;
+                assert.ok(moneyOf(after) < moneyOf(paid) + price / 2n, "the purchase stayed and its cost came back: " + what);
+            } else {
+                assert.equal(after.levels[bought.level], before.levels[bought.level], what);
+                assert.ok(moneyOf(after) > moneyOf(paid) + price / 2n, "the purchase went and its cost too: " + what);
+            }
+        }
+        console.log("# %d of 10 purchases reached the store before the reload", kept);
+    });
+
+    it("plays in one tab only: a second one says so and plays nothing", async () => {
+        const second = await player.newPage();
+        try {
+            await second.goto(url);
+            await second.waitForSelector("#panel.failed", { timeout: 20000 });
+            assert.match(await second.textContent("#message"), /open in another tab/);
+            assert.equal(await second.evaluate(() => window.buzzwork.state()), null);
+            // The first tab, in front again (a tab behind gets no frames), plays on.
+            await tab.bringToFront();
+            const before = await state(tab);
+            await tab.waitForFunction((money) => window.buzzwork.state().money !== money, before.money, { timeout: 20000 });
+        } finally {
+            await second.close();
+        }
+    });
+});
+
+describe("a browser without the lock API", () => {
+    it("still plays in one tab only", async () => {
+        const old = await browser.newContext(phone);
+        try {
+            await old.addInitScript(() => {
+                Object.defineProperty(Navigator.prototype, "locks", { get: () => undefined });
+            });
+            const first = await old.newPage();
+            await first.goto(url);
+            await waitForGame(first);
+            const second = await old.newPage();
+            await second.goto(url);
+            await second.waitForSelector("#panel.failed", { timeout: 20000 });
+            assert.match(await second.textContent("#message"), /open in another tab/);
+            assert.equal(await second.evaluate(() => window.buzzwork.state()), null);
+        } finally {
+            await old.close();
         }
     });
 });

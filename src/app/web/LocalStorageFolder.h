@@ -1,6 +1,7 @@
 // A data folder kept in the browser's local storage, one key per file under a prefix.
-// The preference store lives here: local storage is written at once, with no flush. A
-// full or unavailable storage refuses the write and keeps the value it had.
+// Earlier builds kept the preference store here; this one only moves it out (the save
+// folder commits preferences and save together). A full or unavailable storage refuses
+// the write and keeps the value it had.
 #pragma once
 #include "platform/DataFolder.h"
 

@@ -1,6 +1,7 @@
-// When the save file reaches the browser's store: the in-memory copy is flushed after
-// every write with one flush in flight at a time; a write during a flush asks for one
-// more flush after it. A failed flush keeps the last good copy in the store and says so.
+// When the save folder reaches the browser's store: the in-memory copy is flushed after
+// every frame that wrote to it, with one flush in flight at a time; frames that write
+// during a flush ask for one more flush after it, which takes the newest copy. A failed
+// flush keeps the last good copy in the store and says so.
 #pragma once
 #include <functional>
 #include <string_view>

@@ -62,8 +62,8 @@ DevicePlatform PagePlatform() {
 } // namespace
 
 WebGame::WebGame(WebGameSettings settings)
-    : settings_(std::move(settings)), sync_([this] { StartFlush(); }),
-      preferenceFolder_(settings_.storagePrefix), drawer_(atlas_) {}
+    : settings_(std::move(settings)), sync_([this] { StartCommit(); }),
+      oldPreferenceFolder_(settings_.storagePrefix), drawer_(atlas_) {}
 
 bool WebGame::Init() {
     EmscriptenWebGLContextAttributes attributes;
@@ -88,8 +88,17 @@ bool WebGame::Init() {
     Resize();
     CanvasEvents::Listen(settings_.canvas, input_);
     js_watch_page(&WebGame::OnPage, this);
-    store_.Open(settings_.dataDir, [this](bool ok, const std::string& error) { StoreOpened(ok, error); });
+    tabLock_.Claim([this](bool held) { TabClaimed(held); });
     return true;
+}
+
+void WebGame::TabClaimed(bool held) {
+    if (!held) {
+        Log::Warning("Another tab plays the game; this one stays idle");
+        Fail("The game is open in another tab. Play on there, or close that tab and reload this one.");
+        return;
+    }
+    store_.Open(settings_.dataDir, [this](bool ok, const std::string& error) { StoreOpened(ok, error); });
 }
 
 void WebGame::StoreOpened(bool ok, const std::string& error) {
@@ -105,9 +114,17 @@ void WebGame::StoreOpened(bool ok, const std::string& error) {
     settings.seed =
         static_cast<uint64_t>(emscripten_get_now() * 1000.0) ^ static_cast<uint64_t>(std::time(nullptr));
     auto data = std::make_shared<DiskDataFolder>(settings_.dataDir);
-    data->SetOnChanged([this](std::string_view) { sync_.Request(); });
+    data->SetOnChanged([this](std::string_view) { changed_ = true; });
     data_ = data;
-    preferences_ = std::make_shared<FilePreferenceStore>(preferenceFolder_);
+    const std::string preferenceFile = "preferences.json";
+    adoption_ = std::make_unique<PreferenceAdoption>(
+        oldPreferenceFolder_, *data_, std::vector<std::string>{preferenceFile, preferenceFile + ".broken"});
+    if (!adoption_->Begin()) {
+        Fail("Your preferences could not be moved to this browser's game storage, so the game did not start. "
+             "Reload to try again.");
+        return;
+    }
+    preferences_ = std::make_shared<FilePreferenceStore>(*data_, preferenceFile);
     deviceClock_ = std::make_shared<SystemClock>();
     app_ = StartApplication(*this, settings);
     World& world = app_->GetWorld();
@@ -121,6 +138,9 @@ void WebGame::StoreOpened(bool ok, const std::string& error) {
     input_.BeginFrame(world.GetInput());
     world.LoadScene(*first);
     state_ = State::Running;
+    // The moved preferences reach the store even when the first frames change nothing.
+    if (changed_ || adoption_->Owed()) sync_.Request();
+    changed_ = false;
 }
 
 std::unique_ptr<AudioDevice> WebGame::MakeAudio() {
@@ -145,12 +165,21 @@ void WebGame::Fail(const std::string& message) {
     js_page_error(message.c_str());
 }
 
-void WebGame::StartFlush() {
-    store_.Flush([this](bool ok, const std::string& error) { sync_.Finished(ok, error); });
+void WebGame::StartCommit() {
+    // Moved preferences are committed durably before their old copies go.
+    store_.Commit(adoption_->Owed(), [this](bool ok, const std::string& error) { Committed(ok, error); });
+}
+
+void WebGame::Committed(bool ok, const std::string& error) {
+    adoption_->Committed(ok);
+    sync_.Finished(ok, error);
 }
 
 void WebGame::OnPage(WebGame* self, int hidden) {
-    if (hidden && self->state_ == State::Running) self->sync_.Request();
+    if (hidden && self->state_ == State::Running) {
+        self->changed_ = false;
+        self->sync_.Request();
+    }
 }
 
 void WebGame::Resize() {
@@ -174,6 +203,11 @@ void WebGame::Frame() {
     Resize();
     World& world = app_->GetWorld();
     PlayFrame(*this, world, step);
+    // Between frames the folder holds a whole frame's writes: the commit copies it then.
+    if (changed_) {
+        changed_ = false;
+        sync_.Request();
+    }
     if (!shown_) {
         shown_ = true;
         js_page_ready();

@@ -1,13 +1,16 @@
-// The game in a browser tab: a WebGL 1 context on the page's canvas, the save folder in
-// IndexedDB (read in before the game may start), preferences in local storage, and one
-// frame per animation frame. A store that cannot be read stops the game with a message
-// on the page; it never starts a new game over the old save.
+// The game in a browser tab: a WebGL 1 context on the page's canvas, the save file and
+// the preferences in one folder kept in IndexedDB (read in before the game may start,
+// committed whole after every frame that changed it), and one frame per animation frame.
+// A store that cannot be read stops the game with a message on the page; it never starts
+// a new game over the old save. Only the tab holding the tab lock plays.
 #pragma once
 #include "BrowserFileStore.h"
 #include "BrowserInput.h"
 #include "FrameClock.h"
 #include "LocalStorageFolder.h"
+#include "PreferenceAdoption.h"
 #include "SaveSync.h"
+#include "TabLock.h"
 #include "platform/Application.h"
 #include "platform/FrontEnd.h"
 #include "render/DrawList.h"
@@ -25,7 +28,7 @@ struct WebGameSettings {
     std::string dataDir = "/data";
     std::string contentDir = "/content";
     std::string fontFile = "/assets/Quicksand-Bold.ttf";
-    /// Prefix of the preference keys in local storage.
+    /// Prefix of the keys under which earlier builds kept the preferences in local storage.
     std::string storagePrefix = "buzzwork/";
 };
 
@@ -50,9 +53,11 @@ class WebGame final : public FrontEnd {
 
   private:
     enum class State { Opening, Running, Failed };
+    void TabClaimed(bool held);
     void StoreOpened(bool ok, const std::string& error);
     void Fail(const std::string& message);
-    void StartFlush();
+    void StartCommit();
+    void Committed(bool ok, const std::string& error);
     void PageHidden();
     void Resize();
     static void OnPage(WebGame* self, int hidden);
@@ -61,9 +66,13 @@ class WebGame final : public FrontEnd {
     State state_ = State::Opening;
     BrowserInput input_;
     FrameClock clock_;
+    TabLock tabLock_;
     BrowserFileStore store_;
     SaveSync sync_;
-    LocalStorageFolder preferenceFolder_;
+    LocalStorageFolder oldPreferenceFolder_;
+    std::unique_ptr<PreferenceAdoption> adoption_;
+    /// The data folder changed since the last commit was asked for.
+    bool changed_ = false;
     std::shared_ptr<DataFolder> data_;
     std::shared_ptr<PreferenceStore> preferences_;
     std::shared_ptr<DeviceClock> deviceClock_;
