@@ -3,8 +3,9 @@
 // money and levels, and the game starts again with the network off. A level-up collected
 // just before a reload is paid once at the next start. A browser whose save store cannot
 // be read gets a message and no game. A player of the earlier build (preferences in
-// local storage) keeps the progress; a reload right after a purchase keeps the purchase
-// with its cost or neither; a second tab plays nothing. Serves the folder in BUZZ_WWW
+// local storage) keeps the progress; a reload right after a purchase keeps it with its
+// cost, a tab killed right after one keeps it with its cost or neither; a second tab
+// plays nothing. Serves the folder in BUZZ_WWW
 // (default ../build/web/www) on 127.0.0.1.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
@@ -306,37 +307,61 @@ describe("a player of the earlier build", () => {
         await tab.reload();
         await waitForGame(tab);
         assert.deepEqual((await state(tab)).levels, adopted.levels);
-        assert.equal(await tab.evaluate(() => localStorage.length), 0);
+        assert.equal(await tab.evaluate(() => localStorage.getItem("buzzwork/preferences.json")), null);
     });
 
-    it("keeps a purchase with its cost or neither over a reload at once, ten times", async () => {
-        let kept = 0;
-        for (let round = 0; round < 10; ++round) {
-            const before = await state(tab);
-            // The dearest affordable upgrade: its price dwarfs what the bees earn meanwhile.
-            const ready = upgrades.filter((u) => before.buttons[u.button] === true &&
-                BigInt(before.prices[u.price]) <= moneyOf(before));
-            assert.ok(ready.length > 0, "nothing to buy in round " + round);
-            const dearer = (a, b) => (BigInt(before.prices[a.price]) >= BigInt(before.prices[b.price]) ? a : b);
-            const bought = ready.reduce(dearer);
-            const price = BigInt(before.prices[bought.price]);
-            await tap(bought.button, tab);
-            await tab.waitForFunction(({ level, was }) => window.buzzwork.state().levels[level] !== was,
-                { level: bought.level, was: before.levels[bought.level] });
-            const paid = await state(tab);
-            await tab.reload();
-            await waitForGame(tab);
-            const after = await state(tab);
-            const what = `round ${round}, ${bought.price} for ${price}: ${before.money} -> ${paid.money} -> ${after.money}`;
-            if (after.levels[bought.level] === paid.levels[bought.level]) {
-                ++kept;
-                assert.ok(moneyOf(after) < moneyOf(paid) + price / 2n, "the purchase stayed and its cost came back: " + what);
-            } else {
-                assert.equal(after.levels[bought.level], before.levels[bought.level], what);
-                assert.ok(moneyOf(after) > moneyOf(paid) + price / 2n, "the purchase went and its cost too: " + what);
-            }
+    // One purchase, then `end` ends the tab at once; the next start shows the purchase
+    // with its cost or neither. True when the purchase stayed.
+    async function buyAndEnd(round, end) {
+        const before = await state(tab);
+        // The dearest affordable upgrade: its price dwarfs what the bees earn meanwhile.
+        const ready = upgrades.filter((u) => before.buttons[u.button] === true &&
+            BigInt(before.prices[u.price]) <= moneyOf(before));
+        assert.ok(ready.length > 0, "nothing to buy in round " + round);
+        const dearer = (a, b) => (BigInt(before.prices[a.price]) >= BigInt(before.prices[b.price]) ? a : b);
+        const bought = ready.reduce(dearer);
+        const price = BigInt(before.prices[bought.price]);
+        await tap(bought.button, tab);
+        await tab.waitForFunction(({ level, was }) => window.buzzwork.state().levels[level] !== was,
+            { level: bought.level, was: before.levels[bought.level] });
+        const paid = await state(tab);
+        await end();
+        await waitForGame(tab);
+        const after = await state(tab);
+        const what = `round ${round}, ${bought.price} for ${price}: ${before.money} -> ${paid.money} -> ${after.money}`;
+        if (after.levels[bought.level] === paid.levels[bought.level]) {
+            assert.ok(moneyOf(after) < moneyOf(paid) + price / 2n, "the purchase stayed and its cost came back: " + what);
+            return true;
         }
-        console.log("# %d of 10 purchases reached the store before the reload", kept);
+        assert.equal(after.levels[bought.level], before.levels[bought.level], what);
+        assert.ok(moneyOf(after) > moneyOf(paid) + price / 2n, "the purchase went and its cost too: " + what);
+        return false;
+    }
+
+    it("keeps a purchase with its cost over a reload at once, ten times", async () => {
+        for (let round = 0; round < 10; ++round) {
+            // A reload hides the page first, which keeps the folder at once.
+            assert.ok(await buyAndEnd(round, () => tab.reload()), "round " + round + ": the purchase went");
+        }
+    });
+
+    it("keeps a purchase with its cost or neither when the tab is killed at once", async () => {
+        let kept = 0;
+        for (let round = 0; round < 3; ++round) {
+            const killed = tab;
+            const crash = async () => {
+                // A renderer that crashes runs no page-hide handler: only the store's commits count.
+                const cdp = await player.newCDPSession(killed);
+                const crashed = new Promise((resolve) => killed.once("crash", resolve));
+                cdp.send("Page.crash").catch(() => {});
+                await crashed;
+                await killed.close();
+                tab = await player.newPage();
+                await tab.goto(url);
+            };
+            if (await buyAndEnd(round, crash)) ++kept;
+        }
+        console.log("# %d of 3 purchases reached the store before the tab was killed", kept);
     });
 
     it("plays in one tab only: a second one says so and plays nothing", async () => {

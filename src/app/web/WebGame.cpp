@@ -37,7 +37,8 @@ EM_JS(void, js_mark_gameplay, (), {
     try { performance.mark("buzz-gameplay-frame"); } catch (e) {}
 });
 
-// Hidden tabs get no animation frames; the save goes out when the page hides or goes.
+// Hidden tabs get no animation frames (and may be ended unasked); the save goes out when
+// the page hides or goes.
 EM_JS(void, js_watch_page, (PageFn fn, WebGame* self), {
     document.addEventListener("visibilitychange", function() {
         if (document.visibilityState === "hidden") wasmTable.get(fn)(self, 1);
@@ -62,8 +63,8 @@ DevicePlatform PagePlatform() {
 } // namespace
 
 WebGame::WebGame(WebGameSettings settings)
-    : settings_(std::move(settings)), sync_([this] { StartCommit(); }),
-      oldPreferenceFolder_(settings_.storagePrefix), drawer_(atlas_) {}
+    : settings_(std::move(settings)), store_(settings_.storagePrefix + "folder"),
+      sync_([this] { StartCommit(); }), oldPreferenceFolder_(settings_.storagePrefix), drawer_(atlas_) {}
 
 bool WebGame::Init() {
     EmscriptenWebGLContextAttributes attributes;
@@ -138,9 +139,9 @@ void WebGame::StoreOpened(bool ok, const std::string& error) {
     input_.BeginFrame(world.GetInput());
     world.LoadScene(*first);
     state_ = State::Running;
-    // The moved preferences reach the store even when the first frames change nothing.
-    if (changed_ || adoption_->Owed()) sync_.Request();
+    // What the start changed, moved or took from the folder kept at the last page hide.
     changed_ = false;
+    sync_.Request();
 }
 
 std::unique_ptr<AudioDevice> WebGame::MakeAudio() {
@@ -177,6 +178,8 @@ void WebGame::Committed(bool ok, const std::string& error) {
 
 void WebGame::OnPage(WebGame* self, int hidden) {
     if (hidden && self->state_ == State::Running) {
+        // The page may go before a transaction ends: the folder is kept at once as well.
+        self->store_.Keep();
         self->changed_ = false;
         self->sync_.Request();
     }

@@ -1,6 +1,7 @@
 // The game in a browser tab: a WebGL 1 context on the page's canvas, the save file and
 // the preferences in one folder kept in IndexedDB (read in before the game may start,
-// committed whole after every frame that changed it), and one frame per animation frame.
+// committed whole after every frame that changed it, and kept in local storage at once
+// as the page hides or goes), and one frame per animation frame.
 // A store that cannot be read stops the game with a message on the page; it never starts
 // a new game over the old save. Only the tab holding the tab lock plays.
 #pragma once
@@ -28,7 +29,8 @@ struct WebGameSettings {
     std::string dataDir = "/data";
     std::string contentDir = "/content";
     std::string fontFile = "/assets/Quicksand-Bold.ttf";
-    /// Prefix of the keys under which earlier builds kept the preferences in local storage.
+    /// Prefix of the page's local-storage keys: the folder kept as the page goes, and the
+    /// preferences of earlier builds.
     std::string storagePrefix = "buzzwork/";
 };
 
