@@ -1,14 +1,17 @@
 // Arbitrary bytes as the data folder a kill can leave at any moment: the commit record and
 // its temporary, the save and preference files, their temporaries and their previous
 // contents (the pieces between NUL bytes, in that order; an empty piece is an absent file).
-// Whatever the folder, recovery never crashes; the files it reports are what the folder
-// then holds, and a second start finds the same generation and files and changes nothing.
+// Whatever the folder, recovery (with the game's check of the save and preference files)
+// never crashes; the files it reports are what the folder then holds, and a second start
+// finds the same generation and files and changes nothing.
 #include "FuzzCheck.h"
 #include "money/SaveLoad.h"
+#include "money/SavedFiles.h"
 #include "platform/CommitRecord.h"
 #include "platform/CommitRecovery.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
+#include "platform/PreferenceStore.h"
 
 #include <array>
 #include <cstdint>
@@ -51,7 +54,7 @@ class ListedFolder final : public buzz::DataFolder {
 
 std::array<std::string, 8> PieceNames() {
     const std::string save(buzz::SaveLoad::FileName);
-    const std::string preferences = "preferences.json";
+    const std::string preferences(buzz::FilePreferenceStore::DefaultFileName);
     const std::string record(CommitRecord::FileName);
     return {record,
             save,
@@ -89,11 +92,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     ListedFolder folder;
     Fill(folder, std::string_view(reinterpret_cast<const char*>(data), size));
-    const buzz::RecoveredCommit first = buzz::RecoverCommit(folder);
+    const buzz::RecoveredCommit first = buzz::RecoverCommit(folder, buzz::SavedFiles::Usable);
     Check(FolderHolds(folder, first.files), "the files recovery reports are the folder's");
 
     const ListedFolder::Files recovered = folder.All();
-    const buzz::RecoveredCommit second = buzz::RecoverCommit(folder);
+    const buzz::RecoveredCommit second = buzz::RecoverCommit(folder, buzz::SavedFiles::Usable);
     Check(second.generation == first.generation, "a second start finds the same generation");
     Check(second.files == first.files, "a second start finds the same files");
     Check(folder.All() == recovered, "a second start changes nothing");

@@ -22,7 +22,7 @@ namespace {
 using buzz::Preferences;
 using buzz::fuzz::Check;
 
-constexpr std::string_view FileName = "preferences.json";
+constexpr std::string_view FileName = buzz::FilePreferenceStore::DefaultFileName;
 
 std::string SavedText(buzz::DataFolder& folder) {
     return folder.Read(FileName).value_or("");
