@@ -22,7 +22,7 @@ GameSession::GameSession(SessionSettings settings) : settings_(std::move(setting
         Log::Warning("Frame rate must be positive; using 60");
         settings_.fps = 60.0;
     }
-    port_ = std::make_unique<HeadlessFrontEnd>(settings_.app, StartMoment());
+    port_ = std::make_unique<HeadlessFrontEnd>(settings_.app, StartMoment(), settings_.disk);
     Start();
 }
 

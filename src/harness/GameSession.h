@@ -23,6 +23,9 @@ struct SessionSettings {
     /// Registers the scenes in a new application and names the one to load first;
     /// nothing (after logging why) when the application cannot start.
     std::function<std::optional<std::string>(Application&)> install;
+    /// The disk under the saves instead of the data folder `app.dataDir` (tests pass one
+    /// that fails); null: that folder.
+    std::shared_ptr<DataFolder> disk;
     /// Replaces the text resources of each new application (tests' own fixtures).
     std::function<std::unique_ptr<TextResources>()> texts;
 };

@@ -85,6 +85,10 @@ ordered_json GameState::Collect(World& world, double time) {
                        {"hiringPrice", LabelText(world, row + "Hiring/Price")},
                        {"plantPrice", LabelText(world, row + "Plant/Price")},
                        {"flowerPrice", LabelText(world, row + "Flower/Price")}};
+    // Only while it shows: progress can't be saved.
+    if (SceneObject* notice = ObjectPath::Resolve(world, "SaveNotice/Panel");
+        notice && notice->ActiveInHierarchy())
+        state["saveNotice"] = LabelText(world, "SaveNotice/Panel/Text");
     return state;
 }
 

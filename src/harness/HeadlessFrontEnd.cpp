@@ -7,15 +7,16 @@
 
 namespace buzz {
 
-HeadlessFrontEnd::HeadlessFrontEnd(const ApplicationSettings& settings, DateTime start)
+HeadlessFrontEnd::HeadlessFrontEnd(const ApplicationSettings& settings, DateTime start,
+                                   std::shared_ptr<DataFolder> disk)
     : clock_(std::make_shared<ManualClock>(start)) {
-    if (settings.memoryStorage) {
+    if (settings.memoryStorage && !disk) {
         data_ = std::make_shared<MemoryDataFolder>();
         preferences_ = std::make_shared<MemoryPreferenceStore>();
     } else {
-        commits_ =
-            std::make_shared<CommittingFolder>(std::make_shared<DiskDataFolder>(settings.dataDir),
-                                               CommittingFolder::Writing::Background, SavedFiles::Usable);
+        if (!disk) disk = std::make_shared<DiskDataFolder>(settings.dataDir);
+        commits_ = std::make_shared<CommittingFolder>(std::move(disk), CommittingFolder::Writing::Background,
+                                                      SavedFiles::Usable);
         data_ = commits_;
         preferences_ = std::make_shared<FilePreferenceStore>(*data_);
     }

@@ -11,8 +11,10 @@ class CommittingFolder;
 
 class HeadlessFrontEnd final : public FrontEnd {
   public:
-    /// Storage as `settings` ask (memory or its data folder); the clock starts at `start`.
-    HeadlessFrontEnd(const ApplicationSettings& settings, DateTime start);
+    /// Storage as `settings` ask (memory or its data folder, or `disk` when given); the
+    /// clock starts at `start`.
+    HeadlessFrontEnd(const ApplicationSettings& settings, DateTime start,
+                     std::shared_ptr<DataFolder> disk = {});
 
     std::shared_ptr<DataFolder> Data() override { return data_; }
     std::shared_ptr<PreferenceStore> Preferences() override { return preferences_; }

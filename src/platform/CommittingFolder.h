@@ -43,6 +43,7 @@ class CommittingFolder final : public DataFolder {
     const RecoveredCommit& Recovered() const { return recovered_; }
     /// Why the disk does not hold the newest generation, while that lasts.
     std::optional<std::string> Problem() const { return writer_->Problem(); }
+    std::optional<std::string> SaveProblem() const override { return Problem(); }
     /// Called in the frame with every generation before it is handed to the writer.
     void SetOnCommit(std::function<void(const CommitSnapshot&)> onCommit) { onCommit_ = std::move(onCommit); }
     /// See GenerationWriter::SetWritePointHook; set before the first commit.

@@ -50,6 +50,8 @@ class DataFolder {
     virtual void Commit() {}
     /// Waits until everything committed is written (or its write failed).
     virtual void Flush() {}
+    /// Why what was committed cannot be written, while that lasts.
+    virtual std::optional<std::string> SaveProblem() const { return std::nullopt; }
 
     /// Called after every successful write or removal (the web build syncs its store here).
     void SetOnChanged(std::function<void(std::string_view name)> onChanged) {

@@ -7,6 +7,7 @@
 #include "scenes/GameContent.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/PassThroughScene.h"
+#include "scenes/SaveNoticeBuilder.h"
 #include "scenes/StartScene.h"
 
 namespace buzz {
@@ -25,10 +26,19 @@ std::string GameScenes::Install(Application& app, std::shared_ptr<const GameCont
     // The stored mode is read before any scene is built, so its range comes from here.
     StoredRanges::SetModeCount(static_cast<int>(content->modes.size()));
     World& world = app.GetWorld();
-    world.RegisterScene(std::string(StartScene::Name), [](World& w) { StartScene::Build(w); });
-    world.RegisterScene(std::string(PassThroughScene::Name), [](World& w) { PassThroughScene::Build(w); });
-    world.RegisterScene(std::string(GamePlayScene::Name),
-                        [content](World& w) { GamePlayScene::Build(w, *content); });
+    // Every scene of the game tells the player when progress can't be saved.
+    world.RegisterScene(std::string(StartScene::Name), [](World& w) {
+        StartScene::Build(w);
+        SaveNoticeBuilder::Build(w);
+    });
+    world.RegisterScene(std::string(PassThroughScene::Name), [](World& w) {
+        PassThroughScene::Build(w);
+        SaveNoticeBuilder::Build(w);
+    });
+    world.RegisterScene(std::string(GamePlayScene::Name), [content](World& w) {
+        GamePlayScene::Build(w, *content);
+        SaveNoticeBuilder::Build(w);
+    });
     DemoScene::Register(world);
     return std::string(StartScene::Name);
 }

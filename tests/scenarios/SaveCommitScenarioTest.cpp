@@ -1,18 +1,24 @@
 // The game on a data folder on disk: what an action saves reaches the disk whole by the
 // time the game quits, even when the quit comes right after the tap.
+#include "../platform/FaultyDataFolder.h"
 #include "harness/GameSession.h"
 #include "harness/GameState.h"
 #include "harness/ObjectPath.h"
 #include "money/CurrencyData.h"
 #include "money/SaveLoad.h"
+#include "platform/Canvas.h"
 #include "platform/CommittingFolder.h"
 #include "platform/Log.h"
+#include "platform/SceneObject.h"
+#include "platform/World.h"
 #include "progression/CurrencyManager.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/GameScenes.h"
+#include "scenes/SaveNoticeBuilder.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <random>
 
@@ -85,6 +91,53 @@ TEST(SaveCommitScenarioTest, AFolderWrittenBeforeCommitsKeepsItsProgress) {
     EXPECT_FALSE(log.Contains(LogLevel::Warning, SaveLoad::ResetWarning));
     EXPECT_TRUE(std::filesystem::exists(root / std::string(CommitRecord::FileName)));
     std::filesystem::remove_all(root);
+}
+
+// A disk that stops taking writes (full, or made read-only): the notice shows on top of
+// everything, in every scene, the game keeps playing on the newest state (a scene start
+// never goes back to the older file), and once the disk takes writes the notice goes.
+TEST(SaveCommitScenarioTest, ADiskThatRefusesWritesShowsTheNoticeAndLosesNothing) {
+    for (const int error : {ENOSPC, EROFS}) {
+        SCOPED_TRACE(std::strerror(error));
+        auto disk = std::make_shared<FaultyDataFolder>();
+        SessionSettings settings;
+        settings.disk = disk;
+        settings.app.seed = 7;
+        settings.install = [](Application& app) { return GameScenes::Install(app); };
+        GameSession session(std::move(settings));
+        const auto enterGame = [&] {
+            ASSERT_TRUE(session.AdvanceUntil(
+                [&] { return session.GetWorld().ActiveSceneName() == GamePlayScene::Name; }, 10.0));
+            session.Advance(1.0);
+        };
+        const auto state = [&] { return GameState::Collect(session.GetWorld(), session.SceneSeconds()); };
+        enterGame();
+        EXPECT_FALSE(state().contains("saveNotice"));
+
+        disk->FailWrites(error);
+        CurrencyManager::Instance->AddMoney("1000");
+        const std::string money = CurrencyData::Instance->currencyValue;
+        ASSERT_TRUE(session.Restart());
+        session.StepFrames(2); // the first scene is built at the end of the first frame
+        EXPECT_EQ(state()["saveNotice"], "Progress can't be saved: " + std::string(std::strerror(error)))
+            << "shown from the first frame of the first scene";
+        enterGame();
+        EXPECT_EQ(state()["saveNotice"], "Progress can't be saved: " + std::string(std::strerror(error)));
+        EXPECT_EQ(state()["money"], money);
+        for (Canvas* canvas : session.GetWorld().FindComponents<Canvas>())
+            EXPECT_TRUE(canvas->Object().name == "SaveNotice" ||
+                        canvas->sortOrder < SaveNoticeBuilder::SortOrder);
+
+        disk->FailWrites(0);
+        CurrencyManager::Instance->AddMoney("1"); // a newer generation is tried at once
+        const std::string later = CurrencyData::Instance->currencyValue;
+        ASSERT_TRUE(session.Restart());
+        session.StepFrames(2); // the first scene is built at the end of the first frame
+        EXPECT_FALSE(state().contains("saveNotice"));
+        const std::string saved = disk->Read(SaveLoad::FileName).value_or("");
+        EXPECT_TRUE(SaveLoad::PassesSelfCheck(saved));
+        EXPECT_NE(saved.find("\"currencyValue\": \"" + later + "\""), std::string::npos);
+    }
 }
 
 TEST(SaveCommitScenarioTest, ASaveThatCannotBeReadStopsTheStart) {

@@ -1,0 +1,27 @@
+#include "scenes/SaveNoticeBuilder.h"
+
+#include "platform/Canvas.h"
+#include "platform/SceneObject.h"
+#include "platform/TextLabel.h"
+#include "platform/UiKit.h"
+#include "platform/World.h"
+#include "presentation/SaveNoticeScript.h"
+
+namespace buzz {
+
+void SaveNoticeBuilder::Build(World& world) {
+    SceneObject& canvas = world.Create("SaveNotice");
+    canvas.Add<Canvas>().sortOrder = SortOrder;
+    // A band across the top of the screen; the rest of the screen still takes taps.
+    SceneObject& panel = UiKit::Panel(
+        canvas, "Panel", UiPlace::Fill({0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -140.0f}, {0.0f, 0.0f}),
+        Color(0.6f, 0.08f, 0.05f, 0.92f));
+    TextLabel& text = UiKit::Label(
+        panel, "Text", UiPlace::Fill({0.0f, 0.0f}, {1.0f, 1.0f}, {30.0f, 10.0f}, {30.0f, 10.0f}), "", 40.0f);
+    panel.SetActive(false);
+    SaveNoticeScript& script = canvas.Add<SaveNoticeScript>();
+    script.panel = &panel;
+    script.label = &text;
+}
+
+} // namespace buzz
