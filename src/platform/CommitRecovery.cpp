@@ -109,6 +109,7 @@ RecoveredCommit RecoverCommit(DataFolder& disk, const FileCheck& check) {
             recovered.files.emplace(name, ContentOf(now));
     }
     recovered.generation = record->generation;
+    recovered.newestNumbered = record->generation;
     // A file that cannot be read is the player's to see; nothing is written over it.
     if (unreadable || (complete && AllPass(recovered.files, check))) return recovered;
     std::optional<FolderImage> previous = PreviousGeneration(disk, *record);

@@ -17,6 +17,9 @@ class DataFolder;
 
 struct RecoveredCommit {
     long long generation = 0;
+    /// The newest generation the record names (above `generation` after a fallback), so
+    /// that later commits never take a number again.
+    long long newestNumbered = 0;
     /// The files the record covers as they now are on the disk, checked against it.
     FolderImage files;
     /// What the start had to do beyond reading, for the log; empty when nothing.

@@ -3,6 +3,8 @@
 #include "platform/BackgroundWriter.h"
 #include "platform/Log.h"
 
+#include <algorithm>
+
 namespace buzz {
 
 namespace {
@@ -32,7 +34,7 @@ CommittingFolder::CommittingFolder(
     : disk_(std::move(disk)), recovered_(RecoverCommit(*disk_, check)) {
     if (!recovered_.note.empty()) Log::Warning("Data folder " + disk_->PathOf("") + ": " + recovered_.note);
     image_ = recovered_.files;
-    generation_ = recovered_.generation;
+    generation_ = std::max(recovered_.generation, recovered_.newestNumbered);
     GenerationWriter generations(*disk_, recovered_);
     generations.SetWritePointHook([this](long point) {
         if (writePointHook_) writePointHook_(point);

@@ -126,12 +126,15 @@ TEST(CommittingFolderTest, AFileReplacedBehindTheGamesBackFallsBackToTheLastWhol
     disk->Files().Write(Save, "save from a backup");
     LogCapture capture;
     auto folder = InFrame(disk);
-    EXPECT_EQ(folder->Generation(), 1);
+    EXPECT_EQ(folder->Recovered().generation, 1);
     EXPECT_EQ(folder->Read(Save), "save 1");
     EXPECT_EQ(folder->Read(Prefs), "prefs 1");
     EXPECT_EQ(disk->Read(Save), "save 1");
     EXPECT_EQ(disk->Read(Prefs), "prefs 1");
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "restored generation 1"));
+    // The next commit takes a number no earlier one had.
+    Action(*folder, 3);
+    EXPECT_EQ(folder->Generation(), 3);
 }
 
 class CommittingFolderFaultTest : public ::testing::TestWithParam<int> {};
