@@ -169,10 +169,22 @@ TEST_P(CommittingFolderFaultTest, AFailingDiskLosesNothingAndCatchesUpWithTheNew
 // A full disk, no permission, an I/O error, a read-only file system.
 INSTANTIATE_TEST_SUITE_P(Faults, CommittingFolderFaultTest, ::testing::Values(ENOSPC, EACCES, EIO, EROFS));
 
+// The frames hand over generations faster than the writer writes them: it skips to the
+// newest each time, never writes an older one after a newer, and ends with the last.
 TEST(CommittingFolderTest, TheBackgroundWriterEndsWithTheNewestGeneration) {
     auto disk = std::make_shared<MemoryDataFolder>();
+    long long newestOnDisk = 0;
+    bool wentBack = false;
     {
         CommittingFolder folder(disk, CommittingFolder::Writing::Background);
+        // In the writer's thread, which alone touches the disk until the flush.
+        folder.SetWritePointHook([&](long) {
+            const std::optional<std::string> record = disk->Read(CommitRecord::FileName);
+            if (!record) return;
+            const long long generation = CommitRecord::FromJson(*record)->generation;
+            wentBack = wentBack || generation < newestOnDisk;
+            newestOnDisk = generation;
+        });
         for (int n = 1; n <= 200; ++n) {
             folder.Write(Save, "save " + std::to_string(n));
             folder.Write(Prefs, "prefs " + std::to_string(n));
@@ -187,6 +199,8 @@ TEST(CommittingFolderTest, TheBackgroundWriterEndsWithTheNewestGeneration) {
     // Closing the folder waits for what was committed last.
     EXPECT_EQ(disk->Read(Save), "save 201");
     EXPECT_EQ(disk->Read(Prefs), "prefs 200");
+    EXPECT_FALSE(wentBack);
+    EXPECT_GT(newestOnDisk, 0);
 }
 
 } // namespace
