@@ -30,6 +30,9 @@ void BackgroundWriter::Submit(CommitSnapshot snapshot) {
 
 void BackgroundWriter::Flush() {
     std::unique_lock lock(mutex_);
+    // A flush does not wait out the pause after a failure: the newest is tried now.
+    flushUpTo_ = submitted_;
+    wake_.notify_all();
     settled_.wait(lock, [this] { return attempted_ >= submitted_ || stopping_; });
 }
 
@@ -47,9 +50,9 @@ void BackgroundWriter::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
         if (failed_ && !stopping_) {
-            // After a failure: the pause, cut short by a newer generation.
-            const long long failedAt = attempted_;
-            wake_.wait_for(lock, retryAfter_, [&] { return stopping_ || submitted_ > failedAt; });
+            // After a failure: the pause, in which newer generations are coalesced, cut
+            // short by a flush.
+            wake_.wait_for(lock, retryAfter_, [this] { return stopping_ || flushUpTo_ > attempted_; });
         } else {
             wake_.wait(lock, [this] { return stopping_ || pending_.has_value(); });
         }

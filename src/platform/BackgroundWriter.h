@@ -1,7 +1,7 @@
 // Writes the committed generations on a thread of its own, so no frame waits for the
 // disk. It takes the newest generation handed over; those that arrive while a write runs
-// are coalesced into the newest of them. A failed write is tried again after a pause, or
-// at once when a newer generation comes.
+// are coalesced into the newest of them. A failed write is tried again with the newest
+// generation after a pause, or at once when a flush asks for it.
 #pragma once
 #include "platform/CommitWriter.h"
 
@@ -37,6 +37,8 @@ class BackgroundWriter final : public CommitWriter {
     long long submitted_ = 0;
     long long attempted_ = 0;
     long long durable_ = 0;
+    /// The newest generation a flush waits for.
+    long long flushUpTo_ = 0;
     bool failed_ = false;
     std::optional<std::string> problem_;
     bool stopping_ = false;

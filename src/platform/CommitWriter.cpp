@@ -7,11 +7,16 @@ InlineCommitWriter::InlineCommitWriter(GenerationWriter generations, Clock::dura
 
 void InlineCommitWriter::Submit(CommitSnapshot snapshot) {
     pending_ = std::move(snapshot);
-    Attempt();
+    Poll();
 }
 
 void InlineCommitWriter::Poll() {
-    if (pending_ && Clock::now() - failedAt_ >= retryAfter_) Attempt();
+    // After a failure the newest generation waits for the pause to end.
+    if (pending_ && (!problem_ || Clock::now() - failedAt_ >= retryAfter_)) Attempt();
+}
+
+void InlineCommitWriter::Flush() {
+    if (pending_) Attempt();
 }
 
 void InlineCommitWriter::Attempt() {

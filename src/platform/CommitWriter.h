@@ -1,6 +1,7 @@
 // Who writes the committed generations to the disk: in the frame (the web build, which
 // has no threads) or on a background thread. Either way a newer generation is never
-// overwritten by an older one, and a failed write is retried with the newest generation.
+// overwritten by an older one, and a failed write is retried with the newest generation
+// after a pause (at once when flushed), so a full disk is not hammered every frame.
 #pragma once
 #include "platform/GenerationWriter.h"
 
@@ -21,7 +22,7 @@ class CommitWriter {
     virtual void Submit(CommitSnapshot snapshot) = 0;
     /// Called once a frame: retries a failed write when its time has come.
     virtual void Poll() {}
-    /// Waits until the newest generation is written or its write has failed.
+    /// Tries the newest generation now and waits until it is written or its write has failed.
     virtual void Flush() = 0;
     /// Why the last write failed, while no later one has succeeded.
     virtual std::optional<std::string> Problem() const = 0;
@@ -35,7 +36,7 @@ class InlineCommitWriter final : public CommitWriter {
     InlineCommitWriter(GenerationWriter generations, Clock::duration retryAfter = RetryAfter);
     void Submit(CommitSnapshot snapshot) override;
     void Poll() override;
-    void Flush() override {}
+    void Flush() override;
     std::optional<std::string> Problem() const override { return problem_; }
     long long DurableGeneration() const override { return generations_.DurableGeneration(); }
 

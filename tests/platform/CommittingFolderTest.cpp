@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <memory>
 
@@ -168,6 +169,26 @@ TEST_P(CommittingFolderFaultTest, AFailingDiskLosesNothingAndCatchesUpWithTheNew
 
 // A full disk, no permission, an I/O error, a read-only file system.
 INSTANTIATE_TEST_SUITE_P(Faults, CommittingFolderFaultTest, ::testing::Values(ENOSPC, EACCES, EIO, EROFS));
+
+// After a failed write the disk is left alone until the pause ends, however many frames
+// commit meanwhile; a flush (a quit, a scene change) tries the newest at once.
+TEST(CommittingFolderTest, AFailingDiskIsTriedAfterAPauseOrAtAFlushNotEveryFrame) {
+    auto disk = std::make_shared<FaultyDataFolder>();
+    auto folder = std::make_unique<CommittingFolder>(disk, [](GenerationWriter generations) {
+        return std::make_unique<InlineCommitWriter>(std::move(generations), std::chrono::hours(1));
+    });
+    disk->FailWrites(ENOSPC);
+    Action(*folder, 1);
+    const long stepsOfTheFailure = disk->Steps();
+    for (int n = 2; n <= 50; ++n)
+        Action(*folder, n);
+    EXPECT_EQ(disk->Steps(), stepsOfTheFailure);
+    disk->FailWrites(0);
+    folder->Flush();
+    EXPECT_FALSE(folder->Problem());
+    EXPECT_EQ(disk->Read(Save), "save 50");
+    EXPECT_EQ(disk->Read(Prefs), "prefs 50");
+}
 
 // The frames hand over generations faster than the writer writes them: it skips to the
 // newest each time, never writes an older one after a newer, and ends with the last.
