@@ -3,6 +3,8 @@
 #include "CanvasEvents.h"
 #include "WebAudioDevice.h"
 #include "WebUrlOpener.h"
+#include "money/SavedFiles.h"
+#include "platform/CommittingFolder.h"
 #include "platform/Log.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/GameScenes.h"
@@ -114,15 +116,24 @@ void WebGame::StoreOpened(bool ok, const std::string& error) {
     settings.contentDir = settings_.contentDir;
     settings.seed =
         static_cast<uint64_t>(emscripten_get_now() * 1000.0) ^ static_cast<uint64_t>(std::time(nullptr));
-    auto data = std::make_shared<DiskDataFolder>(settings_.dataDir);
-    data->SetOnChanged([this](std::string_view) { changed_ = true; });
-    data_ = data;
-    const std::string preferenceFile = "preferences.json";
+    // The game's folder commits each frame's writes as one generation into the mounted
+    // folder, within the frame; the browser commit copies that folder between frames.
+    auto mounted = std::make_shared<DiskDataFolder>(settings_.dataDir);
+    mounted->SetOnChanged([this](std::string_view) { changed_ = true; });
+    data_ =
+        std::make_shared<CommittingFolder>(mounted, CommittingFolder::Writing::InFrame, SavedFiles::Usable);
+    const std::string preferenceFile(FilePreferenceStore::DefaultFileName);
     adoption_ = std::make_unique<PreferenceAdoption>(
         oldPreferenceFolder_, *data_, std::vector<std::string>{preferenceFile, preferenceFile + ".broken"});
     if (!adoption_->Begin()) {
         Fail("Your preferences could not be moved to this browser's game storage, so the game did not start. "
              "Reload to try again.");
+        return;
+    }
+    data_->Commit();
+    if (const std::optional<std::string> unreadable = SavedFiles::Unreadable(*data_)) {
+        Log::Error(*unreadable);
+        Fail(*unreadable);
         return;
     }
     preferences_ = std::make_shared<FilePreferenceStore>(*data_, preferenceFile);
@@ -140,6 +151,7 @@ void WebGame::StoreOpened(bool ok, const std::string& error) {
     world.LoadScene(*first);
     state_ = State::Running;
     // What the start changed, moved or took from the folder kept at the last page hide.
+    data_->Commit();
     changed_ = false;
     sync_.Request();
 }
