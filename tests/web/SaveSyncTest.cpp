@@ -71,5 +71,32 @@ TEST(SaveSyncTest, AnEndWithoutAStartIsIgnoredWithAWarning) {
     EXPECT_EQ(started, 0);
 }
 
+TEST(SaveSyncTest,
+     AFailedFlushWithNothingNewerIsTriedAgainFiveSecondsLaterAndItsProblemLastsUntilOneSucceeds) {
+    int started = 0;
+    SaveSync sync([&] { ++started; });
+    LogCapture log;
+    sync.Request();
+    sync.Finished(false, "QuotaExceededError", 100.0);
+    EXPECT_EQ(sync.Problem(), "QuotaExceededError");
+
+    sync.Tick(104.9);
+    EXPECT_EQ(started, 1);
+    sync.Tick(105.0);
+    EXPECT_EQ(started, 2);
+    // No second retry while that one is in flight.
+    sync.Tick(111.0);
+    EXPECT_EQ(started, 2);
+    sync.Finished(false, "", 111.0);
+    EXPECT_EQ(sync.Problem(), "the browser's storage refused it");
+
+    sync.Tick(116.0);
+    EXPECT_EQ(started, 3);
+    sync.Finished(true, {}, 116.5);
+    EXPECT_FALSE(sync.Problem());
+    sync.Tick(200.0);
+    EXPECT_EQ(started, 3);
+}
+
 } // namespace
 } // namespace buzz

@@ -4,6 +4,8 @@
 // flush keeps the last good copy in the store and says so.
 #pragma once
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace buzz {
@@ -16,8 +18,16 @@ class SaveSync {
 
     /// The files changed (or the page is going away): flush now, or after the flush in flight.
     void Request();
-    /// The flush in flight ended; `error` says why it failed.
-    void Finished(bool ok, std::string_view error = {});
+    /// A failed flush with nothing newer after it is tried again this long after it ended.
+    static constexpr double RetrySeconds = 5.0;
+
+    /// The flush in flight ended at `now` (seconds on the page's clock); `error` says why
+    /// it failed.
+    void Finished(bool ok, std::string_view error = {}, double now = 0.0);
+    /// Once a frame: starts the retry of a failed flush when it is due.
+    void Tick(double now);
+    /// Why the store does not hold the newest copy, from a failed flush until one succeeds.
+    const std::optional<std::string>& Problem() const { return problem_; }
 
     bool InFlight() const { return inFlight_; }
     bool Pending() const { return pending_; }
@@ -29,6 +39,8 @@ class SaveSync {
     bool inFlight_ = false;
     bool pending_ = false;
     long failed_ = 0;
+    std::optional<std::string> problem_;
+    double failedAt_ = 0.0;
 };
 
 } // namespace buzz

@@ -1,6 +1,7 @@
 #include "WebGame.h"
 
 #include "CanvasEvents.h"
+#include "StoreProblemFolder.h"
 #include "WebAudioDevice.h"
 #include "WebUrlOpener.h"
 #include "money/SavedFiles.h"
@@ -120,8 +121,9 @@ void WebGame::StoreOpened(bool ok, const std::string& error) {
     // folder, within the frame; the browser commit copies that folder between frames.
     auto mounted = std::make_shared<DiskDataFolder>(settings_.dataDir);
     mounted->SetOnChanged([this](std::string_view) { changed_ = true; });
-    data_ =
-        std::make_shared<CommittingFolder>(mounted, CommittingFolder::Writing::InFrame, SavedFiles::Usable);
+    data_ = std::make_shared<StoreProblemFolder>(
+        std::make_shared<CommittingFolder>(mounted, CommittingFolder::Writing::InFrame, SavedFiles::Usable),
+        [this] { return sync_.Problem(); });
     const std::string preferenceFile(FilePreferenceStore::DefaultFileName);
     adoption_ = std::make_unique<PreferenceAdoption>(
         oldPreferenceFolder_, *data_, std::vector<std::string>{preferenceFile, preferenceFile + ".broken"});
@@ -185,7 +187,7 @@ void WebGame::StartCommit() {
 
 void WebGame::Committed(bool ok, const std::string& error) {
     adoption_->Committed(ok);
-    sync_.Finished(ok, error);
+    sync_.Finished(ok, error, emscripten_get_now() / 1000.0);
 }
 
 void WebGame::OnPage(WebGame* self, int hidden) {
@@ -223,6 +225,7 @@ void WebGame::Frame() {
         changed_ = false;
         sync_.Request();
     }
+    sync_.Tick(emscripten_get_now() / 1000.0);
     if (!shown_) {
         shown_ = true;
         js_page_ready();
