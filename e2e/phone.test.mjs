@@ -401,3 +401,33 @@ describe("a browser without the lock API", () => {
         }
     });
 });
+
+describe("a browser store that refuses the commits", () => {
+    it("shows that progress can't be saved until a commit gets through, and loses nothing", async () => {
+        const full = await browser.newContext(phone);
+        try {
+            // The store refuses every write while the page says so, like a full disk.
+            await full.addInitScript(() => {
+                const put = IDBObjectStore.prototype.put;
+                IDBObjectStore.prototype.put = function (...args) {
+                    if (window.buzzRefuse) throw new DOMException("the test's store is full", "QuotaExceededError");
+                    return put.apply(this, args);
+                };
+            });
+            const tab = await full.newPage();
+            await tab.goto(url);
+            await waitForGame(tab);
+            await tab.evaluate(() => { window.buzzRefuse = true; });
+            await tab.waitForFunction(() => /^Progress can't be saved: /.test(window.buzzwork.state().saveNotice || ""),
+                null, { timeout: 20000 });
+            const refused = await state(tab);
+            await tab.evaluate(() => { window.buzzRefuse = false; });
+            await tab.waitForFunction(() => window.buzzwork.state().saveNotice === undefined, null, { timeout: 20000 });
+            const stored = await storedFiles(tab);
+            assert.ok(stored["/data/SavedGame.json"], "no save in the store after the retry");
+            assert.ok(moneyOf(await state(tab)) >= moneyOf(refused));
+        } finally {
+            await full.close();
+        }
+    });
+});
