@@ -17,6 +17,14 @@ inline constexpr Color Caption{0.85f, 0.85f, 0.8f, 0.9f};
 /// The shade behind a modal window, and the dimming over a blocked top bar.
 inline constexpr Color Shade{0.0f, 0.0f, 0.0f, 0.55f};
 inline constexpr Color Dimming{0.0f, 0.0f, 0.0f, 0.3f};
+/// Sizes a phone player can use, in design units. The smallest phone we lay out for
+/// (360 x 640 CSS px) shows the 1080 x 1920 design at a third of its size, so one CSS px
+/// there is three units: a thumb needs 44 px, neighbours 8 px apart, text 12 px, and the
+/// numbers that matter (money, prices, goal counts) 16 px.
+inline constexpr float MinTouch = 132.0f;
+inline constexpr float MinGap = 24.0f;
+inline constexpr float MinText = 36.0f;
+inline constexpr float NumberText = 48.0f;
 /// Modal windows' size, design units.
 inline constexpr glm::vec2 WindowSize{900.0f, 1100.0f};
 
