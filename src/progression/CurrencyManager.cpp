@@ -17,6 +17,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/StaticReset.h"
 #include "progression/Controls.h"
+#include "services/IAPStoreEaringScript.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -348,7 +349,7 @@ void CurrencyManager::ExtraBeeBuyThroughCash(std::string_view Amount) {
         ExtraBeeWatchAdFun();
     } else {
         SetActive(ExtraBeeCoinPanel, false);
-        SetActive(GameMoneyStorePanel, true);
+        IAPStoreEaringScript::Open(GameMoneyStorePanel);
     }
 }
 

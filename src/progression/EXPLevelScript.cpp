@@ -11,6 +11,7 @@
 #include "platform/StaticReset.h"
 #include "progression/Controls.h"
 #include "progression/CurrencyManager.h"
+#include "services/IAPStoreEaringScript.h"
 
 namespace buzz {
 
@@ -117,7 +118,7 @@ void EXPLevelScript::CashCollectRewardFunction(int Am) {
         SetActive(LevelUpPanel, false);
         CollectRewardFunction(Am);
     } else {
-        SetActive(StorePanel, true);
+        IAPStoreEaringScript::Open(StorePanel);
         SetActive(LevelUpPanel, false);
     }
 }

@@ -11,6 +11,7 @@ class EXPLevelScript;
 class EnvBGChangeScript;
 class EnvColorChangeScript;
 class GamePlayLoadingPanelScript;
+class IAPStoreEaringScript;
 class ModeSelectDetail;
 class PanelCrossButtonScript;
 class ParticleClassScript;
@@ -29,6 +30,7 @@ struct GamePlayManagers {
     ModeSelectDetail* modeSelect = nullptr;
     GamePlayLoadingPanelScript* loadingPanel = nullptr;
     PanelCrossButtonScript* crossButton = nullptr;
+    IAPStoreEaringScript* store = nullptr;
 };
 
 } // namespace buzz

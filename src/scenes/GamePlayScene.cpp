@@ -16,6 +16,7 @@
 #include "scenes/GameContent.h"
 #include "scenes/GamePlayManagers.h"
 #include "scenes/InterfaceBuilder.h"
+#include "services/IAPStoreEaringScript.h"
 
 namespace buzz {
 
@@ -44,6 +45,7 @@ void GamePlayScene::Build(World& world, const GameContent& content) {
     m.modeSelect = &Manager<ModeSelectDetail>(world, root, "ModeSelect");
     m.loadingPanel = &Manager<GamePlayLoadingPanelScript>(world, root, "GameLoading");
     m.crossButton = &Manager<PanelCrossButtonScript>(world, root, "PanelCross");
+    m.store = &Manager<IAPStoreEaringScript>(world, root, "StoreManager");
 
     CurrencyManager& currency = *m.currency;
     currency.processmanager = m.process;

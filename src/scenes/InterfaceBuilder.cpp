@@ -42,7 +42,7 @@ void InterfaceBuilder::Build(World& world, const GameContent& content, const Gam
     BuildLevelUp(canvas, topBar, content.offers.levelUp, m);
     BuildNextMode(canvas, m);
     BuildModeSelection(modeScreen, content, *m.modeSelect);
-    BuildStore(canvas, m);
+    BuildStore(canvas, content.offers.store, m);
     BuildExtraBeeOffer(canvas, topBar.offerBlocker, content.offers.extraBee, m);
     BuildSettings(settings, *m.currency);
     BuildLoadingPanels(canvas, m);

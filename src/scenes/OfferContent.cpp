@@ -45,6 +45,26 @@ class SectionReader {
                            "needs a whole number from " + std::to_string(min) + " to " + std::to_string(max));
         out = value->get<int>();
     }
+    /// An array of `min` to `max` objects, each read by `read` under its own path "key[i]".
+    template <class T, class Read>
+    void List(std::string_view key, std::size_t min, std::size_t max, std::vector<T>& out, Read read) {
+        const json* value = Entry(key);
+        if (!value) return;
+        if (!value->is_array() || value->size() < min || value->size() > max)
+            return Problem(key, "needs a list of " + std::to_string(min) + " to " + std::to_string(max) +
+                                    " entries");
+        std::vector<T> entries(value->size());
+        const std::size_t before = problems_.size();
+        for (std::size_t i = 0; i < value->size(); ++i) {
+            const std::string path = path_ + "." + std::string(key) + "[" + std::to_string(i) + "]";
+            if ((*value)[i].is_object())
+                read(SectionReader((*value)[i], path, problems_), entries[i]);
+            else
+                problems_.push_back(path + ": needs an object");
+        }
+        // A list with a wrong entry is kept whole as it was, so no entry is half read.
+        if (problems_.size() == before) out = std::move(entries);
+    }
 
   private:
     const json* Entry(std::string_view key) {
@@ -73,6 +93,17 @@ void ReadLevelUp(SectionReader in, OfferContent::LevelUp& out) {
     in.Count("cashMultiplier", 1, 100, out.cashMultiplier);
 }
 
+void ReadStorePack(SectionReader in, OfferContent::StorePack& out) {
+    in.OnlyKeys({"minutes", "cashPrice"});
+    in.Count("minutes", 1, 24 * 60, out.minutes);
+    in.Count("cashPrice", 1, 1000000, out.cashPrice);
+}
+
+void ReadStore(SectionReader in, OfferContent::Store& out) {
+    in.OnlyKeys({"packs"});
+    in.List("packs", 1, OfferContent::MaxStorePacks, out.packs, ReadStorePack);
+}
+
 // The file's sections, each read by its own function over its part of the record.
 void ReadSections(const json& root, std::vector<std::string>& problems, OfferContent& offers) {
     struct Section {
@@ -82,6 +113,7 @@ void ReadSections(const json& root, std::vector<std::string>& problems, OfferCon
     const Section sections[] = {
         {"extraBee", [&](SectionReader in) { ReadExtraBee(in, offers.extraBee); }},
         {"levelUp", [&](SectionReader in) { ReadLevelUp(in, offers.levelUp); }},
+        {"store", [&](SectionReader in) { ReadStore(in, offers.store); }},
     };
     for (const auto& entry : root.items()) {
         const std::string& key = entry.key();

@@ -22,8 +22,21 @@ struct OfferContent {
         int cashMultiplier = 3;
     };
 
+    /// One money pack of the cash store: the apiary's earnings of `minutes` for `cashPrice` cash.
+    struct StorePack {
+        int minutes = 30;
+        int cashPrice = 10;
+    };
+    struct Store {
+        /// From the top of the store down; 1 to MaxStorePacks of them.
+        std::vector<StorePack> packs{{30, 10}, {60, 18}, {120, 30}};
+    };
+    /// Packs the store's window has room for.
+    static constexpr int MaxStorePacks = 4;
+
     ExtraBee extraBee;
     LevelUp levelUp;
+    Store store;
 
     /// Reads an offers text over the defaults; every problem goes to `problems` as
     /// "key.path: what".

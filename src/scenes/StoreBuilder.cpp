@@ -1,19 +1,70 @@
 #include "scenes/StoreBuilder.h"
 
 #include "platform/ArtNames.h"
+#include "platform/Image.h"
 #include "platform/TextLabel.h"
+#include "presentation/PanelCrossButtonScript.h"
 #include "progression/CurrencyManager.h"
 #include "progression/EXPLevelScript.h"
 #include "scenes/GamePlayManagers.h"
 #include "scenes/InterfacePieces.h"
+#include "services/IAPStoreEaringScript.h"
 
 namespace buzz {
 
 using namespace InterfaceStyle;
 
-Store BuildStore(SceneObject& canvas, const GamePlayManagers& m) {
+namespace {
+
+// Rows of 820 x 140 from under the money line down: minutes, amount, and the cash button.
+constexpr float FirstRowY = 215.0f;
+constexpr float RowStep = 165.0f;
+
+StoreObjClass BuildPack(SceneObject& store, int index, const OfferContent::StorePack& pack,
+                        const Ref<IAPStoreEaringScript>& script) {
+    SceneObject& row = UiKit::Panel(
+        store, "Pack" + std::to_string(index),
+        Box{.offset = {0.0f, FirstRowY - RowStep * static_cast<float>(index)}, .size = {820.0f, 140.0f}},
+        RowColor);
+    row.Get<Image>()->raycastTarget = false;
+    StoreObjClass out;
+    out.Time = static_cast<float>(pack.minutes);
+    out.BuyAmount = pack.cashPrice;
+    out.timeTest = &UiKit::Label(row, "Minutes", Box{.offset = {-290.0f, 0.0f}, .size = {200.0f, 60.0f}}, "",
+                                 MinText + 4.0f, Ink);
+    out.CoinsAmountText = &UiKit::Label(row, "Amount", Box{.offset = {-30.0f, 0.0f}, .size = {280.0f, 70.0f}},
+                                        "", NumberText, Ink);
+    Action(row, "BuyButton", Box{.offset = {265.0f, 0.0f}, .size = {250.0f, MinTouch}},
+           std::to_string(pack.cashPrice) + " CASH", Gold,
+           Call(script, [index](IAPStoreEaringScript& s) { s.BuySpecificAmountCoinsFunction(index); }));
+    return out;
+}
+
+// The success and failure message, over the store and every panel before it.
+void BuildMessage(SceneObject& canvas, IAPStoreEaringScript& script) {
+    constexpr glm::vec2 size{760.0f, 520.0f};
+    SceneObject& message = Modal(canvas, "StoreMessagePanel", "Store", size);
+    script.PanelText =
+        &UiKit::Label(message, "Message", Box{.offset = {0.0f, -20.0f}, .size = {640.0f, 220.0f}}, "",
+                      NumberText, Colors::White);
+    script.MessageCloseButton = &CloseButton(message, SetShown(&message, false), size);
+    script.LessCoinPanel = &message;
+}
+
+} // namespace
+
+Store BuildStore(SceneObject& canvas, const OfferContent::Store& offers, const GamePlayManagers& m) {
+    IAPStoreEaringScript& script = *m.store;
+    const Ref<IAPStoreEaringScript> ref(&script);
     SceneObject& store = Modal(canvas, "StorePanel", "Store");
-    CloseButton(store, SetShown(&store, false));
+    script.CoinText = &UiKit::Label(store, "Coins", Box{.offset = {0.0f, 350.0f}, .size = {600.0f, 70.0f}},
+                                    "", NumberText, Gold);
+    for (std::size_t i = 0; i < offers.packs.size(); ++i)
+        script.storeObjectclass.push_back(BuildPack(store, static_cast<int>(i), offers.packs[i], ref));
+    script.StoreCloseButton = &CloseButton(store, SetShown(&store, false));
+    script.StorePanel = &store;
+    script.CrossButton = m.crossButton;
+    BuildMessage(canvas, script);
     m.currency->GameMoneyStorePanel = &store;
     m.exp->StorePanel = &store;
     return {store};

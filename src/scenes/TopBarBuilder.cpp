@@ -7,6 +7,7 @@
 #include "progression/EXPLevelScript.h"
 #include "scenes/GamePlayManagers.h"
 #include "scenes/InterfacePieces.h"
+#include "services/IAPStoreEaringScript.h"
 
 namespace buzz {
 
@@ -16,16 +17,20 @@ TopBar BuildTopBar(SceneObject& main, const GamePlayManagers& m) {
     SceneObject& top =
         UiKit::Panel(main, "TopBar", Stretch{.min = {0.0f, 1.0f}, .insetMin = {0.0f, -170.0f}}, PanelColor);
     TextLabel& money = UiKit::Label(
-        top, "Money", Box{.anchor = {0.0f, 0.5f}, .offset = {190.0f, 0.0f}, .size = {320.0f, 90.0f}}, "0",
+        top, "Money", Box{.anchor = {0.0f, 0.5f}, .offset = {170.0f, 0.0f}, .size = {280.0f, 90.0f}}, "0",
         56.0f, Gold);
     TextLabel& cash = UiKit::Label(
-        top, "Cash", Box{.anchor = {0.0f, 0.5f}, .offset = {500.0f, 0.0f}, .size = {240.0f, 90.0f}}, "0",
+        top, "Cash", Box{.anchor = {0.0f, 0.5f}, .offset = {412.0f, 0.0f}, .size = {156.0f, 90.0f}}, "0",
         48.0f, Colors::White);
+    // Right of the cash it buys with.
+    Action(top, "StoreButton",
+           Box{.anchor = {0.0f, 0.5f}, .offset = {580.0f, 0.0f}, .size = {MinTouch, MinTouch}}, "+", Gold,
+           Call(Ref<IAPStoreEaringScript>(m.store), &IAPStoreEaringScript::OpenStoreFunction));
     Image& levelBar =
         UiKit::Bar(top, "LevelBar",
-                   Box{.anchor = {1.0f, 0.5f}, .offset = {-330.0f, -30.0f}, .size = {300.0f, 40.0f}}, Gold);
+                   Box{.anchor = {1.0f, 0.5f}, .offset = {-290.0f, -30.0f}, .size = {220.0f, 40.0f}}, Gold);
     TextLabel& levelText = UiKit::Label(
-        top, "Level", Box{.anchor = {1.0f, 0.5f}, .offset = {-330.0f, 30.0f}, .size = {300.0f, 60.0f}},
+        top, "Level", Box{.anchor = {1.0f, 0.5f}, .offset = {-290.0f, 30.0f}, .size = {220.0f, 60.0f}},
         "Level 1", 44.0f);
     SceneObject& levelUpBlocker = UiKit::Panel(top, "LevelUpBlocker", Stretch{}, Dimming);
     levelUpBlocker.SetActive(false);

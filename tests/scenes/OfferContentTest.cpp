@@ -13,8 +13,10 @@ namespace buzz {
 namespace {
 
 // Every value differs from its default, so a defaulted entry shows.
-const nlohmann::json Fixture = {{"extraBee", {{"cashPrice", "7"}}},
-                                {"levelUp", {{"cashPrice", "30"}, {"cashMultiplier", 4}}}};
+const nlohmann::json Fixture = {
+    {"extraBee", {{"cashPrice", "7"}}},
+    {"levelUp", {{"cashPrice", "30"}, {"cashMultiplier", 4}}},
+    {"store", {{"packs", {{{"minutes", 5}, {"cashPrice", 2}}, {{"minutes", 90}, {"cashPrice", 25}}}}}}};
 
 std::string Joined(const std::vector<std::string>& problems) {
     std::string out;
@@ -33,6 +35,46 @@ TEST(OfferContentTest, ShippedOffersReadCleanly) {
     EXPECT_EQ(offers.extraBee.cashPrice, "10");
     EXPECT_EQ(offers.levelUp.cashPrice, "20");
     EXPECT_EQ(offers.levelUp.cashMultiplier, 3);
+    ASSERT_EQ(offers.store.packs.size(), 3u);
+    EXPECT_EQ(offers.store.packs[0].minutes, 30);
+    EXPECT_EQ(offers.store.packs[0].cashPrice, 10);
+}
+
+// A wrong pack leaves the whole list at its default, so the store never sells half a pack.
+TEST(OfferContentTest, ABadStorePackIsNamedAndTheListKeepsItsDefault) {
+    const std::size_t defaultPacks = OfferContent().store.packs.size();
+    struct Case {
+        const char* pointer;
+        std::optional<nlohmann::json> value; // nothing: the key is removed
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"/store/packs/1/minutes", 0, "store.packs[1].minutes: needs a whole number from 1"},
+        {"/store/packs/0/cashPrice", "10", "store.packs[0].cashPrice: needs a whole number"},
+        {"/store/packs/0/cashPrice", std::nullopt, "store.packs[0].cashPrice: missing"},
+        {"/store/packs/1/gift", 3, "store.packs[1].gift: unknown key"},
+        {"/store/packs/1", 4, "store.packs[1]: needs an object"},
+        {"/store/packs", nlohmann::json::array(), "store.packs: needs a list of 1 to 4"},
+        {"/store/packs", nlohmann::json::array({1, 2, 3, 4, 5}), "store.packs: needs a list of 1 to 4"},
+        {"/store/discount", 2, "store.discount: unknown key"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pointer);
+        nlohmann::json broken = Fixture;
+        const nlohmann::json::json_pointer at(c.pointer);
+        if (c.value)
+            broken[at] = *c.value;
+        else
+            broken[at.parent_pointer()].erase(at.back());
+        std::vector<std::string> problems;
+        const OfferContent offers = OfferContent::Parse(broken.dump(), problems);
+        ASSERT_EQ(problems.size(), 1u) << Joined(problems);
+        EXPECT_NE(problems[0].find(c.problem), std::string::npos) << problems[0];
+        // An unknown key of the store beside good packs is only noted.
+        const bool listKept = std::string_view(c.pointer) == "/store/discount";
+        EXPECT_EQ(offers.store.packs.size(), listKept ? 2u : defaultPacks);
+        EXPECT_EQ(offers.extraBee.cashPrice, "7");
+    }
 }
 
 TEST(OfferContentTest, EachBadEntryIsNamedAndKeepsItsDefault) {
