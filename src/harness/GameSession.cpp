@@ -22,6 +22,10 @@ GameSession::GameSession(SessionSettings settings) : settings_(std::move(setting
         Log::Warning("Frame rate must be positive; using 60");
         settings_.fps = 60.0;
     }
+    if (settings_.screenSize.x < 1 || settings_.screenSize.y < 1) {
+        Log::Warning("Screen size must be positive; using 540 x 960");
+        settings_.screenSize = {540, 960};
+    }
     port_ = std::make_unique<HeadlessFrontEnd>(settings_.app, StartMoment(), settings_.disk);
     Start();
 }
@@ -38,6 +42,7 @@ bool GameSession::Start() {
         return false;
     }
     app_ = StartApplication(*port_, settings_.app);
+    app_->GetWorld().GetInput().screenSize = settings_.screenSize;
     if (settings_.texts) app_->SetTexts(settings_.texts());
     std::optional<std::string> first =
         settings_.install ? settings_.install(*app_) : std::optional<std::string>();

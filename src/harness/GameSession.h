@@ -5,6 +5,8 @@
 #pragma once
 #include "platform/Application.h"
 
+#include <glm/glm.hpp>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,6 +22,9 @@ struct SessionSettings {
     ApplicationSettings app;
     /// Frames per scene second. Default 60.
     double fps = 60.0;
+    /// The screen each new application lays out on, in CSS pixels (one pixel each here).
+    /// Default 540 x 960, a portrait phone.
+    glm::ivec2 screenSize{540, 960};
     /// Registers the scenes in a new application and names the one to load first;
     /// nothing (after logging why) when the application cannot start.
     std::function<std::optional<std::string>(Application&)> install;

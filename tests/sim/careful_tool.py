@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The sim as a careful tool, through the real binary: with no --data-dir it leaves no file
 in the working folder; clashing flags, a mode past the last, numbers that are not plain
-decimals and a clock moved past the years 1 to 9999 are refused with a message and a
-non-zero exit status, and change nothing.
+decimals, screen sizes that are no screen and a clock moved past the years 1 to 9999 are
+refused with a message and a non-zero exit status, and change nothing.
 Usage: careful_tool.py path/to/buzzwork-sim"""
 import json
 import os
@@ -28,6 +28,13 @@ REFUSED = [
     (["--seconds", "0x10"], None, 2, "--seconds needs a number of seconds"),
     (["--seconds", "1e300"], None, 2, "--seconds at --fps is more frames than a run counts"),
     (["--max-game-hours", "nan", "--bot"], None, 2, "--max-game-hours needs a positive number"),
+    (["--size", "390"], None, 2, "--size needs WIDTHxHEIGHT"),
+    (["--size", "0x844"], None, 2, "--size needs WIDTHxHEIGHT"),
+    (["--size", "390x-844"], None, 2, "--size needs WIDTHxHEIGHT"),
+    (["--size", "390.5x844"], None, 2, "--size needs WIDTHxHEIGHT"),
+    (["--size", "390x844x2"], None, 2, "--size needs WIDTHxHEIGHT"),
+    (["--size", "99999x844"], None, 2, "--size needs WIDTHxHEIGHT"),
+    (["--size"], None, 2, "--size needs WIDTHxHEIGHT"),
     ([], "advance 0x10\n", 1, "line 1: advance needs a number of seconds"),
     ([], "advance 1.5.2\n", 1, "advance needs a number of seconds"),
     ([], "advance infinity\n", 1, "advance needs a number of seconds"),
@@ -43,6 +50,7 @@ REFUSED = [
 # Accepted forms, each checked by the state it leaves.
 ACCEPTED = [
     (["--fps", "30", "--seed", "7"], "advance 2\nstate\n"),
+    (["--size", "1280x720"], "advance 1\nstate\n"),
     (["--fps", "6e1"], "advance +1.5e0\nadvance .5\nclock 86400\nclock -3600.25\nstate\n"),
     # Close to the ends, yet inside: 7000 years on and 2000 back.
     ([], "clock 2.2e11\nclock -2.2e11\nclock -6.3e10\nstate\n"),

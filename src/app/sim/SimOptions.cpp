@@ -20,11 +20,26 @@ template <class T> bool ParseInteger(const std::string& text, T& out) {
     return result.ec == std::errc() && result.ptr == text.data() + text.size();
 }
 
+/// Sides past this are no screen a player has, and keep the layout's sums exact.
+constexpr int MaxScreenSide = 16384;
+
+/// "WxH" in whole pixels, each side from 1 to MaxScreenSide.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const size_t by = text.find('x');
+    if (by == std::string::npos) return false;
+    int w = 0, h = 0;
+    if (!ParseInteger(text.substr(0, by), w) || !ParseInteger(text.substr(by + 1), h)) return false;
+    if (w < 1 || h < 1 || w > MaxScreenSide || h > MaxScreenSide) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
 } // namespace
 
 const char* SimOptions::Usage() {
     return "usage: buzzwork-sim [--fps N] [--seed N] [--data-dir DIR [--commit-log FILE] | --memory]\n"
-           "                    [--scene NAME]\n"
+           "                    [--scene NAME] [--size WxH]\n"
            "                    [--seconds S | --script FILE|- | --bot [--until-mode N] [--max-game-hours "
            "H]]\n";
 }
@@ -54,6 +69,10 @@ std::optional<std::string> SimOptions::Parse(const std::vector<std::string>& arg
             if (!value(out.commitLog) || out.commitLog.empty()) return "--commit-log needs a file";
         } else if (flag == "--scene") {
             if (!value(out.scene)) return "--scene needs a name";
+        } else if (flag == "--size") {
+            if (!value(text) || !ParseSize(text, out.width, out.height))
+                return "--size needs WIDTHxHEIGHT in whole pixels, each from 1 to " +
+                       std::to_string(MaxScreenSide) + " (e.g. 390x844)";
         } else if (flag == "--seconds") {
             if (!value(text) || !ParseDouble(text, out.seconds) || out.seconds < 0.0)
                 return "--seconds needs a number of seconds";

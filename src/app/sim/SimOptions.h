@@ -19,6 +19,8 @@ struct SimOptions {
     bool memory = true;
     /// File to append a line to for every saved generation (see CommitLog); empty: none.
     std::string commitLog;
+    /// Screen in CSS pixels, width by height. Default 540 x 960 (a portrait phone).
+    int width = 540, height = 960;
     /// Scene to load first; empty: the game's start scene.
     std::string scene;
     /// Scene seconds to run with no script or bot. Default 10.

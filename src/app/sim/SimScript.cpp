@@ -38,6 +38,19 @@ bool ClockStaysInRange(const DeviceClock& clock, double seconds) {
     return ticks >= 0.0 && ticks <= static_cast<double>(DateTime::MaxTicks);
 }
 
+/// Hundredths of a pixel: enough to tell a 43.9-pixel button from a 44-pixel one.
+double Hundredths(float pixels) {
+    return std::round(static_cast<double>(pixels) * 100.0) / 100.0;
+}
+
+ordered_json RectJson(const ScreenRect& rect) {
+    const glm::vec2 size = rect.Size();
+    return {{"x", Hundredths(rect.min.x)},
+            {"y", Hundredths(rect.min.y)},
+            {"w", Hundredths(size.x)},
+            {"h", Hundredths(size.y)}};
+}
+
 std::string Trim(const std::string& text) {
     const size_t first = text.find_first_not_of(" \t\r");
     if (first == std::string::npos) return {};
@@ -126,10 +139,12 @@ bool SimScript::Controls() {
         ordered_json entry = {{"path", ObjectPath::Of(button->Object())},
                               {"active", button->Object().ActiveInHierarchy()},
                               {"interactable", button->interactable}};
-        // Where a finger would tap it on the sim's screen, in pixels from the bottom left.
+        // Where a finger would tap it on the sim's screen, and the whole area it takes, in
+        // pixels from the bottom left.
         if (const std::optional<ScreenRect> rect = UiRect::RectOf(button->Object())) {
             const glm::vec2 centre = rect->Center();
             entry["centre"] = {std::lround(centre.x), std::lround(centre.y)};
+            entry["rect"] = RectJson(*rect);
         }
         list.push_back(std::move(entry));
     }

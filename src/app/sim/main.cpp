@@ -26,6 +26,7 @@ namespace {
 SessionSettings MakeSettings(const SimOptions& options) {
     SessionSettings settings;
     settings.fps = options.fps;
+    settings.screenSize = {options.width, options.height};
     settings.app.seed = options.seed;
     settings.app.dataDir = options.dataDir;
     settings.app.memoryStorage = options.memory;
