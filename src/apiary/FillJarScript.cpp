@@ -22,13 +22,12 @@ constexpr float EmptyLevel = 3.0f;
 constexpr float LevelStep = 0.4f;
 /// Thirteen steps of 0.4 from 3 pass this in single precision; twelve do not.
 constexpr float FullLevel = -1.9f;
+} // namespace
 
-/// Earning of one delivery: the stored per-bee earning times the coin multiplier.
-long long DeliveryEarning() {
+long long FillJarScript::DeliveryEarning() {
     const int multiplier = ProcessManager::Instance ? ProcessManager::Instance->PerHeadEarnMultiply : 1;
     return static_cast<long long>(Preferences::Instance().PerHeadEarn()) * multiplier;
 }
-} // namespace
 
 void FillJarScript::OnVolumeEnter(SceneObject& other) {
     if (other.tag != "Honey") return;

@@ -34,6 +34,8 @@ class FillJarScript : public Behaviour {
     /// Told at every delivery, before its earning is credited.
     Listeners delivered;
 
+    /// Earning of one delivery now: the stored per-bee earning times the coin multiplier.
+    static long long DeliveryEarning();
     /// Makes the earning pop-up of one delivery.
     void DropEarningText();
     /// Lets deliveries raise the level again 2 s after a full jar.

@@ -3,6 +3,7 @@
 #include "apiary/ProcessManager.h"
 #include "harness/ObjectPath.h"
 #include "money/CurrencyData.h"
+#include "money/IncomeRate.h"
 #include "money/OwedPayouts.h"
 #include "money/Preferences.h"
 #include "platform/Button.h"
@@ -69,6 +70,8 @@ ordered_json GameState::Collect(World& world, double time) {
                        {"totalBees", prefs.TotalBeeCount()}};
     state["exp"] = {{"level", prefs.ExpLevel()}, {"points", prefs.ExpPoint()}};
     state["owed"] = OwedPayouts::Instance().Describe();
+    const std::vector<IncomeRate*> income = world.FindComponents<IncomeRate>();
+    state["incomePerMinute"] = income.empty() ? ordered_json() : ordered_json(income.front()->PerMinute());
     state["multiplier"] = ProcessManager::Instance ? ProcessManager::Instance->PerHeadEarnMultiply : 1;
     state["beesInScene"] = world.FindAllWithTag("Bee").size();
     ordered_json buttons = ordered_json::object();

@@ -4,6 +4,7 @@
 #include "platform/Color.h"
 #include "platform/Component.h"
 
+#include <optional>
 #include <string>
 
 namespace buzz {
@@ -21,6 +22,12 @@ class TextLabel : public Component {
     TextAlign align = TextAlign::Center;
     /// Whether the label takes taps and blocks controls below it; default false.
     bool raycastTarget = false;
+    /// What the renderer draws in place of `text` while set: a counter rolling towards
+    /// the value its text already holds. Unset by default.
+    std::optional<std::string> drawnText;
+
+    /// The text the renderer draws.
+    const std::string& DrawnText() const { return drawnText ? *drawnText : text; }
 };
 
 } // namespace buzz

@@ -174,17 +174,18 @@ void InterfaceDrawer::Visit(SceneObject& object, Branch branch, DrawList& list, 
         DrawImage(*image, rect, branch, button != nullptr, list, painter);
         if (image->material) DrawShine(*image, rect, branch, list, painter);
     }
-    if (const TextLabel* label = object.Get<TextLabel>(); label && label->enabled && !label->text.empty()) {
+    if (const TextLabel* label = object.Get<TextLabel>();
+        label && label->enabled && !label->DrawnText().empty()) {
+        const std::string& text = label->DrawnText();
         const Color color = label->color * branch.tint;
         const float height = label->fontSize * branch.unitScale;
         if (Luminance(color) > 0.6f && color.w > 0.5f) {
             const ScreenRect shadow{rect.min + glm::vec2(0, -height * 0.07f),
                                     rect.max + glm::vec2(0, -height * 0.07f)};
-            painter.Text(label->text, shadow, height, Color(0.25f, 0.15f, 0.05f, 0.35f * color.w),
-                         label->align);
+            painter.Text(text, shadow, height, Color(0.25f, 0.15f, 0.05f, 0.35f * color.w), label->align);
         }
-        painter.Text(label->text, rect, height, color, label->align);
-        list.items.push_back({DrawKind::Text, &object, Moved(branch.motion, rect), color, 1.0f, label->text});
+        painter.Text(text, rect, height, color, label->align);
+        list.items.push_back({DrawKind::Text, &object, Moved(branch.motion, rect), color, 1.0f, text});
     }
     for (Transform* child : object.transform.Children())
         if (child->Object().ActiveSelf() && !child->Object().IsRemoved())

@@ -10,6 +10,7 @@
 #include "apiary/ObjectMoveLoopScrip.h"
 #include "apiary/ParticleClassScript.h"
 #include "apiary/ProcessManager.h"
+#include "money/IncomeRate.h"
 #include "platform/Animator.h"
 #include "platform/ArtNames.h"
 #include "platform/Assert.h"
@@ -328,7 +329,8 @@ void BuildConveyor(World& world, SceneObject& root, const GameContent::JarLine& 
 }
 
 void BuildJarLine(World& world, SceneObject& apiary, const GameContent& content, const Facing& facing,
-                  ProcessManager& process, EnvColorChangeScript& envColor, EXPLevelScript& exp) {
+                  ProcessManager& process, EnvColorChangeScript& envColor, EXPLevelScript& exp,
+                  IncomeRate* income) {
     const GameContent::JarLine& line = content.jarLine;
     SceneObject& root = world.Create("JarLine", &apiary);
     ObjectMoveLoopScrip& conveyor = root.Add<ObjectMoveLoopScrip>();
@@ -377,6 +379,10 @@ void BuildJarLine(World& world, SceneObject& apiary, const GameContent& content,
         BUZZ_ASSERT(xp, "a jar is delivered without the scene's experience manager");
         if (xp) xp->CalculateExpPointFunction(1);
     });
+    if (income)
+        jar.delivered.Add([rate = Ref<IncomeRate>(income)] {
+            if (rate) rate->CountDelivery(FillJarScript::DeliveryEarning());
+        });
     SceneObject& coins = world.Create("CoinSpawns", &root);
     jar.CoinSpawnPoint = Points(world, coins, "Point", line.coinSpawns);
     jar.objectMoveLoopScript = &conveyor;
@@ -480,7 +486,7 @@ void ApiaryBuilder::Build(World& world, const GameContent& content, const GamePl
     BuildPlants(world, apiary, content, facing, *managers.envColor, process);
     BuildPaths(world, apiary, content, process);
     BuildQueens(world, apiary, content, facing, process);
-    BuildJarLine(world, apiary, content, facing, process, *managers.envColor, *managers.exp);
+    BuildJarLine(world, apiary, content, facing, process, *managers.envColor, *managers.exp, managers.income);
     BuildEffects(world, apiary, *managers.particles);
     process.BeeParent = &world.Create("Bees", &apiary);
 }

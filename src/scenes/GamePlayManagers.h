@@ -12,6 +12,7 @@ class EnvBGChangeScript;
 class EnvColorChangeScript;
 class GamePlayLoadingPanelScript;
 class IAPStoreEaringScript;
+class IncomeRate;
 class ModeSelectDetail;
 class PanelCrossButtonScript;
 class ParticleClassScript;
@@ -31,6 +32,7 @@ struct GamePlayManagers {
     GamePlayLoadingPanelScript* loadingPanel = nullptr;
     PanelCrossButtonScript* crossButton = nullptr;
     IAPStoreEaringScript* store = nullptr;
+    IncomeRate* income = nullptr;
 };
 
 } // namespace buzz

@@ -6,6 +6,7 @@
 #include "apiary/ProcessManager.h"
 #include "money/CurrencyGetExcelDataScript.h"
 #include "money/CurrencyManagerScript.h"
+#include "money/IncomeRate.h"
 #include "platform/World.h"
 #include "presentation/GamePlayLoadingPanelScript.h"
 #include "presentation/PanelCrossButtonScript.h"
@@ -46,6 +47,7 @@ void GamePlayScene::Build(World& world, const GameContent& content) {
     m.loadingPanel = &Manager<GamePlayLoadingPanelScript>(world, root, "GameLoading");
     m.crossButton = &Manager<PanelCrossButtonScript>(world, root, "PanelCross");
     m.store = &Manager<IAPStoreEaringScript>(world, root, "StoreManager");
+    m.income = &Manager<IncomeRate>(world, root, "IncomeRate");
 
     CurrencyManager& currency = *m.currency;
     currency.processmanager = m.process;

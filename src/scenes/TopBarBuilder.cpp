@@ -1,8 +1,10 @@
 #include "scenes/TopBarBuilder.h"
 
 #include "money/CurrencyManagerScript.h"
+#include "money/IncomeRate.h"
 #include "platform/Image.h"
 #include "platform/TextLabel.h"
+#include "presentation/MoneyRollUp.h"
 #include "progression/CurrencyManager.h"
 #include "progression/EXPLevelScript.h"
 #include "scenes/GamePlayManagers.h"
@@ -32,6 +34,11 @@ TopBar BuildTopBar(SceneObject& main, const GamePlayManagers& m) {
     TextLabel& levelText = UiKit::Label(
         top, "Level", Box{.anchor = {1.0f, 0.5f}, .offset = {-290.0f, 30.0f}, .size = {220.0f, 60.0f}},
         "Level 1", 44.0f);
+    // The income per minute, under the money it feeds.
+    TextLabel& income = UiKit::Label(
+        top, "Income", Box{.anchor = {0.0f, 0.5f}, .offset = {190.0f, -62.0f}, .size = {320.0f, 40.0f}},
+        "+0/min", MinText, Colors::White);
+    if (m.income) m.income->label = &income;
     SceneObject& levelUpBlocker = UiKit::Panel(top, "LevelUpBlocker", Stretch{}, Dimming);
     levelUpBlocker.SetActive(false);
     SceneObject& offerBlocker = UiKit::Panel(top, "Blocker", Stretch{}, Dimming);
@@ -39,6 +46,9 @@ TopBar BuildTopBar(SceneObject& main, const GamePlayManagers& m) {
 
     CurrencyManager& currency = *m.currency;
     m.money->_currencyValueText = &money;
+    MoneyRollUp& rollUp = money.Object().Add<MoneyRollUp>();
+    rollUp.money = m.money;
+    rollUp.label = &money;
     currency.ConvertedCurrText = &money;
     currency.ConverteCashText = &cash;
     currency.TopBarBlocker = &offerBlocker;
