@@ -10,6 +10,7 @@
 #include "platform/Canvas.h"
 #include "platform/TextLabel.h"
 #include "platform/World.h"
+#include "presentation/FeedbackLabel.h"
 
 namespace buzz {
 
@@ -88,6 +89,11 @@ ordered_json GameState::Collect(World& world, double time) {
                        {"hiringPrice", LabelText(world, row + "Hiring/Price")},
                        {"plantPrice", LabelText(world, row + "Plant/Price")},
                        {"flowerPrice", LabelText(world, row + "Flower/Price")}};
+    // Only while one shows: the answers to taps that could not do what they asked.
+    ordered_json feedback = ordered_json::object();
+    for (FeedbackLabel* answer : world.FindComponents<FeedbackLabel>())
+        if (answer->Showing()) feedback[ObjectPath::Of(answer->Object())] = answer->label->text;
+    if (!feedback.empty()) state["feedback"] = std::move(feedback);
     // Only while it shows: progress can't be saved.
     if (SceneObject* notice = ObjectPath::Resolve(world, "SaveNotice/Panel");
         notice && notice->ActiveInHierarchy())

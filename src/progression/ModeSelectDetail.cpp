@@ -63,6 +63,7 @@ Sequence ModeSelectDetail::BuildTimeDelay() {
         Btn.emplace_back(copy);
         ShowMode(i, copy, false);
     }
+    buttonsMade.Announce();
 }
 
 void ModeSelectDetail::ModeDataSetFunction() {

@@ -2,6 +2,7 @@
 // showing locks and progress; an unlocked mode's button loads that mode.
 #pragma once
 #include "platform/Behaviour.h"
+#include "platform/Listeners.h"
 #include "platform/Ref.h"
 #include "platform/Template.h"
 #include "progression/ModeSelect.h"
@@ -33,6 +34,8 @@ class ModeSelectDetail : public Behaviour {
     /// Offset of each button's layout position from the one before, design units;
     /// default one row of 260 down.
     glm::vec2 ButtonStep{0.0f, -260.0f};
+    /// Told once the buttons of every mode have been made.
+    Listeners buttonsMade;
 
     /// Updates every button from the stored progress.
     void ModeDataSetFunction();

@@ -1,13 +1,16 @@
 #include "scenes/ModeSelectionBuilder.h"
 
+#include "platform/Animator.h"
 #include "platform/ArtNames.h"
 #include "platform/Image.h"
 #include "platform/StackLayout.h"
 #include "platform/TextLabel.h"
 #include "platform/UiRect.h"
+#include "presentation/LockedModeAnswers.h"
 #include "presentation/ModeNameLabel.h"
 #include "progression/ModeDetail.h"
 #include "progression/ModeSelectDetail.h"
+#include "scenes/AnswerBubble.h"
 #include "scenes/GameContent.h"
 #include "scenes/InterfacePieces.h"
 
@@ -62,6 +65,9 @@ void BuildModeButton(SceneObject& root, const std::vector<std::string>& names) {
              Box{.anchor = {0.0f, 0.5f}, .offset = {12.0f, 4.0f}, .size = {12.0f, ModeRowHeight * 0.7f}},
              Gold)
              .Object();
+    // A locked card shakes and says what unlocks it, where an open one shows its bees.
+    root.Add<Animator>();
+    AnswerBubble(root, Box{.offset = {0.0f, -28.0f}, .size = {600.0f, 64.0f}});
 }
 
 } // namespace
@@ -84,6 +90,13 @@ ModeSelection BuildModeSelection(SceneObject& screen, const GameContent& content
     selector.ModeObject = [names = std::move(names)](SceneObject& root) { BuildModeButton(root, names); };
     selector.ButtonStep = {0.0f, -(ModeRowHeight + ModeRowGap)};
     selector.canvasPosition = &list;
+    LockedModeAnswers& answers = screen.Add<LockedModeAnswers>();
+    answers.selector = &selector;
+    for (const GameContent::Mode& mode : content.modes)
+        answers.names.push_back(mode.name);
+    selector.buttonsMade.Add([answers = Ref<LockedModeAnswers>(&answers)] {
+        if (answers) answers->WatchButtons();
+    });
     selector.LockedSprite = Picture::ModeLocked;
     selector.UnlockSprite = Picture::ModeUnlocked;
     return {list, close};

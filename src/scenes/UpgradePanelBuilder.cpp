@@ -6,7 +6,9 @@
 #include "platform/Image.h"
 #include "platform/TextLabel.h"
 #include "platform/UiRect.h"
+#include "presentation/UpgradeTapAnswers.h"
 #include "progression/CurrencyManager.h"
+#include "scenes/AnswerBubble.h"
 #include "scenes/InterfacePieces.h"
 
 #include <string>
@@ -88,6 +90,23 @@ SceneObject& BuildShakeBadge(SceneObject& panel) {
     return shake;
 }
 
+// Every button of a row that buys or pays shakes and answers while it is dimmed.
+void AnswerDimmedTaps(const std::vector<UpgradeRow>& rows, CurrencyManager& currency, SceneObject& panel) {
+    UpgradeTapAnswers& answers = panel.Add<UpgradeTapAnswers>();
+    answers.panel = &currency;
+    for (const UpgradeEntry& entry : CurrencyManager::UpgradeRows) {
+        const UpgradeRow& row = rows[entry.Index()];
+        // On the row's top edge above its buy button.
+        FeedbackLabel& bubble = AnswerBubble(
+            row.row, Box{.anchor = {1.0f, 1.0f}, .offset = {-230.0f, 0.0f}, .size = {420.0f, 64.0f}});
+        row.buy.Object().Add<Animator>();
+        answers.Watch(entry, row.buy, bubble);
+        if (!entry.HasExtras()) continue;
+        for (const Ref<Button>& extra : {currency.*entry.mainButton, currency.*entry.adButton})
+            if (extra) answers.Watch(entry, *extra, bubble);
+    }
+}
+
 } // namespace
 
 UpgradePanel BuildUpgradePanel(SceneObject& main, CurrencyManager& currency) {
@@ -111,6 +130,7 @@ UpgradePanel BuildUpgradePanel(SceneObject& main, CurrencyManager& currency) {
         }
         currency.WireUpgradeRow(entry, handles);
     }
+    AnswerDimmedTaps(rows, currency, panel);
     currency.PlantPanelButton = currency.plantMainBtn->Object().Get<Animator>();
     currency.PlantButtonAnim = currency.flowerMainBtn->Object().Get<Animator>();
     return {panel, std::move(rows), BuildShakeBadge(panel)};

@@ -1,0 +1,46 @@
+#include "presentation/UpgradeTapAnswers.h"
+
+#include "apiary/ProcessManager.h"
+#include "money/CurrencyData.h"
+#include "money/Preferences.h"
+#include "platform/Animator.h"
+#include "platform/AnimatorFlags.h"
+#include "platform/Button.h"
+#include "platform/SceneObject.h"
+#include "presentation/DisabledTaps.h"
+#include "presentation/FeedbackLabel.h"
+#include "progression/CurrencyManager.h"
+
+namespace buzz {
+
+void UpgradeTapAnswers::Watch(const UpgradeEntry& row, Button& button, FeedbackLabel& answer) {
+    answers_[row.Index()] = &answer;
+    // The rows are the panel's static table, so the entry outlives every scene.
+    DisabledTaps::Listen(button,
+                         [self = Ref<UpgradeTapAnswers>(this), entry = &row, tapped = Ref<Button>(&button)] {
+                             if (self && tapped) self->Answer(*entry, *tapped);
+                         });
+}
+
+std::string UpgradeTapAnswers::WhatIsMissing(const UpgradeEntry& row) const {
+    const CurrencyManager* owner = panel.Get();
+    if (!owner || !CurrencyData::Instance) return {};
+    if (row.atCap(*owner)) return "Already at MAX";
+    const Preferences prefs = Preferences::Instance();
+    // Each flower and plant makes room for two bees.
+    if (row.upgrade == Upgrade::Hiring && prefs.BeeCount() >= 2 * (prefs.FlowerLevel() + prefs.PlantLevel()))
+        return "Buy flowers first";
+    const CurrencyData& record = *CurrencyData::Instance;
+    const std::string price = CurrencyData::GetPrice(record.*row.prices, ProcessManager::CurrentMode);
+    if (CurrencyData::Covers(record.currencyValue, price)) return {};
+    const std::string missing = CurrencyData::Canonical(CurrencyData::SubtractMoney(
+        CurrencyData::Canonical(price), CurrencyData::Canonical(record.currencyValue)));
+    return "need " + CurrencyData::ConvertedCurrency(missing) + " more";
+}
+
+void UpgradeTapAnswers::Answer(const UpgradeEntry& row, Button& button) {
+    if (Animator* shake = button.Object().Get<Animator>()) shake->SetTrigger(AnimatorFlag::Animate);
+    if (FeedbackLabel* answer = answers_[row.Index()].Get()) answer->Show(WhatIsMissing(row));
+}
+
+} // namespace buzz
