@@ -87,8 +87,9 @@ void GameSession::MoveClock(double seconds) {
     SyncClock();
 }
 
-SceneObject* GameSession::Tap(std::string_view path, std::string& error, bool& found) {
+SceneObject* GameSession::Tap(std::string_view path, std::string& error, bool& found, TapOutcome* outcome) {
     found = false;
+    if (outcome) *outcome = TapOutcome::None;
     if (!app_) {
         error = "the application is not running";
         return nullptr;
@@ -99,7 +100,7 @@ SceneObject* GameSession::Tap(std::string_view path, std::string& error, bool& f
         return nullptr;
     }
     found = true;
-    return UiEvents::Tap(GetWorld(), *control);
+    return UiEvents::Tap(GetWorld(), *control, outcome);
 }
 
 CommittingFolder* GameSession::Commits() {

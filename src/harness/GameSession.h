@@ -4,6 +4,7 @@
 // benchmarks all play through it.
 #pragma once
 #include "platform/Application.h"
+#include "platform/UiEvents.h"
 
 #include <glm/glm.hpp>
 
@@ -62,8 +63,8 @@ class GameSession {
 
     /// Taps the control at `path` (see ObjectPath) as a finger would. Null and `error`
     /// set when there is no such control; else what took the tap (may be another control
-    /// lying on top, or null when nothing did).
-    SceneObject* Tap(std::string_view path, std::string& error, bool& found);
+    /// lying on top, or null when nothing did), and in `outcome` what it did to it.
+    SceneObject* Tap(std::string_view path, std::string& error, bool& found, TapOutcome* outcome = nullptr);
 
     /// The committing folder of a session on a data folder on disk; null in memory.
     CommittingFolder* Commits();

@@ -13,6 +13,11 @@ void Button::AddListener(Listener listener) {
 
 void Button::RemoveAllListeners() {
     clickListeners_.clear();
+    disabledTapListeners_.clear();
+}
+
+void Button::AddDisabledTapListener(Listener listener) {
+    if (listener) disabledTapListeners_.push_back(std::move(listener));
 }
 
 void Button::AddPressListener(Listener listener) {
@@ -31,6 +36,12 @@ Image* Button::TargetImage() const {
 bool Button::Click() {
     if (!interactable || !enabled || !IsLive()) return false;
     Run(clickListeners_);
+    return true;
+}
+
+bool Button::TapWhileDisabled() {
+    if (interactable || !enabled || !IsLive()) return false;
+    Run(disabledTapListeners_);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // A control that runs its click listeners when pressed and released on it while it is
-// interactable. Press and release listeners hear every press, interactable or not, so a
-// press animation can decide for itself. A non-interactable button draws dimmed.
+// interactable, and its disabled-tap listeners when that happens while it is not (so a
+// dimmed button can say why it did nothing). Press and release listeners hear every
+// press, interactable or not. A non-interactable button draws dimmed, a held one pressed.
 #pragma once
 #include "platform/Color.h"
 #include "platform/Component.h"
@@ -25,8 +26,11 @@ class Button : public Component {
     Color disabledTint{0.78f, 0.78f, 0.78f, 0.5f};
 
     void AddListener(Listener listener);
+    /// Forgets the click and disabled-tap listeners; press and release ones stay.
     void RemoveAllListeners();
     size_t ListenerCount() const { return clickListeners_.size(); }
+    /// Heard when a press and release land on the button while it is not interactable.
+    void AddDisabledTapListener(Listener listener);
     void AddPressListener(Listener listener);
     void AddReleaseListener(Listener listener);
 
@@ -39,6 +43,9 @@ class Button : public Component {
 
     /// Runs the click listeners when the button is live and interactable; true if it did.
     bool Click();
+    /// Runs the disabled-tap listeners when the button is live but not interactable; true
+    /// if it did (called by the interface events for a tap that did not click).
+    bool TapWhileDisabled();
     /// Pointer went down on / came up from this button (called by the interface events).
     void NotifyPress();
     void NotifyRelease();
@@ -46,6 +53,7 @@ class Button : public Component {
   private:
     static void Run(const std::vector<Listener>& listeners);
     std::vector<Listener> clickListeners_;
+    std::vector<Listener> disabledTapListeners_;
     std::vector<Listener> pressListeners_;
     std::vector<Listener> releaseListeners_;
     int pressCount_ = 0;

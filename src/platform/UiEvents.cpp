@@ -84,18 +84,21 @@ SceneObject* UiEvents::Press(int pointerId, const glm::vec2& screenPoint) {
     return hit;
 }
 
-void UiEvents::Release(int pointerId, const glm::vec2& screenPoint, bool click) {
+TapOutcome UiEvents::Release(int pointerId, const glm::vec2& screenPoint, bool click) {
     auto it = pressed_.find(pointerId);
-    if (it == pressed_.end()) return;
+    if (it == pressed_.end()) return TapOutcome::None;
     Button* button = it->second.Get();
     pressed_.erase(it);
-    if (!button) return;
+    if (!button) return TapOutcome::None;
     const bool stillOver = HandlerOf(ControlAt(screenPoint)) == button;
     button->NotifyRelease();
-    if (click && stillOver) button->Click();
+    if (!click || !stillOver) return TapOutcome::None;
+    if (button->Click()) return TapOutcome::Clicked;
+    return button->TapWhileDisabled() ? TapOutcome::Disabled : TapOutcome::None;
 }
 
-SceneObject* UiEvents::Tap(World& world, SceneObject& control) {
+SceneObject* UiEvents::Tap(World& world, SceneObject& control, TapOutcome* outcome) {
+    if (outcome) *outcome = TapOutcome::None;
     const auto rect = UiRect::RectOf(control);
     if (!rect) {
         Log::Warning("Tap: " + control.Path() + " is not an interface control");
@@ -104,7 +107,8 @@ SceneObject* UiEvents::Tap(World& world, SceneObject& control) {
     UiEvents& events = world.System<UiEvents>();
     const glm::vec2 centre = rect->Center();
     SceneObject* hit = events.Press(TapPointer, centre);
-    events.Release(TapPointer, centre);
+    const TapOutcome did = events.Release(TapPointer, centre);
+    if (outcome) *outcome = did;
     Button* handler = events.HandlerOf(hit);
     return handler ? &handler->Object() : hit;
 }

@@ -1,7 +1,8 @@
 // Turns each frame's pointer input into button presses and clicks. A click fires when a
-// press and its release land on the same live, interactable button. The top-most control
-// under the point takes it: a tap on a button's icon or label reaches the button, and a
-// panel on top blocks whatever lies below.
+// press and its release land on the same live, interactable button; on a button that is
+// not interactable the same tap fires its disabled-tap listeners instead. The top-most
+// control under the point takes it: a tap on a button's icon or label reaches the button,
+// and a panel on top blocks whatever lies below.
 #pragma once
 #include "platform/Ref.h"
 #include "platform/World.h"
@@ -13,6 +14,13 @@ namespace buzz {
 
 class Button;
 class SceneObject;
+
+/// What a release did to the button it was pressed on.
+enum class TapOutcome {
+    None,    ///< no button, or the release left it (or was cancelled)
+    Clicked, ///< its click listeners ran
+    Disabled ///< it was not interactable: its disabled-tap listeners ran
+};
 
 class UiEvents : public WorldSystem {
   public:
@@ -29,13 +37,14 @@ class UiEvents : public WorldSystem {
 
     /// A press of pointer `pointerId` at a point; returns the control hit, or null.
     SceneObject* Press(int pointerId, const glm::vec2& screenPoint);
-    /// Its release; clicks the pressed button when still over it (and `click` is set).
-    void Release(int pointerId, const glm::vec2& screenPoint, bool click = true);
+    /// Its release; taps the pressed button when still over it (and `click` is set).
+    TapOutcome Release(int pointerId, const glm::vec2& screenPoint, bool click = true);
 
     /// A press and release at the centre of `control`'s rectangle through the same hit
     /// test as a finger. Returns the object that took the tap: the button that handled
-    /// it or the control that blocked it; null when nothing took it.
-    static SceneObject* Tap(World& world, SceneObject& control);
+    /// it or the control that blocked it; null when nothing took it. `outcome`, when
+    /// given, says what the tap did to that button.
+    static SceneObject* Tap(World& world, SceneObject& control, TapOutcome* outcome = nullptr);
 
     static constexpr int MousePointer = -1;
     static constexpr int TapPointer = -2;

@@ -88,9 +88,13 @@ void InterfaceDrawer::Draw(World& world, DrawList& list, Painter& painter) {
     time_ = world.Time();
     frameTime_ = world.FrameTime();
     dimmedTargets_.clear();
-    for (Button* button : world.FindComponents<Button>())
-        if (button->enabled && button->IsDimmed())
-            if (const Image* target = button->TargetImage()) dimmedTargets_[target] = button->disabledTint;
+    pressedTargets_.clear();
+    for (Button* button : world.FindComponents<Button>()) {
+        const Image* target = button->enabled ? button->TargetImage() : nullptr;
+        if (!target) continue;
+        if (button->IsDimmed()) dimmedTargets_[target] = button->disabledTint;
+        if (button->IsPressed()) pressedTargets_.insert(target);
+    }
 
     std::vector<Canvas*> roots;
     for (Canvas* canvas : world.FindComponents<Canvas>())
@@ -143,7 +147,8 @@ Similarity InterfaceDrawer::MotionOf(SceneObject& object, const ScreenRect& rect
         if (IsSet(*animator, AnimatorFlag::ScaleUp)) m.target = 1.0f;
         m.swelling = IsSet(*animator, AnimatorFlag::Pulse);
     }
-    if (button && button->IsPressed() && button->interactable) m.target = pressScale;
+    // Every press shows, so a tap on a dimmed button is answered too.
+    if (button && button->IsPressed()) m.target = pressScale;
     // Eases towards the target in about a tenth of a second.
     m.scale += (m.target - m.scale) * std::min(1.0f, frameTime_ * 18.0f);
     if (std::abs(m.scale - m.target) < 1e-3f) m.scale = m.target;
@@ -199,6 +204,7 @@ void InterfaceDrawer::DrawImage(const Image& image, const ScreenRect& rect, cons
     const bool tintedByBranch = owner && owner->IsDimmed();
     if (auto dim = dimmedTargets_.find(&image); !tintedByBranch && dim != dimmedTargets_.end())
         color *= dim->second;
+    if (pressedTargets_.contains(&image)) color *= Color(pressShade, pressShade, pressShade, 1.0f);
     const float fill = image.fillMethod == FillMethod::None ? 1.0f : image.FillAmount();
     ScreenRect shown = rect;
     if (image.fillMethod == FillMethod::Horizontal) shown.max.x = rect.min.x + rect.Size().x * fill;

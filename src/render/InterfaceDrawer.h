@@ -1,7 +1,8 @@
 // Draws the interface: canvases by sort order, each tree depth-first with parents
 // before children (the order the tap test treats as bottom to top), at the very
 // rectangles the tap test uses. Animator flags, presses and an object's turn move a
-// control's subtree for the eye only; taps keep reading the laid-out rectangles.
+// control's subtree for the eye only; taps keep reading the laid-out rectangles. A held
+// button, dimmed or not, shrinks a little and darkens, so every tap shows.
 #pragma once
 #include "platform/Color.h"
 #include "platform/ScreenRect.h"
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +29,8 @@ class InterfaceDrawer {
     float buttonLip = 8.0f;
     /// Scale a held-down button shrinks to; default 0.94.
     float pressScale = 0.94f;
+    /// Brightness a held-down button's image darkens to; default 0.82.
+    float pressShade = 0.82f;
 
     void Draw(World& world, DrawList& list, Painter& painter);
     /// The animator flags (and triggers) that move a control; no other flag has an effect.
@@ -57,6 +61,7 @@ class InterfaceDrawer {
 
     std::map<uint64_t, Motion> motions_;
     std::map<const Image*, Color> dimmedTargets_; // image -> tint of the dimmed button aiming at it
+    std::set<const Image*> pressedTargets_;       // images of the buttons held down
     glm::vec2 screen_{1.0f};
     double time_ = 0.0;
     float frameTime_ = 0.0f;

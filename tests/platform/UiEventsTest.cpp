@@ -133,6 +133,43 @@ TEST_F(UiEventsTest, PressAndReleaseListenersHearNonInteractableButtons) {
     EXPECT_EQ(ui.clicks, "");
 }
 
+TEST_F(UiEventsTest, ATapOnAButtonThatIsNotInteractableIsHeardAsADisabledTap) {
+    std::string heard;
+    a.AddDisabledTapListener([&] { heard += "A;"; });
+    b.AddDisabledTapListener([&] { heard += "B;"; });
+    struct Case {
+        const char* what;
+        bool interactable;
+        glm::vec2 down, up;
+        const char *clicks, *disabledTaps;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"a live button clicks and is not disabled", true, onlyA, onlyA, "A;", ""},
+             {"a dimmed one is tapped while disabled", false, onlyA, onlyA, "", "A;"},
+             {"sliding off it is no tap", false, onlyA, nowhere, "", ""},
+             {"nor is a release on another one", false, onlyA, onlyB, "", ""},
+         }) {
+        SCOPED_TRACE(c.what);
+        a.interactable = c.interactable;
+        ui.clicks.clear();
+        heard.clear();
+        ui.MouseDown(c.down);
+        ui.MouseUp(c.up);
+        EXPECT_EQ(ui.clicks, c.clicks);
+        EXPECT_EQ(heard, c.disabledTaps);
+    }
+    a.interactable = false;
+    TapOutcome outcome = TapOutcome::None;
+    EXPECT_EQ(UiEvents::Tap(ui.world, a.Object(), &outcome), &a.Object());
+    EXPECT_EQ(outcome, TapOutcome::Disabled);
+    EXPECT_EQ(UiEvents::Tap(ui.world, b.Object(), &outcome), &b.Object());
+    EXPECT_EQ(outcome, TapOutcome::Clicked);
+    a.RemoveAllListeners();
+    heard.clear();
+    ui.MouseClick(onlyA);
+    EXPECT_EQ(heard, "") << "its listeners go with the click listeners";
+}
+
 TEST_F(UiEventsTest, ATapOnAnIconOrLabelReachesTheButtonUnderneath) {
     SceneObject& icon = ui.Panel("Icon", {10, 10}, {50, 50}, &a.Object());
     EXPECT_EQ(UiEvents::Tap(ui.world, icon), &a.Object());

@@ -15,6 +15,13 @@ namespace buzz::testing {
 namespace {
 
 struct MovingUi : DrawnUi {
+    /// Plays and draws every frame for `seconds`, as a front-end does.
+    void DrawFor(double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0); ++frame) {
+            Frames(1);
+            Draw();
+        }
+    }
     /// The smallest and largest width the object's image shows over `seconds`.
     std::pair<float, float> WidthRange(const SceneObject& object, double seconds) {
         float low = 1e9f, high = 0.0f;
@@ -61,6 +68,29 @@ TEST(InterfaceMotion, ASwellGrowsAboutTheCentreAndCarriesTheCaption) {
     EXPECT_NEAR(button.Center().x, 500.0f, 0.01f);
     EXPECT_NEAR(button.Center().y, 375.0f, 0.01f);
     EXPECT_EQ(list.FirstOf(caption, DrawKind::Text)->rect, button);
+}
+
+TEST(InterfaceMotion, AHeldButtonShrinksAndDarkensWhetherItWouldClickOrNot) {
+    for (const bool interactable : {true, false}) {
+        SCOPED_TRACE(interactable ? "interactable" : "dimmed");
+        MovingUi ui;
+        Button& buy = ui.MakeButton("Buy", {300, 300}, {400, 150});
+        buy.interactable = interactable;
+        auto drawn = [&] { return *ui.Draw().FirstOf(buy.Object(), DrawKind::Image); };
+        ui.DrawFor(0.5);
+        const DrawItem up = drawn();
+        ui.MouseDown({500, 375});
+        ui.DrawFor(0.5);
+        const DrawItem held = drawn();
+        EXPECT_NEAR(held.rect.Size().x, 400.0f * 0.94f, 0.5f);
+        EXPECT_NEAR(held.rect.Center().x, 500.0f, 0.01f);
+        EXPECT_LT(held.color.x, up.color.x * 0.9f);
+        EXPECT_EQ(held.color.w, up.color.w);
+        ui.MouseUp({500, 375});
+        ui.DrawFor(0.5);
+        EXPECT_EQ(drawn().rect, up.rect);
+        EXPECT_EQ(drawn().color, up.color);
+    }
 }
 
 TEST(InterfaceMotion, ATurnSpinsTheRectangleAndItsChildrenAboutItsCentre) {

@@ -124,11 +124,14 @@ bool SimScript::Execute(const std::string& raw) {
 bool SimScript::Tap(const std::string& path) {
     std::string error;
     bool found = false;
-    SceneObject* took = session_.Tap(path, error, found);
+    TapOutcome outcome = TapOutcome::None;
+    SceneObject* took = session_.Tap(path, error, found, &outcome);
     if (!found) return Fail(error);
     ordered_json report;
     report["tap"] = path;
     report["took"] = took ? ordered_json(ObjectPath::Of(*took)) : ordered_json();
+    // Only then, so the lines of taps that clicked or missed read as they always have.
+    if (outcome == TapOutcome::Disabled) report["disabled"] = true;
     out_ << report.dump() << "\n";
     return true;
 }
