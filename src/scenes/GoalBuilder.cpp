@@ -11,8 +11,8 @@ using namespace InterfaceStyle;
 
 namespace {
 
-// One column per goal; the count and its tick share the column's 216 units, the tick at
-// its right end so the last one stays inside the panel.
+// One column per goal, a third of the panel each: the caption over the count, the
+// count's tick at the column's right end so the last one stays inside the panel.
 struct GoalColumn {
     int index;
     std::string name, caption, tickName;
@@ -22,12 +22,13 @@ struct GoalColumn {
 
 void BuildColumn(SceneObject& goal, const GoalColumn& column) {
     const float x = (static_cast<float>(column.index) + 0.5f) / 3.0f;
-    UiKit::Label(goal, column.name + "Caption", Box{.anchor = {x, 0.6f}, .size = {200.0f, 34.0f}},
-                 column.caption, 28.0f, Caption);
-    column.count = &UiKit::Label(goal, column.name,
-                                 Box{.anchor = {x, 0.36f}, .offset = {-20.0f, 0.0f}, .size = {150.0f, 50.0f}},
-                                 "", 40.0f);
-    SceneObject& mark = Tick(goal, {x, 0.36f}, {78.0f, 0.0f}, 44.0f);
+    UiKit::Label(goal, column.name + "Caption",
+                 Box{.anchor = {x, 1.0f}, .offset = {0.0f, -76.0f}, .size = {200.0f, 40.0f}}, column.caption,
+                 MinText, Caption);
+    column.count = &UiKit::Label(
+        goal, column.name, Box{.anchor = {x, 1.0f}, .offset = {-22.0f, -136.0f}, .size = {160.0f, 60.0f}}, "",
+        NumberText);
+    SceneObject& mark = Tick(goal, {x, 1.0f}, {80.0f, -136.0f}, 44.0f);
     mark.name = column.tickName;
     column.tick = &mark;
 }
@@ -35,23 +36,25 @@ void BuildColumn(SceneObject& goal, const GoalColumn& column) {
 } // namespace
 
 Goal BuildGoal(SceneObject& main, CurrencyManager& currency) {
-    SceneObject& goal = UiKit::Panel(
-        main, "Goal",
-        Stretch{.min = {0.0f, 1.0f}, .insetMin = {215.0f, -385.0f}, .insetMax = {215.0f, 185.0f}},
-        Color(0.1f, 0.1f, 0.1f, 0.5f));
+    // Between the side buttons, under the top bar.
+    constexpr float besideButtons = 215.0f;
+    SceneObject& goal = UiKit::Panel(main, "Goal",
+                                     Stretch{.min = {0.0f, 1.0f},
+                                             .insetMin = {besideButtons, -GoalBottom},
+                                             .insetMax = {besideButtons, TopBarHeight + MinGap}},
+                                     GoalColor);
     goal.Get<Image>()->raycastTarget = false;
     currency.ModeRequirementObj = &goal;
     currency.ModelRequiredFillBar = &UiKit::Bar(
-        goal, "Bar",
-        Stretch{
-            .min = {0.0f, 0.8f}, .max = {1.0f, 0.93f}, .insetMin = {20.0f, 0.0f}, .insetMax = {20.0f, 0.0f}},
+        goal, "Bar", Stretch{.min = {0.0f, 1.0f}, .insetMin = {20.0f, -38.0f}, .insetMax = {20.0f, 16.0f}},
         Gold);
     BuildColumn(goal, {0, "Bees", "BEES", "BeeTick", currency.MainBeeCountText, currency.BeeTickImage});
     BuildColumn(goal,
                 {1, "Level", "LEVEL", "LevelTick", currency.MainLevelShowText, currency.LevelTickImage});
     BuildColumn(goal, {2, "Hives", "HIVES", "HivesTick", currency.HivesCountText, currency.HivesTickImage});
-    SceneObject& cashRequired = UiKit::Group(goal, "CashRequired", Stretch{.max = {1.0f, 0.22f}});
-    currency.CashRequiredText = &UiKit::Label(cashRequired, "Text", Stretch{}, "", 34.0f, Gold);
+    SceneObject& cashRequired =
+        UiKit::Group(goal, "CashRequired", Stretch{.insetMin = {20.0f, 8.0f}, .insetMax = {20.0f, 184.0f}});
+    currency.CashRequiredText = &UiKit::Label(cashRequired, "Text", Stretch{}, "", NumberText, Gold);
     cashRequired.SetActive(false);
     currency.CashRequiredObj = &cashRequired;
     return {goal, cashRequired};

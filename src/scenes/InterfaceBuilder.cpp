@@ -25,11 +25,17 @@ void InterfaceBuilder::Build(World& world, const GameContent& content, const Gam
     SceneObject& canvas = world.Create("UI");
     // The whole design fits the screen: on a taller phone it is scaled by the width and
     // only adds height between the top bar and the upgrade panel, where the apiary is; in
-    // a wide desktop window it is scaled by the height and the sides stay empty.
+    // a wide desktop window it is scaled by the height.
     canvas.Add<Canvas>().fitInside = true;
 
-    // Main interface: hidden when the mode's goal is celebrated.
-    SceneObject& main = UiKit::Group(canvas, "MainUI", Stretch{});
+    // Main interface: hidden when the mode's goal is celebrated. A phone-wide column,
+    // centred, so a wide window shows the world on both sides instead of stretched rows.
+    constexpr float halfColumn = InterfaceStyle::ColumnWidth * 0.5f;
+    SceneObject& main = UiKit::Group(canvas, "MainUI",
+                                     Stretch{.min = {0.5f, 0.0f},
+                                             .max = {0.5f, 1.0f},
+                                             .insetMin = {-halfColumn, 0.0f},
+                                             .insetMax = {-halfColumn, 0.0f}});
     m.currency->MainUICanvas = &main;
     const TopBar topBar = BuildTopBar(main, m);
     BuildGoal(main, *m.currency);

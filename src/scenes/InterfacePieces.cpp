@@ -2,6 +2,10 @@
 
 #include "platform/ArtNames.h"
 #include "platform/Image.h"
+#include "platform/TextLabel.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace buzz {
 
@@ -20,18 +24,41 @@ SceneObject& Tick(SceneObject& parent, glm::vec2 anchor, glm::vec2 offset, float
     return tick;
 }
 
+namespace {
+
+float Channel(float c) {
+    return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+}
+
+float Lightness(Color c) {
+    return 0.2126f * Channel(c.x) + 0.7152f * Channel(c.y) + 0.0722f * Channel(c.z);
+}
+
+} // namespace
+
+Color CaptionOn(Color face) {
+    // Whichever of ink and white stands out more from the face, as the eye weighs lightness.
+    const float light = Lightness(face), ink = Lightness(Ink);
+    return (light + 0.05f) / (ink + 0.05f) > 1.05f / (light + 0.05f) ? Ink : Colors::White;
+}
+
 Button& Action(SceneObject& parent, std::string name, const UiPlace& place, std::string caption, Color color,
                Listener listener) {
-    Button& button = UiKit::MakeButton(parent, std::move(name), place, std::move(caption), color);
+    UiPlace touchable = place;
+    if (!touchable.stretch) touchable.size = glm::max(touchable.size, glm::vec2(MinTouch));
+    Button& button = UiKit::MakeButton(parent, std::move(name), touchable, std::move(caption), color);
+    if (TextLabel* label = button.Object().GetInChildren<TextLabel>()) {
+        label->color = CaptionOn(color);
+        label->fontSize = std::max(label->fontSize, MinText);
+    }
     if (listener) button.AddListener(std::move(listener));
     return button;
 }
 
 SceneObject& CloseButton(SceneObject& shade, Listener listener, glm::vec2 window) {
-    constexpr float size = 90.0f;
     const Box place{.anchor = {0.5f, 0.5f},
-                    .offset = window * 0.5f - glm::vec2(size * 0.5f + 14.0f),
-                    .size = {size, size}};
+                    .offset = window * 0.5f - glm::vec2(MinTouch * 0.5f + CloseInset),
+                    .size = glm::vec2(MinTouch)};
     return Action(shade, "CloseButton", place, "X", CloseColor, std::move(listener)).Object();
 }
 
@@ -39,9 +66,11 @@ SceneObject& Modal(SceneObject& parent, std::string name, std::string title, glm
     SceneObject& shade = UiKit::Panel(parent, std::move(name), Stretch{}, Shade);
     SceneObject& window = UiKit::Panel(shade, "Window", Box{.size = size}, PanelColor);
     window.Get<Image>()->raycastTarget = false;
-    // Narrower than the window by the close button on each side, so the two never meet.
+    // Narrower than the window by the close button and its spacing on each side, so the
+    // two never meet.
+    const float besideCross = 2.0f * (MinTouch + CloseInset + MinGap);
     UiKit::Label(shade, "Title",
-                 Box{.offset = {0.0f, size.y * 0.5f - 90.0f}, .size = {size.x - 240.0f, 100.0f}},
+                 Box{.offset = {0.0f, size.y * 0.5f - 90.0f}, .size = {size.x - besideCross, 100.0f}},
                  std::move(title), 64.0f, Gold);
     shade.SetActive(false);
     return shade;

@@ -31,9 +31,16 @@ Listener SetShown(Ref<SceneObject> panel, bool shown);
 /// A hidden tick picture, square, that takes no taps.
 SceneObject& Tick(SceneObject& parent, glm::vec2 anchor, glm::vec2 offset, float size = 56.0f);
 
-/// A button with a caption; `listener` may be empty.
+/// The caption colour that reads best on a button of colour `face`: ink or white.
+Color CaptionOn(Color face);
+
+/// A button with a caption in the colour that reads on it; a fixed-size one is made at
+/// least a thumb's size. `listener` may be empty.
 Button& Action(SceneObject& parent, std::string name, const UiPlace& place, std::string caption, Color color,
                Listener listener);
+
+/// How far the closing cross sits inside its window's corner; design units.
+inline constexpr float CloseInset = 14.0f;
 
 /// A closing cross inside the top-right corner of a modal's window (a child of the shade,
 /// so its path stays "Panel/CloseButton"), clear of the top bar behind the shade.

@@ -25,22 +25,22 @@ LevelUpPanel BuildPanel(SceneObject& canvas, SceneObject& blocker, EXPLevelScrip
     SceneObject& levelUp = Modal(canvas, "LevelUpPanel", "Level Up!");
     exp.LevelUpPanelText = &UiKit::Label(
         levelUp, "Amount", Box{.offset = {0.0f, 250.0f}, .size = {800.0f, 100.0f}}, "", 72.0f, Gold);
-    Action(levelUp, "CollectButton", Box{.offset = {0.0f, 50.0f}, .size = {500.0f, 130.0f}}, "COLLECT",
+    Action(levelUp, "CollectButton", Box{.offset = {0.0f, 60.0f}, .size = {500.0f, MinTouch}}, "COLLECT",
            BuyColor, Call(xp, [](EXPLevelScript& script) { script.CollectRewardFunction(1); }));
     exp.AdsMultiPlierButton =
-        &Action(levelUp, "WatchAdButton", Box{.offset = {0.0f, -110.0f}, .size = {500.0f, 130.0f}}, "AD x2",
+        &Action(levelUp, "WatchAdButton", Box{.offset = {0.0f, -110.0f}, .size = {500.0f, MinTouch}}, "AD x2",
                 AdColor, Call(xp, [](EXPLevelScript& script) { script.WatchAdCollectRewardFunction(2); }))
              .Object();
     SceneObject& multiplier =
         Action(
-            levelUp, "CashButton", Box{.offset = {0.0f, -270.0f}, .size = {500.0f, 130.0f}}, "", Gold,
+            levelUp, "CashButton", Box{.offset = {0.0f, -280.0f}, .size = {500.0f, MinTouch}}, "", Gold,
             Call(xp, [](EXPLevelScript& script) { script.CashCollectRewardFunction(script.MultiplyValue); }))
             .Object();
     exp.MultiplierButton = &multiplier;
     exp.MultiplyValueShowText =
         &UiKit::Label(multiplier, "Multiplier", Stretch{.min = {0.0f, 0.5f}}, "", 40.0f, Ink);
     exp.MultiplierAmountText =
-        &UiKit::Label(multiplier, "CashAmount", Stretch{.max = {1.0f, 0.5f}}, "", 36.0f, Ink);
+        &UiKit::Label(multiplier, "CashAmount", Stretch{.max = {1.0f, 0.5f}}, "", 40.0f, Ink);
     const Listener hidePanel = SetShown(&levelUp, false), hideBlocker = SetShown(&blocker, false);
     SceneObject& close = CloseButton(levelUp, [=] {
         hidePanel();

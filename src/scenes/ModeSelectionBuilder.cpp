@@ -23,8 +23,8 @@ namespace {
 // One mode button, 820 x ModeRowHeight: its card background (the selection screen sets
 // the locked or open picture) carries a honeycomb cell with the number on the left; the
 // name, bees and their bar in the middle; the finished picture on the right.
-constexpr float ModeRowHeight = 160.0f;
-constexpr float ModeRowGap = 14.0f;
+constexpr float ModeRowHeight = 150.0f;
+constexpr float ModeRowGap = 26.0f;
 
 // Pictures that take no taps, so the whole card is the button.
 Image& QuietImage(SceneObject& root, std::string name, const Box& place, Color color) {
@@ -48,14 +48,14 @@ void BuildModeButton(SceneObject& root, const std::vector<std::string>& names) {
         root, "Number", Box{.anchor = {0.0f, 0.5f}, .offset = {emblem, 4.0f}, .size = {100.0f, 90.0f}}, "",
         56.0f, Ink);
     TextLabel& name =
-        UiKit::Label(root, "Name", Box{.offset = {0.0f, 42.0f}, .size = {440.0f, 56.0f}}, "", 44.0f, Ink);
+        UiKit::Label(root, "Name", Box{.offset = {0.0f, 38.0f}, .size = {440.0f, 56.0f}}, "", 44.0f, Ink);
     ModeNameLabel& naming = root.Add<ModeNameLabel>();
     naming.names = names;
     naming.label = &name;
-    detail.WorkerText =
-        &UiKit::Label(root, "Workers", Box{.offset = {0.0f, -6.0f}, .size = {440.0f, 40.0f}}, "", 32.0f, Ink);
+    detail.WorkerText = &UiKit::Label(root, "Workers", Box{.offset = {0.0f, -8.0f}, .size = {440.0f, 40.0f}},
+                                      "", MinText, Ink);
     detail.FillBar =
-        &UiKit::Bar(root, "FillBar", Box{.offset = {0.0f, -48.0f}, .size = {440.0f, 24.0f}}, Gold);
+        &UiKit::Bar(root, "FillBar", Box{.offset = {0.0f, -46.0f}, .size = {440.0f, 20.0f}}, Gold);
     detail.ShapeFillBar = &QuietImage(
         root, "ShapeFillBar",
         Box{.anchor = {1.0f, 0.5f}, .offset = {-emblem, 4.0f}, .size = {110.0f, 110.0f}}, Colors::White);
@@ -74,9 +74,10 @@ void BuildModeButton(SceneObject& root, const std::vector<std::string>& names) {
 
 ModeSelection BuildModeSelection(SceneObject& screen, const GameContent& content,
                                  ModeSelectDetail& selector) {
+    // Five rows of 150 with gaps of 26 fill its 854 units, clear of the closing cross and
+    // 20 units above the window's bottom edge.
     SceneObject& list =
-        UiKit::Group(screen, "Content", Box{.offset = {0.0f, -40.0f}, .size = {820.0f, 880.0f}});
-    // Five rows of 160 with gaps of 14 fill 856 of its 880 units.
+        UiKit::Group(screen, "Content", Box{.offset = {0.0f, -103.0f}, .size = {820.0f, 854.0f}});
     StackLayout& stack = list.Add<StackLayout>();
     stack.rowHeight = ModeRowHeight;
     stack.spacing = ModeRowGap;

@@ -11,11 +11,14 @@ namespace buzz {
 
 void SaveNoticeBuilder::Build(World& world) {
     SceneObject& canvas = world.Create("SaveNotice");
-    canvas.Add<Canvas>().sortOrder = SortOrder;
+    Canvas& layout = canvas.Add<Canvas>();
+    layout.sortOrder = SortOrder;
+    // Laid out like the game's interface, so the band keeps to the screen on any shape.
+    layout.fitInside = true;
     // A band under the top bar and the goal, so the money stays in view; the rest of the
     // screen still takes taps.
     SceneObject& panel =
-        UiKit::Panel(canvas, "Panel", UiPlace::At({0.5f, 0.775f}, {0.0f, 0.0f}, {1040.0f, 110.0f}),
+        UiKit::Panel(canvas, "Panel", UiPlace::At({0.5f, 1.0f}, {0.0f, -580.0f}, {1040.0f, 110.0f}),
                      Color(0.6f, 0.08f, 0.05f, 0.95f));
     TextLabel& text = UiKit::Label(
         panel, "Text", UiPlace::Fill({0.0f, 0.0f}, {1.0f, 1.0f}, {30.0f, 10.0f}, {30.0f, 10.0f}), "", 40.0f);

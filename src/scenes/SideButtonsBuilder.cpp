@@ -9,6 +9,14 @@ namespace buzz {
 
 using namespace InterfaceStyle;
 
+namespace {
+
+// Centre of the first row of side buttons, a gap under the top bar, either side of the goal.
+constexpr float FirstRow = -(TopBarHeight + MinGap + MinTouch * 0.5f);
+constexpr float RowGap = MinGap + 8.0f;
+
+} // namespace
+
 SideButtons BuildSideButtons(SceneObject& main, SceneObject& modeScreen, SceneObject& settings,
                              const GamePlayManagers& m) {
     const Listener openModeScreen = SetShown(&modeScreen, true);
@@ -16,7 +24,7 @@ SideButtons BuildSideButtons(SceneObject& main, SceneObject& modeScreen, SceneOb
         Call(Ref<ModeSelectDetail>(m.modeSelect), &ModeSelectDetail::ModeDataSetFunction);
     SceneObject& modes =
         Action(main, "ModesButton",
-               Box{.anchor = {0.0f, 1.0f}, .offset = {105.0f, -265.0f}, .size = {170.0f, 100.0f}}, "MODES",
+               Box{.anchor = {0.0f, 1.0f}, .offset = {105.0f, FirstRow}, .size = {170.0f, MinTouch}}, "MODES",
                AdColor,
                [=] {
                    openModeScreen();
@@ -25,10 +33,12 @@ SideButtons BuildSideButtons(SceneObject& main, SceneObject& modeScreen, SceneOb
             .Object();
     SceneObject& menu =
         Action(main, "SettingsButton",
-               Box{.anchor = {1.0f, 1.0f}, .offset = {-105.0f, -228.0f}, .size = {170.0f, 84.0f}}, "MENU",
+               Box{.anchor = {1.0f, 1.0f}, .offset = {-105.0f, FirstRow}, .size = {170.0f, MinTouch}}, "MENU",
                AdColor, SetShown(&settings, true))
             .Object();
-    const Box wheelPlace{.anchor = {1.0f, 1.0f}, .offset = {-105.0f, -322.0f}, .size = {170.0f, 84.0f}};
+    const Box wheelPlace{.anchor = {1.0f, 1.0f},
+                         .offset = {-105.0f, FirstRow - MinTouch - RowGap},
+                         .size = {170.0f, MinTouch}};
     SceneObject& wheelAd =
         Action(main, "SpinWheelWatchAdButton", wheelPlace, "WHEEL", AdColor, nullptr).Object();
     SceneObject& wheel = Action(main, "SpinWheelButton", wheelPlace, "SPIN", Gold, nullptr).Object();

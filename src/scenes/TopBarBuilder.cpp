@@ -16,27 +16,29 @@ namespace buzz {
 using namespace InterfaceStyle;
 
 TopBar BuildTopBar(SceneObject& main, const GamePlayManagers& m) {
-    SceneObject& top =
-        UiKit::Panel(main, "TopBar", Stretch{.min = {0.0f, 1.0f}, .insetMin = {0.0f, -170.0f}}, PanelColor);
+    // Money on the left (with room under it for a second line), cash and the store's
+    // button in the middle, the level on the right with the level-up button at the end.
+    SceneObject& top = UiKit::Panel(
+        main, "TopBar", Stretch{.min = {0.0f, 1.0f}, .insetMin = {0.0f, -TopBarHeight}}, PanelColor);
     TextLabel& money = UiKit::Label(
-        top, "Money", Box{.anchor = {0.0f, 0.5f}, .offset = {170.0f, 0.0f}, .size = {280.0f, 90.0f}}, "0",
+        top, "Money", Box{.anchor = {0.0f, 0.5f}, .offset = {184.0f, 28.0f}, .size = {320.0f, 80.0f}}, "0",
         56.0f, Gold);
     TextLabel& cash = UiKit::Label(
-        top, "Cash", Box{.anchor = {0.0f, 0.5f}, .offset = {412.0f, 0.0f}, .size = {156.0f, 90.0f}}, "0",
-        48.0f, Colors::White);
+        top, "Cash", Box{.anchor = {0.0f, 0.5f}, .offset = {448.0f, 0.0f}, .size = {160.0f, 90.0f}}, "0",
+        NumberText, Colors::White);
     // Right of the cash it buys with.
     Action(top, "StoreButton",
-           Box{.anchor = {0.0f, 0.5f}, .offset = {580.0f, 0.0f}, .size = {MinTouch, MinTouch}}, "+", Gold,
+           Box{.anchor = {0.0f, 0.5f}, .offset = {606.0f, 0.0f}, .size = {MinTouch, MinTouch}}, "+", Gold,
            Call(Ref<IAPStoreEaringScript>(m.store), &IAPStoreEaringScript::OpenStoreFunction));
     Image& levelBar =
         UiKit::Bar(top, "LevelBar",
-                   Box{.anchor = {1.0f, 0.5f}, .offset = {-290.0f, -30.0f}, .size = {220.0f, 40.0f}}, Gold);
+                   Box{.anchor = {1.0f, 0.5f}, .offset = {-282.0f, -34.0f}, .size = {204.0f, 36.0f}}, Gold);
     TextLabel& levelText = UiKit::Label(
-        top, "Level", Box{.anchor = {1.0f, 0.5f}, .offset = {-290.0f, 30.0f}, .size = {220.0f, 60.0f}},
-        "Level 1", 44.0f);
+        top, "Level", Box{.anchor = {1.0f, 0.5f}, .offset = {-282.0f, 28.0f}, .size = {204.0f, 60.0f}},
+        "Level 1", 40.0f);
     // The income per minute, under the money it feeds.
     TextLabel& income = UiKit::Label(
-        top, "Income", Box{.anchor = {0.0f, 0.5f}, .offset = {190.0f, -62.0f}, .size = {320.0f, 40.0f}},
+        top, "Income", Box{.anchor = {0.0f, 0.5f}, .offset = {184.0f, -48.0f}, .size = {320.0f, 50.0f}},
         "+0/min", MinText, Colors::White);
     if (m.income) m.income->label = &income;
     SceneObject& levelUpBlocker = UiKit::Panel(top, "LevelUpBlocker", Stretch{}, Dimming);

@@ -20,33 +20,42 @@ using namespace InterfaceStyle;
 
 namespace {
 
-// Rows are 1040 x 110 design units: title and level on the left, price, buy on the right.
+// Rows are RowWidth x RowHeight, one RowPitch apart, so buttons of neighbouring rows
+// keep a thumb's spacing. Columns from the row's left edge: the plant and flower rows'
+// "+" (14..146), title and level (162..430; the other rows start them at 24), the price
+// on its tag (440..630), the watch-ad button (646..778) and BUY (808..1026).
+constexpr float RowWidth = 1040.0f;
+constexpr float RowPitch = 158.0f;
+constexpr float RowHeight = RowPitch - 10.0f;
+constexpr float PanelPadding = 8.0f;
+constexpr float BuyCentre = 917.0f - RowWidth; // from the right edge
+constexpr float AdCentre = 712.0f - RowWidth;
+
+// Left edge in the row, width; placed by the centre from the row's left, middle height.
+Box Column(float left, float width, float y, float height) {
+    return Box{.anchor = {0.0f, 0.5f}, .offset = {left + width * 0.5f, y}, .size = {width, height}};
+}
+
 UpgradeRow BuildRow(SceneObject& panel, std::string name, int index, std::string title, Listener buy) {
-    constexpr float rowHeight = 112.0f;
-    const float top = 1.0f - static_cast<float>(index) * 0.2f;
-    SceneObject& row = UiKit::Panel(panel, std::move(name),
-                                    Stretch{.min = {0.0f, top - 0.2f},
-                                            .max = {1.0f, top},
-                                            .insetMin = {20.0f, 6.0f},
-                                            .insetMax = {20.0f, 6.0f}},
-                                    RowColor);
+    const float centre = PanelPadding + RowPitch * (static_cast<float>(index) + 0.5f);
+    SceneObject& row = UiKit::Panel(
+        panel, std::move(name),
+        Box{.anchor = {0.5f, 1.0f}, .offset = {0.0f, -centre}, .size = {RowWidth, RowHeight}}, RowColor);
     row.Get<Image>()->raycastTarget = false;
+    TextLabel& price = UiKit::Label(row, "Price", Column(440.0f, 190.0f, 0.0f, 84.0f), "", NumberText, Gold);
+    // The tag under the digits keeps the red "MAX" as readable as a price.
+    price.Object().Add<Image>().color = PriceTag;
+    price.Object().Get<Image>()->raycastTarget = false;
     return {
         .row = row,
-        .title = UiKit::Label(row, "Title",
-                              Box{.anchor = {0.0f, 0.5f}, .offset = {150.0f, 22.0f}, .size = {260.0f, 48.0f}},
-                              std::move(title), 40.0f, Ink),
-        .level = UiKit::Label(
-            row, "Level", Box{.anchor = {0.0f, 0.5f}, .offset = {150.0f, -24.0f}, .size = {260.0f, 44.0f}},
-            "", 32.0f, Ink),
-        .price = UiKit::Label(row, "Price",
-                              Box{.anchor = {1.0f, 0.5f}, .offset = {-390.0f, 0.0f}, .size = {220.0f, 60.0f}},
-                              "", 44.0f, Ink),
-        .buy = Action(
-            row, "BuyButton",
-            Box{.anchor = {1.0f, 0.5f}, .offset = {-140.0f, 0.0f}, .size = {220.0f, rowHeight - 30.0f}},
-            "BUY", BuyColor, std::move(buy)),
-        .tick = Tick(row, {1.0f, 0.5f}, {-140.0f, 0.0f}),
+        .title =
+            UiKit::Label(row, "Title", Column(24.0f, 406.0f, 30.0f, 48.0f), std::move(title), 40.0f, Ink),
+        .level = UiKit::Label(row, "Level", Column(24.0f, 406.0f, -28.0f, 44.0f), "", MinText, Ink),
+        .price = price,
+        .buy = Action(row, "BuyButton",
+                      Box{.anchor = {1.0f, 0.5f}, .offset = {BuyCentre, 0.0f}, .size = {218.0f, MinTouch}},
+                      "BUY", BuyColor, std::move(buy)),
+        .tick = Tick(row, {1.0f, 0.5f}, {BuyCentre, 0.0f}),
     };
 }
 
@@ -56,35 +65,38 @@ struct AdExtras {
     Image& bar;
 };
 
-// The plant and flower rows: the icon is a buy button too, with a watch-ad button and a
-// bar. Title, level and bar stack on the left; "+" (290..380), price (390..570) and AD
-// (590..710) stand side by side before BUY.
+// The plant and flower rows: the "+" icon is a buy button too, with a watch-ad button
+// and a bar under the level.
 AdExtras AddAdExtras(const UpgradeRow& row, Listener buy) {
-    UiKit::RectOf(row.title.Object()).Place({0.0f, 0.5f}, {150.0f, 28.0f}, {260.0f, 44.0f});
-    UiKit::RectOf(row.level.Object()).Place({0.0f, 0.5f}, {150.0f, -10.0f}, {260.0f, 30.0f});
-    row.title.fontSize = 38.0f;
-    row.level.fontSize = 30.0f;
-    Button& plus = Action(row.row, "MainButton",
-                          Box{.anchor = {0.0f, 0.5f}, .offset = {335.0f, 0.0f}, .size = {84.0f, 84.0f}}, "+",
-                          Gold, std::move(buy));
+    const auto place = [](TextLabel& label, const Box& box) {
+        UiKit::RectOf(label.Object()).Place(box.anchor, box.offset, box.size);
+    };
+    place(row.title, Column(162.0f, 268.0f, 40.0f, 44.0f));
+    place(row.level, Column(162.0f, 268.0f, -6.0f, 40.0f));
+    Button& plus =
+        Action(row.row, "MainButton", Column(14.0f, MinTouch, 0.0f, MinTouch), "+", Gold, std::move(buy));
     plus.Object().Add<Animator>();
     Button& ad = Action(row.row, "WatchAdButton",
-                        Box{.anchor = {1.0f, 0.5f}, .offset = {-390.0f, 0.0f}, .size = {120.0f, 84.0f}}, "AD",
-                        AdColor, nullptr);
+                        Box{.anchor = {1.0f, 0.5f}, .offset = {AdCentre, 0.0f}, .size = glm::vec2(MinTouch)},
+                        "AD", AdColor, nullptr);
     ad.Object().Add<Animator>();
-    UiKit::RectOf(row.price.Object()).Place({0.0f, 0.5f}, {480.0f, 0.0f}, {180.0f, 60.0f});
-    Image& bar =
-        UiKit::Bar(row.row, "Bar",
-                   Box{.anchor = {0.0f, 0.0f}, .offset = {150.0f, 16.0f}, .size = {240.0f, 12.0f}}, Gold);
+    Image& bar = UiKit::Bar(row.row, "Bar", Column(226.0f, 204.0f, -48.0f, 16.0f), Gold);
     return {plus, ad, bar};
 }
 
-// A pulsing badge on the seam of the plant and flower rows, left of their bars.
-SceneObject& BuildShakeBadge(SceneObject& panel) {
+// A pulsing tag on the seam of the plant and flower rows (the last two), over their "+"
+// buttons' corners: a plant or a flower can be bought.
+SceneObject& BuildShakeBadge(SceneObject& panel, size_t rowCount) {
+    const float seam = PanelPadding + RowPitch * static_cast<float>(rowCount - 1);
     SceneObject& shake = UiKit::Panel(
-        panel, "ShakeImage", Box{.anchor = {0.0f, 0.2f}, .offset = {26.0f, 0.0f}, .size = {48.0f, 48.0f}},
-        Colors::White, std::string(Picture::Alert));
+        panel, "ShakeImage", Box{.anchor = {0.0f, 1.0f}, .offset = {166.0f, -seam}, .size = {150.0f, 52.0f}},
+        PriceTag);
     shake.Get<Image>()->raycastTarget = false;
+    UiKit::Panel(shake, "Icon", Box{.anchor = {0.0f, 0.5f}, .offset = {26.0f, 0.0f}, .size = {40.0f, 40.0f}},
+                 Colors::White, std::string(Picture::Alert))
+        .Get<Image>()
+        ->raycastTarget = false;
+    UiKit::Label(shake, "Text", Stretch{.insetMin = {48.0f, 0.0f}}, "Grow!", MinText, Gold);
     shake.Add<Animator>().SetBool(AnimatorFlag::Play, true);
     shake.SetActive(false);
     return shake;
@@ -111,8 +123,10 @@ void AnswerDimmedTaps(const std::vector<UpgradeRow>& rows, CurrencyManager& curr
 
 UpgradePanel BuildUpgradePanel(SceneObject& main, CurrencyManager& currency) {
     const Ref<CurrencyManager> cm(&currency);
+    const float height =
+        PanelPadding * 2.0f + RowPitch * static_cast<float>(CurrencyManager::UpgradeRows.size());
     SceneObject& panel = UiKit::Panel(main, "UpgradePanel",
-                                      Stretch{.max = {1.0f, 0.0f}, .insetMax = {0.0f, -610.0f}}, PanelColor);
+                                      Stretch{.max = {1.0f, 0.0f}, .insetMax = {0.0f, -height}}, PanelColor);
     std::vector<UpgradeRow> rows;
     rows.reserve(CurrencyManager::UpgradeRows.size());
     for (const UpgradeEntry& entry : CurrencyManager::UpgradeRows)
@@ -133,7 +147,8 @@ UpgradePanel BuildUpgradePanel(SceneObject& main, CurrencyManager& currency) {
     AnswerDimmedTaps(rows, currency, panel);
     currency.PlantPanelButton = currency.plantMainBtn->Object().Get<Animator>();
     currency.PlantButtonAnim = currency.flowerMainBtn->Object().Get<Animator>();
-    return {panel, std::move(rows), BuildShakeBadge(panel)};
+    SceneObject& shake = BuildShakeBadge(panel, rows.size());
+    return {panel, std::move(rows), shake};
 }
 
 } // namespace buzz

@@ -35,6 +35,7 @@ class ScenarioTest : public ::testing::Test {
         SessionSettings settings;
         settings.app.memoryStorage = true;
         settings.app.seed = seed;
+        settings.screenSize = screenSize;
         std::shared_ptr<const GameContent> shared = content;
         settings.install = [shared](Application& app) -> std::optional<std::string> {
             return GameScenes::Install(app, shared);
@@ -70,6 +71,8 @@ class ScenarioTest : public ::testing::Test {
     static std::string Money() { return CurrencyData::Instance ? CurrencyData::Instance->currencyValue : ""; }
 
     std::unique_ptr<GameSession> session;
+    /// The screen the next Start lays out on, CSS pixels.
+    glm::ivec2 screenSize{540, 960};
 };
 
 } // namespace buzz

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The sim's screen, through the real binary: --size 540x960 is the default, and on a small
 phone, a tall phone and a landscape window every control's rectangle lies on that screen
-with its centre where `controls` says a tap lands, the interface reaching its far corners.
+with its centre where `controls` says a tap lands, the interface reaching its far corners
+(on a landscape window, its top and a column in its middle).
 Usage: screen_size.py path/to/buzzwork-sim"""
 import json
 import subprocess
@@ -33,10 +34,17 @@ def check(size, lines, failures):
         if r["w"] <= 0 or r["h"] <= 0 or r["x"] < -0.01 or r["y"] < -0.01 or \
                 r["x"] + r["w"] > width + 0.01 or r["y"] + r["h"] > height + 0.01:
             failures.append(f"{where}: off the screen")
-    # Laid out on this screen, not on the default one: the controls reach its far corners.
-    if max(c["rect"]["x"] + c["rect"]["w"] for c in shown) < 0.9 * width or \
-            max(c["rect"]["y"] + c["rect"]["h"] for c in shown) < 0.75 * height:
-        failures.append(f"{size}: the controls stay clear of the screen's top right")
+    # Laid out on this screen, not on the default one: the controls reach its top and its
+    # right edge, or on a window wider than a phone they stand in a column in its middle.
+    left = min(c["rect"]["x"] for c in shown)
+    right = max(c["rect"]["x"] + c["rect"]["w"] for c in shown)
+    if width > height:
+        if abs((left + right) / 2 - width / 2) > 0.05 * width:
+            failures.append(f"{size}: the controls are not centred on the window")
+    elif right < 0.9 * width:
+        failures.append(f"{size}: the controls stay clear of the screen's right edge")
+    if max(c["rect"]["y"] + c["rect"]["h"] for c in shown) < 0.75 * height:
+        failures.append(f"{size}: the controls stay clear of the screen's top")
 
 
 def main():

@@ -1,0 +1,159 @@
+// Every control a finger can reach is big enough for a thumb, clear of its neighbours
+// and inside its panel and the screen, and every label nothing covers is drawn large
+// enough to read, in a colour that stands out from what lies under it: on the smallest
+// phone, a tall phone and a desktop window, in the game's states and with each panel open.
+#include "LayoutSight.h"
+#include "ScenarioFixture.h"
+
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/SceneObject.h"
+#include "platform/TextLabel.h"
+#include "progression/CurrencyManager.h"
+#include "progression/EXPLevelScript.h"
+#include "render/SceneDrawer.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace buzz {
+
+namespace {
+
+constexpr float Thumb = 44.0f, Spacing = 8.0f, SmallestText = 12.0f, NumberText = 16.0f,
+                ReadableContrast = 4.5f;
+
+// Labels of the numbers a player plays for: money, cash, prices and the goal's counts.
+bool ShowsANumberThatMatters(const std::string& path) {
+    const auto endsWith = [&](std::string_view tail) {
+        return path.size() >= tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    for (std::string_view tail : {"TopBar/Money", "TopBar/Cash", "/Price", "Goal/Bees", "Goal/Level",
+                                  "Goal/Hives", "CashRequired/Text"})
+        if (endsWith(tail)) return true;
+    return false;
+}
+
+// Panels are what a tap can open: blocking pictures that are not buttons themselves.
+bool IsPanel(const SceneObject& object) {
+    const Image* image = object.Get<Image>();
+    return image && image->raycastTarget && !object.Get<Button>();
+}
+
+bool UnderInterface(const SceneObject& object) {
+    for (const SceneObject* at = &object; at; at = at->Parent())
+        if (at->Get<Canvas>()) return true;
+    return false;
+}
+
+} // namespace
+
+class LayoutRulesTest : public ScenarioTest, public ::testing::WithParamInterface<glm::ivec2> {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(atlas.Load(BUZZ_FONT_FILE));
+        screenSize = GetParam();
+        Start();
+        ASSERT_TRUE(EnterGame());
+        session->Advance(7.5); // past the loading panel and the mode buttons' build
+    }
+
+    void Check(const std::string& state) {
+        SCOPED_TRACE(state);
+        drawer.Build(GetWorld(), list);
+        const LayoutSight sight = Look(GetWorld(), list, atlas);
+        EXPECT_FALSE(sight.controls.empty() && sight.labels.empty()) << "nothing to see";
+        for (size_t i = 0; i < sight.controls.size(); ++i) {
+            const SeenControl& control = sight.controls[i];
+            const glm::vec2 size = control.rect.Size();
+            EXPECT_GE(std::min(size.x, size.y), Thumb - 0.01f)
+                << control.path << " is " << size.x << " x " << size.y;
+            EXPECT_TRUE(Inside(control.rect, sight.screen)) << control.path << " leaves the screen";
+            EXPECT_TRUE(Inside(control.rect, control.container)) << control.path << " leaves its panel";
+            for (size_t j = i + 1; j < sight.controls.size(); ++j)
+                EXPECT_GE(Gap(control.rect, sight.controls[j].rect), Spacing - 0.01f)
+                    << control.path << " and " << sight.controls[j].path;
+        }
+        for (const SeenLabel& label : sight.labels) {
+            const float least = ShowsANumberThatMatters(label.path) ? NumberText : SmallestText;
+            EXPECT_GE(label.textHeight, least - 0.01f) << label.path << " \"" << label.label->text << "\"";
+            // A dimmed control's caption fades with it, as an inactive control may.
+            if (!label.dimmed) {
+                EXPECT_GE(Contrast(label.text, label.under), ReadableContrast)
+                    << label.path << " \"" << label.label->text << "\" on " << label.under.x << " "
+                    << label.under.y << " " << label.under.z;
+            }
+        }
+    }
+
+    // Opens every panel of the interface in turn, the panels it sits in with it.
+    void CheckEveryPanel() {
+        std::vector<SceneObject*> panels;
+        for (Image* image : GetWorld().FindComponents<Image>(true))
+            if (!image->Object().ActiveSelf() && IsPanel(image->Object()) && UnderInterface(image->Object()))
+                panels.push_back(&image->Object());
+        ASSERT_FALSE(panels.empty());
+        for (SceneObject* panel : panels) {
+            std::vector<SceneObject*> opened;
+            for (SceneObject* at = panel; at; at = at->Parent())
+                if (!at->ActiveSelf()) opened.push_back(at);
+            for (SceneObject* object : opened)
+                object->SetActive(true);
+            session->StepFrames(1); // lets the panel's layouts run
+            Check(ObjectPath::Of(*panel) + " open");
+            for (SceneObject* object : opened)
+                object->SetActive(false);
+        }
+    }
+
+    GlyphAtlas atlas;
+    SceneDrawer drawer{atlas};
+    DrawList list;
+};
+
+TEST_P(LayoutRulesTest, EveryControlAndLabelInTheGamesStates) {
+    const std::vector<std::pair<std::string, std::function<void()>>> states = {
+        {"a fresh game", [] {}},
+        {"money for every upgrade", [] { CurrencyManager::Instance->AddMoney("1000000000000"); }},
+        {"every upgrade at its cap",
+         [] {
+             CurrencyManager& panel = *CurrencyManager::Instance;
+             const EachModeDetailClass& caps = panel.ModeRequirement.at(ProcessManager::CurrentMode);
+             Preferences prefs = Prefs();
+             prefs.SetSpeedLevel(caps.SpeedMaxLevel);
+             prefs.SetEarningLevel(caps.EarningMaxLevel);
+             prefs.SetPlantLevel(18);
+             prefs.SetFlowerLevel(54);
+             panel.ShowSpeed();
+             panel.ShowEarnCount();
+             panel.ShowPlant();
+             panel.ShowFlower();
+         }},
+        {"the spin wheel ready", [] { CurrencyManager::Instance->SpinWheelWatchAdFunction(); }},
+        {"a level-up to collect", [] { EXPLevelScript::Instance->CalculateExpPointFunction(1000); }},
+        {"the level-up collected", [this] { Tap("UI/MainUI/TopBar/CollectButton"); }},
+        {"the apiaries",
+         [this] {
+             Tap("UI/LevelUpPanel/CollectButton");
+             session->Advance(2.0);
+             Tap("UI/MainUI/ModesButton");
+         }},
+    };
+    for (const auto& [name, reach] : states) {
+        reach();
+        session->StepFrames(2);
+        Check(name);
+    }
+}
+
+TEST_P(LayoutRulesTest, EveryControlAndLabelWithEachPanelOpen) {
+    CheckEveryPanel();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LayoutRulesTest,
+                         ::testing::Values(glm::ivec2(360, 640), glm::ivec2(390, 844),
+                                           glm::ivec2(1280, 720)));
+
+} // namespace buzz
