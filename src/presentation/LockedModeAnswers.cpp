@@ -4,7 +4,6 @@
 #include "platform/AnimatorFlags.h"
 #include "platform/Button.h"
 #include "platform/SceneObject.h"
-#include "presentation/DisabledTaps.h"
 #include "presentation/FeedbackLabel.h"
 #include "progression/ModeDetail.h"
 #include "progression/ModeSelectDetail.h"
@@ -16,7 +15,7 @@ void LockedModeAnswers::WatchButtons() {
     for (const Ref<SceneObject>& card : selector->Btn) {
         Button* button = card ? card->Get<Button>() : nullptr;
         if (!button) continue;
-        DisabledTaps::Listen(*button, [self = Ref<LockedModeAnswers>(this), card] {
+        button->AddDisabledTapListener([self = Ref<LockedModeAnswers>(this), card] {
             if (!self || !card) return;
             const ModeDetail* detail = card->GetInChildren<ModeDetail>();
             if (Animator* shake = card->Get<Animator>()) shake->SetTrigger(AnimatorFlag::Animate);

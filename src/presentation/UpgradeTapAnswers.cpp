@@ -7,7 +7,6 @@
 #include "platform/AnimatorFlags.h"
 #include "platform/Button.h"
 #include "platform/SceneObject.h"
-#include "presentation/DisabledTaps.h"
 #include "presentation/FeedbackLabel.h"
 #include "progression/CurrencyManager.h"
 
@@ -16,10 +15,10 @@ namespace buzz {
 void UpgradeTapAnswers::Watch(const UpgradeEntry& row, Button& button, FeedbackLabel& answer) {
     answers_[row.Index()] = &answer;
     // The rows are the panel's static table, so the entry outlives every scene.
-    DisabledTaps::Listen(button,
-                         [self = Ref<UpgradeTapAnswers>(this), entry = &row, tapped = Ref<Button>(&button)] {
-                             if (self && tapped) self->Answer(*entry, *tapped);
-                         });
+    button.AddDisabledTapListener(
+        [self = Ref<UpgradeTapAnswers>(this), entry = &row, tapped = Ref<Button>(&button)] {
+            if (self && tapped) self->Answer(*entry, *tapped);
+        });
 }
 
 std::string UpgradeTapAnswers::WhatIsMissing(const UpgradeEntry& row) const {
