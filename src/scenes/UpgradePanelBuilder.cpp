@@ -148,6 +148,7 @@ UpgradePanel BuildUpgradePanel(SceneObject& main, CurrencyManager& currency) {
     currency.PlantPanelButton = currency.plantMainBtn->Object().Get<Animator>();
     currency.PlantButtonAnim = currency.flowerMainBtn->Object().Get<Animator>();
     SceneObject& shake = BuildShakeBadge(panel, rows.size());
+    currency.PlantShakeImage = &shake;
     return {panel, std::move(rows), shake};
 }
 

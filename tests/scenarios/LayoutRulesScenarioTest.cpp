@@ -10,6 +10,7 @@
 #include "platform/Image.h"
 #include "platform/SceneObject.h"
 #include "platform/TextLabel.h"
+#include "platform/UiRect.h"
 #include "progression/CurrencyManager.h"
 #include "progression/EXPLevelScript.h"
 #include "render/SceneDrawer.h"
@@ -150,6 +151,24 @@ TEST_P(LayoutRulesTest, EveryControlAndLabelInTheGamesStates) {
 
 TEST_P(LayoutRulesTest, EveryControlAndLabelWithEachPanelOpen) {
     CheckEveryPanel();
+}
+
+// The hint that a plant or a flower can be bought: on screen in full, touching the two
+// buttons that buy them, and saying so in words.
+TEST_P(LayoutRulesTest, TheGrowHintSitsOnScreenAgainstThePlantAndFlowerButtons) {
+    CurrencyManager::Instance->AddMoney("1000000000000");
+    session->StepFrames(2);
+    ASSERT_TRUE(Shown("UI/MainUI/UpgradePanel/ShakeImage"));
+    const ScreenRect hint = UiRect::RectOf(*At("UI/MainUI/UpgradePanel/ShakeImage")).value();
+    const ScreenRect screen{glm::vec2(0.0f), glm::vec2(GetParam())};
+    EXPECT_TRUE(Inside(hint, screen));
+    EXPECT_TRUE(Inside(hint, UiRect::RectOf(*At("UI/MainUI/UpgradePanel")).value()));
+    for (const char* button :
+         {"UI/MainUI/UpgradePanel/Plant/MainButton", "UI/MainUI/UpgradePanel/Flower/MainButton"})
+        EXPECT_LT(Gap(hint, UiRect::RectOf(*At(button)).value()), 0.0f) << button;
+    SceneObject* words = At("UI/MainUI/UpgradePanel/ShakeImage/Text");
+    ASSERT_NE(words, nullptr);
+    EXPECT_FALSE(words->Get<TextLabel>()->text.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LayoutRulesTest,
