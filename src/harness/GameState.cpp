@@ -8,9 +8,14 @@
 #include "money/Preferences.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
+#include "platform/LocalAdNetwork.h"
 #include "platform/TextLabel.h"
 #include "platform/World.h"
 #include "presentation/FeedbackLabel.h"
+#include "services/AdScreenScript.h"
+#include "services/AdServiceManager.h"
+
+#include <cmath>
 
 namespace buzz {
 
@@ -29,6 +34,24 @@ bool IsPanelName(const std::string& name) {
         return name.size() >= tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
     };
     return endsWith("Panel") || endsWith("Screen");
+}
+
+ordered_json AdsState() {
+    const AdServiceManager* ads = AdServiceManager::Instance();
+    ordered_json state;
+    state["rewardedReady"] = ads && ads->isRewardedAvailable();
+    state["interstitialReady"] = ads && ads->isInterstitialAvailable();
+    const LocalAdNetwork* network = LocalAds();
+    const AdOnScreen* ad = network ? network->OnScreen() : nullptr;
+    if (ad) {
+        state["showing"] = ad->format == AdFormat::Rewarded ? "rewarded" : "interstitial";
+        // Hundredths, so the printed state stays short and the same on every machine.
+        state["secondsLeft"] = std::round(network->SecondsLeft() * 100.0) / 100.0;
+    } else {
+        state["showing"] = nullptr;
+        state["secondsLeft"] = nullptr;
+    }
+    return state;
 }
 
 } // namespace
@@ -89,6 +112,7 @@ ordered_json GameState::Collect(World& world, double time) {
                        {"hiringPrice", LabelText(world, row + "Hiring/Price")},
                        {"plantPrice", LabelText(world, row + "Plant/Price")},
                        {"flowerPrice", LabelText(world, row + "Flower/Price")}};
+    state["ads"] = AdsState();
     // Only while one shows: the answers to taps that could not do what they asked.
     ordered_json feedback = ordered_json::object();
     for (FeedbackLabel* answer : world.FindComponents<FeedbackLabel>())

@@ -1,6 +1,8 @@
 // Object paths as the sim and the tests name controls: "UI/MainUI/TopBar/Money", with
 // an index for siblings of one name, "UI/ModeSelectScreen/Content/ModeButton[2]"
-// (counted from 0). Inactive objects are found too.
+// (counted from 0). Inactive objects are found too. Roots that share a name read as one:
+// "UI/AdScreen" finds the ad screen under the root "UI" that the ad manager keeps across
+// scene loads, "UI/MainUI" the game's own interface, whichever root was made first.
 #pragma once
 #include <string>
 #include <string_view>

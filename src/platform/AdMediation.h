@@ -13,6 +13,9 @@ namespace buzz {
 
 enum class AdFormat { Interstitial, Rewarded };
 
+/// Where a banner would be placed; the game shows no banner.
+enum class AdBannerPosition { TopCenter, BottomCenter };
+
 /// What the service tells about an ad it loaded or showed.
 struct AdInfo {
     std::string adUnitId;
@@ -37,6 +40,7 @@ struct AdSettings {
     std::string interstitialUnitId;
     std::string rewardedUnitId;
     std::string moreGamesUrl;
+    std::string storeHost;     ///< host of the application store's pages (rate-us page)
     std::string applicationId; ///< the store's id of this application (rate-us page)
 };
 

@@ -1,7 +1,11 @@
 #include "platform/FrontEnd.h"
 
+#include "platform/AppendOnlyLog.h"
 #include "platform/AudioDevice.h"
 #include "platform/Input.h"
+#include "platform/LocalAdNetwork.h"
+#include "platform/LocalAnalytics.h"
+#include "platform/ServiceSettings.h"
 #include "platform/UrlOpener.h"
 #include "platform/World.h"
 
@@ -12,7 +16,18 @@ std::unique_ptr<Application> StartApplication(FrontEnd& port, ApplicationSetting
         std::make_unique<Application>(std::move(settings), port.Data(), port.Preferences(), port.Clock());
     app->SetAudio(port.MakeAudio());
     app->SetUrls(port.MakeUrlOpener());
+    app->SetAnalytics(port.MakeAnalytics(app->Settings()));
+    const ServiceSettings services = ServiceSettings::Read(app->Texts());
+    app->SetAds(
+        std::make_unique<LocalAdNetwork>(app->GetWorld(), app->Stream(RandomStream::Ads), services.houseAds));
     return app;
+}
+
+std::unique_ptr<AnalyticsService> FrontEnd::MakeAnalytics(const ApplicationSettings& settings) {
+    if (settings.memoryStorage || settings.dataDir.empty())
+        return std::make_unique<LocalAnalytics>(std::make_unique<RecentAnalyticsLines>(), Clock());
+    auto file = std::make_shared<AppendOnlyLog>(settings.dataDir / LocalAnalytics::FileName);
+    return std::make_unique<LocalAnalytics>(std::make_unique<FileAnalyticsLines>(std::move(file)), Clock());
 }
 
 void PlayFrame(FrontEnd& port, World& world, double seconds) {

@@ -7,6 +7,7 @@
 
 namespace buzz {
 
+class AnalyticsService;
 class AudioDevice;
 class Input;
 class UrlOpener;
@@ -26,6 +27,10 @@ class FrontEnd {
     virtual std::unique_ptr<AudioDevice> MakeAudio() = 0;
     /// Opens web addresses in the device's browser, one for each application.
     virtual std::unique_ptr<UrlOpener> MakeUrlOpener() = 0;
+    /// Where the analytics events go, one for each application: by default the file
+    /// analytics.jsonl in the data folder on disk, or a short list in memory when the
+    /// data stay in memory.
+    virtual std::unique_ptr<AnalyticsService> MakeAnalytics(const ApplicationSettings& settings);
 
     /// Fills the frame's input with what the device reported since the last frame.
     virtual void ReadInput(Input& input) = 0;
@@ -33,7 +38,8 @@ class FrontEnd {
     virtual void Present(World& world) = 0;
 };
 
-/// A new application on the port's storage, clock, sound and URL opener.
+/// A new application on the port's storage, clock, sound, URL opener and analytics, with
+/// our own ad network set up from the content's service settings.
 std::unique_ptr<Application> StartApplication(FrontEnd& port, ApplicationSettings settings);
 
 /// One frame, the same on every port: the input, the scene's step of `seconds`, the commit

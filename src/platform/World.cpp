@@ -99,7 +99,7 @@ void World::ActivationChanged(SceneObject& root, bool nowActive) {
                 }
                 if (object->ActiveInHierarchy()) component->OnActivate();
             } else if (component->created_) {
-                scheduler_.StopAllOf(component);
+                StopSchedulesOf(component);
                 component->OnDeactivate();
             }
         }
@@ -120,7 +120,7 @@ void World::Remove(SceneObject& object, double delaySeconds) {
     for (SceneObject* doomed : subtree) {
         doomed->removeRequested_ = true;
         for (auto& component : doomed->components_)
-            scheduler_.StopAllOf(component.get());
+            StopSchedulesOf(component.get());
     }
     removals_.push_back(&object);
 }
@@ -160,17 +160,18 @@ void World::FreeObjects(std::vector<SceneObject*>& doomed) {
         SceneObject* object = doomed[d];
         for (size_t i = 0; i < object->components_.size(); ++i) {
             Component* component = object->components_[i].get();
-            scheduler_.StopAllOf(component);
+            StopSchedulesOf(component);
             if (!component->created_) continue;
             if (wasActive[d]) component->OnDeactivate();
             component->OnRemove();
-            scheduler_.StopAllOf(component);
+            StopSchedulesOf(component);
         }
     }
     for (SceneObject* object : doomed)
         for (auto& system : systems_)
             system->Forget(*object);
     scheduler_.Sweep();
+    unscaledScheduler_.Sweep();
 
     // Components are marked rather than looked up: removals happen many times a minute
     // (drops, pop-ups) while the lists hold thousands of entries.
@@ -240,7 +241,10 @@ void World::Step(double deltaSeconds) {
     time_ += dt;
     frameTime_ = static_cast<float>(dt);
     ++frame_;
+    unscaledTime_ += deltaSeconds;
+    unscaledFrameTime_ = static_cast<float>(deltaSeconds);
     scheduler_.SetClock(time_, frame_);
+    unscaledScheduler_.SetClock(unscaledTime_, frame_);
     FlushCreated();
 
     RunPhase(WorldSystem::Phase::Input, dt);
@@ -260,6 +264,7 @@ void World::Step(double deltaSeconds) {
     }
 
     scheduler_.Advance(time_, frame_);
+    unscaledScheduler_.Advance(unscaledTime_, frame_);
     RunPhase(WorldSystem::Phase::Advance, dt);
 
     RunPhase(WorldSystem::Phase::Physics, dt);
@@ -278,6 +283,12 @@ void World::Step(double deltaSeconds) {
     ApplySceneChange();
     FlushCreated();
     scheduler_.Sweep();
+    unscaledScheduler_.Sweep();
+}
+
+void World::StopSchedulesOf(const Component* component) {
+    scheduler_.StopAllOf(component);
+    unscaledScheduler_.StopAllOf(component);
 }
 
 void World::RegisterScene(std::string name, SceneBuilder builder) {

@@ -88,13 +88,21 @@ class World {
     double Time() const { return time_; }
     float FrameTime() const { return frameTime_; }
     long FrameCount() const { return frame_; }
-    /// Multiplies the frame time that behaviours and timers see (1 by default).
+    /// Multiplies the frame time that behaviours and timers see (1 by default); 0 pauses
+    /// the scene (a full-screen ad on top of it).
     float timeScale = 1.0f;
+    /// Time as the device's clock runs it, whatever the time scale: what keeps going while
+    /// the scene is paused (an ad screen's countdown, an ad network's delays).
+    double UnscaledTime() const { return unscaledTime_; }
+    float UnscaledFrameTime() const { return unscaledFrameTime_; }
 
     /// One frame of `deltaSeconds` (Input must be filled before).
     void Step(double deltaSeconds);
     Input& GetInput() { return input_; }
     Scheduler& GetScheduler() { return scheduler_; }
+    /// Sequences and calls whose waits run on unscaled time; the same order and ownership
+    /// rules as the scene's scheduler.
+    Scheduler& GetUnscaledScheduler() { return unscaledScheduler_; }
 
     // Scenes
     void RegisterScene(std::string name, SceneBuilder builder);
@@ -128,6 +136,7 @@ class World {
     void ApplySceneChange();
     void FreeObjects(std::vector<SceneObject*>& doomed);
     void RunPhase(WorldSystem::Phase phase, double deltaSeconds);
+    void StopSchedulesOf(const Component* component);
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Component*> components_;
@@ -135,6 +144,7 @@ class World {
     std::vector<Component*> pendingCreate_;
     std::vector<SceneObject*> removals_;
     Scheduler scheduler_;
+    Scheduler unscaledScheduler_;
     Input input_;
     std::vector<std::unique_ptr<WorldSystem>> systems_;
     std::map<std::type_index, size_t> systemIndex_;
@@ -144,6 +154,8 @@ class World {
     std::vector<std::shared_ptr<SceneLoad>> backgroundLoads_;
     double time_ = 0.0;
     float frameTime_ = 0.0f;
+    double unscaledTime_ = 0.0;
+    float unscaledFrameTime_ = 0.0f;
     long frame_ = 0;
     long sceneLoads_ = 0;
     uint64_t nextObjectId_ = 1;

@@ -3,6 +3,8 @@
 #include "money/StoredRanges.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
+#include "platform/ServiceSettings.h"
+#include "scenes/AdScreenBuilder.h"
 #include "scenes/DemoScene.h"
 #include "scenes/GameContent.h"
 #include "scenes/GamePlayScene.h"
@@ -26,6 +28,7 @@ std::string GameScenes::Install(Application& app, std::shared_ptr<const GameCont
     // The stored mode is read before any scene is built, so its range comes from here.
     StoredRanges::SetModeCount(static_cast<int>(content->modes.size()));
     World& world = app.GetWorld();
+    const AdSettings ads = ServiceSettings::Read(app.Texts()).ads;
     // Every scene of the game tells the player when progress can't be saved.
     world.RegisterScene(std::string(StartScene::Name), [](World& w) {
         StartScene::Build(w);
@@ -35,9 +38,10 @@ std::string GameScenes::Install(Application& app, std::shared_ptr<const GameCont
         PassThroughScene::Build(w);
         SaveNoticeBuilder::Build(w);
     });
-    world.RegisterScene(std::string(GamePlayScene::Name), [content](World& w) {
+    world.RegisterScene(std::string(GamePlayScene::Name), [content, ads](World& w) {
         GamePlayScene::Build(w, *content);
         SaveNoticeBuilder::Build(w);
+        AdScreenBuilder::Build(w, ads);
     });
     DemoScene::Register(world);
     return std::string(StartScene::Name);

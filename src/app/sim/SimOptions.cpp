@@ -41,7 +41,8 @@ const char* SimOptions::Usage() {
     return "usage: buzzwork-sim [--fps N] [--seed N] [--data-dir DIR [--commit-log FILE] | --memory]\n"
            "                    [--scene NAME] [--size WxH]\n"
            "                    [--seconds S | --script FILE|- | --bot [--until-mode N] [--max-game-hours "
-           "H]]\n";
+           "H]]\n"
+           "                    [--ad-fill RATE] [--ad-load-seconds S]\n";
 }
 
 std::optional<std::string> SimOptions::Parse(const std::vector<std::string>& args, SimOptions& out) {
@@ -87,6 +88,13 @@ std::optional<std::string> SimOptions::Parse(const std::vector<std::string>& arg
         } else if (flag == "--max-game-hours") {
             if (!value(text) || !ParseDouble(text, out.maxGameHours) || out.maxGameHours <= 0.0)
                 return "--max-game-hours needs a positive number";
+        } else if (flag == "--ad-fill") {
+            if (!value(text) || !ParseDouble(text, out.adFill) || out.adFill < 0.0 || out.adFill > 1.0)
+                return "--ad-fill needs a number from 0 to 1";
+        } else if (flag == "--ad-load-seconds") {
+            if (!value(text) || !ParseDouble(text, out.adLoadSeconds) || out.adLoadSeconds < 0.0 ||
+                out.adLoadSeconds > 86400.0)
+                return "--ad-load-seconds needs a number of seconds from 0 to 86400";
         } else if (flag == "--help" || flag == "-h") {
             return std::string();
         } else {

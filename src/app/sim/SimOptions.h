@@ -33,6 +33,10 @@ struct SimOptions {
     std::optional<int> untilMode;
     /// Game hours after which the bot gives up. Default 6.
     double maxGameHours = 6.0;
+    /// Share of the ad network's loads that bring an ad, 0 to 1. Default 1.
+    double adFill = 1.0;
+    /// Seconds the ad network takes to load an ad. Default 1.
+    double adLoadSeconds = 1.0;
 
     /// Parses argv; an error text on a bad or unknown flag.
     static std::optional<std::string> Parse(const std::vector<std::string>& args, SimOptions& out);

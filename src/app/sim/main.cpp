@@ -8,6 +8,7 @@
 #include "harness/GameState.h"
 #include "money/StoredRanges.h"
 #include "platform/CommittingFolder.h"
+#include "platform/LocalAdNetwork.h"
 #include "platform/Log.h"
 #include "scenes/GameScenes.h"
 
@@ -31,7 +32,11 @@ SessionSettings MakeSettings(const SimOptions& options) {
     settings.app.dataDir = options.dataDir;
     settings.app.memoryStorage = options.memory;
     const std::string scene = options.scene;
-    settings.install = [scene](Application& app) -> std::optional<std::string> {
+    settings.install = [scene, options](Application& app) -> std::optional<std::string> {
+        if (auto* ads = dynamic_cast<LocalAdNetwork*>(&app.Ads())) {
+            ads->Settings().fillRate = options.adFill;
+            ads->Settings().loadSeconds = options.adLoadSeconds;
+        }
         std::optional<std::string> first = GameScenes::Install(app);
         if (!first) return std::nullopt;
         if (scene.empty()) return first;

@@ -6,6 +6,7 @@
 #include "WebUrlOpener.h"
 #include "money/SavedFiles.h"
 #include "platform/CommittingFolder.h"
+#include "platform/LocalAnalytics.h"
 #include "platform/Log.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/GameScenes.h"
@@ -164,6 +165,14 @@ std::unique_ptr<AudioDevice> WebGame::MakeAudio() {
 
 std::unique_ptr<UrlOpener> WebGame::MakeUrlOpener() {
     return std::make_unique<WebUrlOpener>();
+}
+
+std::unique_ptr<AnalyticsService> WebGame::MakeAnalytics(const ApplicationSettings&) {
+    auto lines = std::make_unique<RecentAnalyticsLines>(
+        RecentAnalyticsLines::DefaultCapacity, [](const std::string& line) {
+            EM_ASM({ console.log("analytics " + UTF8ToString($0)); }, line.c_str());
+        });
+    return std::make_unique<LocalAnalytics>(std::move(lines), deviceClock_);
 }
 
 void WebGame::ReadInput(Input& input) {

@@ -50,6 +50,8 @@ class WebGame final : public FrontEnd {
     std::shared_ptr<DeviceClock> Clock() override { return deviceClock_; }
     std::unique_ptr<AudioDevice> MakeAudio() override;
     std::unique_ptr<UrlOpener> MakeUrlOpener() override;
+    /// The events go to the console and a short list in memory.
+    std::unique_ptr<AnalyticsService> MakeAnalytics(const ApplicationSettings& settings) override;
     void ReadInput(Input& input) override;
     void Present(World& world) override;
 
