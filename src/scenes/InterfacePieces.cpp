@@ -49,7 +49,8 @@ Button& Action(SceneObject& parent, std::string name, const UiPlace& place, std:
     Button& button = UiKit::MakeButton(parent, std::move(name), touchable, std::move(caption), color);
     if (TextLabel* label = button.Object().GetInChildren<TextLabel>()) {
         label->color = CaptionOn(color);
-        label->fontSize = std::max(label->fontSize, MinText);
+        // A lone symbol ("+", "X") is small for its size: it gets a larger glyph.
+        label->fontSize = label->text.size() == 1 ? SymbolText : std::max(label->fontSize, MinText);
     }
     if (listener) button.AddListener(std::move(listener));
     return button;

@@ -39,6 +39,9 @@ Color CaptionOn(Color face);
 Button& Action(SceneObject& parent, std::string name, const UiPlace& place, std::string caption, Color color,
                Listener listener);
 
+/// Glyph height of a caption that is a single symbol; design units.
+inline constexpr float SymbolText = 72.0f;
+
 /// How far the closing cross sits inside its window's corner; design units.
 inline constexpr float CloseInset = 14.0f;
 
