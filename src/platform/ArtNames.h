@@ -20,6 +20,17 @@ inline constexpr std::string_view Shelf = "shelf";
 /// Always drawn behind everything else.
 inline constexpr std::string_view Background = "background";
 
+// What stands around an apiary; drawn in front of the backdrop and behind the apiary.
+inline constexpr std::string_view Bush = "bush";
+inline constexpr std::string_view Fence = "fence";
+inline constexpr std::string_view OrchardTree = "orchardtree";
+inline constexpr std::string_view LavenderRow = "lavenderrow";
+inline constexpr std::string_view Dune = "dune";
+inline constexpr std::string_view Cactus = "cactus";
+inline constexpr std::string_view Pine = "pine";
+/// Flakes drifting down across its whole rectangle.
+inline constexpr std::string_view Snowfall = "snowfall";
+
 } // namespace buzz::ShapeName
 
 namespace buzz::Picture {
@@ -43,6 +54,13 @@ inline constexpr std::string_view Honeycomb = "Honeycomb";
 /// Card backgrounds of the mode buttons; they fill the whole rectangle.
 inline constexpr std::string_view ModeLocked = "ModeLocked";
 inline constexpr std::string_view ModeUnlocked = "ModeUnlocked";
+/// Little views of the apiaries' surroundings for the mode cards: sky, ground and the
+/// place's own scenery.
+inline constexpr std::string_view PlaceMeadow = "PlaceMeadow";
+inline constexpr std::string_view PlaceOrchard = "PlaceOrchard";
+inline constexpr std::string_view PlaceLavender = "PlaceLavender";
+inline constexpr std::string_view PlaceDesert = "PlaceDesert";
+inline constexpr std::string_view PlaceSnow = "PlaceSnow";
 /// A loading screen's backdrop: its colour over the whole rectangle.
 inline constexpr std::string_view Loading = "Loading";
 

@@ -6,6 +6,7 @@
 #include "platform/SceneObject.h"
 #include "platform/ShapeRenderer.h"
 #include "render/Painter.h"
+#include "render/SceneryArt.h"
 #include "render/WorldProjector.h"
 
 #include <algorithm>
@@ -54,6 +55,7 @@ struct Context {
     glm::vec2 depthAxis; // screen vector of the local +Z half extent
     glm::vec3 fullHalf;  // half extents in screen pixels as if seen face on
     double time;
+    glm::vec2 screen; // the whole screen, pixels
 
     // White (a material's untouched main colour) means "the art's own colour".
     Color Get(std::string_view name, const Color& fallback) const {
@@ -279,15 +281,21 @@ void Roller(const Context& k) {
     p.Ellipse(fr.c, fr.x * 0.18f, fr.y * 0.18f, Darker(color, 0.55f));
 }
 
+// The sky fills the whole screen whatever its shape, and the ground runs from the
+// backdrop's ground line to the screen's bottom edge, so no window sees past either.
 void Background(const Context& k) {
     Painter& p = k.painter;
     const Frame& fr = k.frame;
     const Color sky = k.Get(Property::Color, Hex(0x8FD3FF));
-    p.Polygon(fr.Map({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}), sky);
+    const float w = k.screen.x, h = k.screen.y;
+    const auto across = [&](float y0, float y1) {
+        return std::vector<glm::vec2>{{0.0f, y0}, {w, y0}, {w, y1}, {0.0f, y1}};
+    };
+    p.Polygon(across(0.0f, h), sky);
     // The sky lightens upwards in soft steps.
     for (int band = 1; band <= 4; ++band) {
         const float v = -0.2f + 0.15f * static_cast<float>(band);
-        p.Polygon(fr.Map({{-1, v}, {1, v}, {1, 1}, {-1, 1}}), Color(1, 1, 1, 0.045f));
+        p.Polygon(across(std::min(fr.At(0.0f, v).y, h), h), Color(1, 1, 1, 0.045f));
     }
     // A few soft clouds drifting slowly; they wrap around the backdrop's width.
     const Color cloud = Lighter(sky, 0.75f);
@@ -305,11 +313,11 @@ void Background(const Context& k) {
     if (!groundColor) return;
     const Color ground = *groundColor;
     const float top = k.Float(Property::GroundLevel, -0.4f);
-    p.Polygon(fr.Map({{-1, -1}, {1, -1}, {1, top}, {-1, top}}), ground);
-    for (int i = 0; i < 5; ++i) {
-        const float u = -1.0f + 0.5f * static_cast<float>(i);
-        p.Ellipse(fr.At(u, top), fr.x * 0.32f, fr.y * 0.06f, ground);
-    }
+    p.Polygon(across(0.0f, std::clamp(fr.At(0.0f, top).y, 0.0f, h)), ground);
+    // Soft hills along the ground line, as far as the screen reaches either way.
+    const float step = std::max(std::abs(fr.x.x) * 0.5f, 1.0f);
+    for (float x = fr.c.x - std::ceil(fr.c.x / step) * step; x <= w + step; x += step)
+        p.Ellipse({x, fr.At(0.0f, top).y}, fr.x * 0.32f, fr.y * 0.06f, ground);
 }
 
 // Furniture: `_Shelves` boards spread evenly from the bottom to the top (default 1, centred)
@@ -379,6 +387,9 @@ const NamedArt kArts[] = {
     {ShapeName::Shelf, Shelf, {Property::Color, Property::Shelves, Property::Rails}},
     {ShapeName::Background, Background, {Property::Color, Property::GroundColor, Property::GroundLevel}}};
 
+// Scenery reads no property: its own colours are the place's.
+const std::vector<std::string_view> kSceneryReads = {Property::Color};
+
 const NamedArt* Find(std::string_view name) {
     const auto art =
         std::find_if(std::begin(kArts), std::end(kArts), [&](const NamedArt& a) { return a.name == name; });
@@ -388,11 +399,16 @@ const NamedArt* Find(std::string_view name) {
 } // namespace
 
 bool CartoonArt::Knows(std::string_view name) {
-    return Find(name) != nullptr;
+    return Find(name) != nullptr || SceneryArt::Knows(name);
+}
+
+bool CartoonArt::IsScenery(std::string_view name) {
+    return SceneryArt::Knows(name);
 }
 
 const std::vector<std::string_view>& CartoonArt::PropertiesOf(std::string_view name) {
     static const std::vector<std::string_view> none;
+    if (SceneryArt::Knows(name)) return kSceneryReads;
     const NamedArt* art = Find(name);
     return art ? art->reads : none;
 }
@@ -402,6 +418,8 @@ const std::vector<std::string_view>& CartoonArt::Names() {
         std::vector<std::string_view> out;
         for (const NamedArt& a : kArts)
             out.push_back(a.name);
+        for (std::string_view name : SceneryArt::Names())
+            out.push_back(name);
         return out;
     }();
     return names;
@@ -410,7 +428,7 @@ const std::vector<std::string_view>& CartoonArt::Names() {
 bool CartoonArt::Draw(const ShapeRenderer& shape, const WorldProjector& projector, Painter& painter,
                       double time) {
     const NamedArt* art = Find(shape.shapeName);
-    if (!art) return false;
+    if (!art && !SceneryArt::Knows(shape.shapeName)) return false;
     const glm::mat4 toWorld = shape.GetTransform().LocalToWorld();
     const glm::vec3 half = shape.size * 0.5f;
     const auto screen = [&](const glm::vec3& local) {
@@ -428,8 +446,10 @@ bool CartoonArt::Draw(const ShapeRenderer& shape, const WorldProjector& projecto
     const glm::vec3 fullHalf(glm::length(glm::vec3(toWorld[0])) * half.x,
                              glm::length(glm::vec3(toWorld[1])) * half.y,
                              glm::length(glm::vec3(toWorld[2])) * half.z);
+    if (!art) return SceneryArt::Draw(shape.shapeName, frame.c, frame.x, frame.y, time, painter);
     const auto material = shape.GetMaterial();
-    const Context context{shape, art->reads, material.get(), painter, frame, depth, fullHalf * perUnit, time};
+    const Context context{shape, art->reads,         material.get(), painter,           frame,
+                          depth, fullHalf * perUnit, time,           projector.Screen()};
     art->draw(context);
     return true;
 }

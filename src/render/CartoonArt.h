@@ -1,6 +1,7 @@
 // The game's own look for shapes the scenes name (ShapeRenderer::shapeName): bees with
 // beating wings, hexagonal hives filling with honey, potted plants, flowers, queens,
-// eggs, honey drops, jars, the conveyor and its rollers, the backdrop. Names() lists the
+// eggs, honey drops, jars, the conveyor and its rollers, the backdrop, and the
+// surroundings' scenery (SceneryArt). Names() lists the
 // names and PropertiesOf() the material properties each art reads: the very table drawing
 // dispatches on, so an art cannot read a property it does not declare.
 #pragma once
@@ -19,6 +20,8 @@ class CartoonArt {
     static bool Draw(const ShapeRenderer& shape, const WorldProjector& projector, Painter& painter,
                      double time);
     static bool Knows(std::string_view name);
+    /// Whether the name is of the surroundings, drawn in front of the backdrop and behind the apiary.
+    static bool IsScenery(std::string_view name);
     static const std::vector<std::string_view>& Names();
     /// The material properties the art of `name` reads; empty for a name it does not know.
     static const std::vector<std::string_view>& PropertiesOf(std::string_view name);

@@ -90,8 +90,10 @@ void SceneDrawer::Build(World& world, DrawList& list) {
     const WorldProjector projector(camera, screen);
     Painter painter(list, atlas_);
 
+    // Drawn by layer (the backdrop, then the surroundings' scenery, then the apiary), each far to near.
     struct Entry {
         const ShapeRenderer* shape;
+        int layer;
         float depth;
     };
     std::vector<Entry> shapes;
@@ -100,12 +102,14 @@ void SceneDrawer::Build(World& world, DrawList& list) {
         const ScreenPoint at = projector.Project(shape->GetTransform().Position());
         if (camera && !camera->orthographic && at.depth <= camera->nearClip) continue;
         // The backdrop stays behind everything wherever the scene puts it.
-        const float depth =
-            shape->shapeName == ShapeName::Background ? std::numeric_limits<float>::max() : at.depth;
-        shapes.push_back({shape, depth});
+        const int layer = shape->shapeName == ShapeName::Background ? 2
+                          : CartoonArt::IsScenery(shape->shapeName) ? 1
+                                                                    : 0;
+        shapes.push_back({shape, layer, at.depth});
     }
-    std::stable_sort(shapes.begin(), shapes.end(),
-                     [](const Entry& a, const Entry& b) { return a.depth > b.depth; });
+    std::stable_sort(shapes.begin(), shapes.end(), [](const Entry& a, const Entry& b) {
+        return a.layer != b.layer ? a.layer > b.layer : a.depth > b.depth;
+    });
     const double now = world.Time();
     for (const Entry& entry : shapes) {
         const size_t first = list.vertices.size();

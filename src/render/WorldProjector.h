@@ -24,6 +24,7 @@ class WorldProjector {
     bool Faces(const glm::vec3& point, const glm::vec3& normal) const;
     bool InFront(const glm::vec3& world) const { return Project(world).depth > nearDepth_; }
     glm::vec3 EyeUp() const { return eyeUp_; }
+    glm::vec2 Screen() const { return screen_; }
 
   private:
     glm::mat4 viewProjection_{1.0f};

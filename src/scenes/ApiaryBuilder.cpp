@@ -10,6 +10,7 @@
 #include "apiary/ObjectMoveLoopScrip.h"
 #include "apiary/ParticleClassScript.h"
 #include "apiary/ProcessManager.h"
+#include "camera/HomeFraming.h"
 #include "money/IncomeRate.h"
 #include "platform/Animator.h"
 #include "platform/ArtNames.h"
@@ -51,13 +52,24 @@ std::string Num(size_t i) {
     return std::to_string(i);
 }
 
+/// Where the camera's eye stands for the screen the scene is built for, and what it looks at.
+struct View {
+    glm::vec3 eye{0.0f}, lookAt{0.0f};
+
+    View(World& world, const GameContent::Camera& camera) : lookAt(camera.lookAt) {
+        const glm::vec2 screen(world.GetInput().screenSize);
+        eye = camera.EyeFor(screen.x / std::max(screen.y, 1.0f));
+    }
+    glm::vec3 ToEye() const { return glm::normalize(eye - lookAt); }
+};
+
 /// The camera looks up at the apiary from below, so the tall layout fits a short strip of
 /// screen. Flat pictures turn to face it (a turn about X) and keep their proportions.
 struct Facing {
     glm::quat turn{1.0f, 0.0f, 0.0f, 0.0f};
 
-    explicit Facing(const GameContent::Camera& camera) {
-        const glm::vec3 toEye = camera.position - camera.lookAt;
+    explicit Facing(const View& view) {
+        const glm::vec3 toEye = view.eye - view.lookAt;
         turn = glm::angleAxis(std::atan2(-toEye.y, toEye.z), glm::vec3(1.0f, 0.0f, 0.0f));
     }
     glm::vec3 Up() const { return turn * glm::vec3(0.0f, 1.0f, 0.0f); }
@@ -154,19 +166,15 @@ const EnvColor& CurrentLook(const EnvColorChangeScript& envColor) {
     return envColor.envcolor[index];
 }
 
-void BuildLooks(const GameContent& content, EnvColorChangeScript& envColor) {
-    const auto leftPlants = std::count_if(content.plants.begin(), content.plants.end(),
-                                          [](const GameContent::Plant& p) { return p.left; });
-    for (const GameContent::Mode& mode : content.modes) {
-        auto background = Paint(mode.name + " background", mode.background);
-        background->SetColor(MaterialProperty::GroundColor, mode.ground);
-        background->SetFloat(MaterialProperty::GroundLevel, -0.11f);
-        envColor.envcolor.push_back(EnvColor{background, Paint(mode.name + " ground", mode.ground),
-                                             Paint(mode.name + " plant stand", mode.plantStand),
-                                             Paint(mode.name + " hanger", mode.hanger), mode.roller});
-        envColor.envcolor.back().PlantStandMaterial->SetFloat(MaterialProperty::Rails, 1.0f);
-        envColor.envcolor.back().PlantStandMaterial->SetFloat(MaterialProperty::Shelves,
-                                                              static_cast<float>(leftPlants));
+// What stands around this mode's apiary, each piece on its place.
+void BuildScenery(World& world, SceneObject& root, const GameContent::Mode& mode, const Facing& facing) {
+    if (mode.scenery.empty()) return;
+    SceneObject& scenery = world.Create("Scenery", &root);
+    auto look = Paint(mode.name + " scenery", Colors::White);
+    for (size_t i = 0; i < mode.scenery.size(); ++i) {
+        const GameContent::Scenery& piece = mode.scenery[i];
+        SceneObject& object = Marker(world, piece.art + Num(i), scenery, piece.position);
+        Look(object, facing, piece.art, piece.size, look, piece.size.y * 0.5f);
     }
 }
 
@@ -177,6 +185,7 @@ void BuildModes(World& world, SceneObject& apiary, const GameContent& content, c
         const GameContent::Mode& mode = content.modes[m];
         SceneObject& root = world.Create(mode.name, &environments);
         root.SetActive(false);
+        BuildScenery(world, root, mode, facing);
         HivesClass hives;
         hives.EvnObject = &root;
         for (int h = 0; h < mode.hiveCount; ++h) {
@@ -416,11 +425,43 @@ void BuildJarLine(World& world, SceneObject& apiary, const GameContent& content,
     process.DropParent = &popUps;
 }
 
-void BuildSurroundings(World& world, SceneObject& apiary, const GameContent& content, const Facing& facing,
-                       EnvColorChangeScript& envColor, EnvBGChangeScript& backgrounds) {
+// Where the ground line of the apiary's plane meets the backdrop, as the backdrop's art
+// counts it (-1 its bottom edge, 1 its top): seen from the eye, the two lines coincide.
+float GroundLevelOnBackdrop(const View& view, const Facing& facing, float groundLine,
+                            const glm::vec3& backdrop, float halfHeight) {
+    const glm::vec3 forward = -view.ToEye();
+    const glm::vec3 ground(0.0f, groundLine, 0.0f);
+    const float groundDepth = std::max(glm::dot(ground - view.eye, forward), 1e-3f);
+    const float backdropDepth = glm::dot(backdrop - view.eye, forward);
+    const glm::vec3 seen = view.eye + (ground - view.eye) * (backdropDepth / groundDepth);
+    return glm::dot(seen - backdrop, facing.Up()) / halfHeight;
+}
+
+void BuildLooks(const GameContent& content, const View& view, const Facing& facing,
+                EnvColorChangeScript& envColor) {
+    constexpr float backdropBehind = 30.0f, backdropHalfHeight = 24.0f;
+    const float groundLevel = GroundLevelOnBackdrop(
+        view, facing, content.groundLine, view.lookAt - view.ToEye() * backdropBehind, backdropHalfHeight);
+    const auto leftPlants = std::count_if(content.plants.begin(), content.plants.end(),
+                                          [](const GameContent::Plant& p) { return p.left; });
+    for (const GameContent::Mode& mode : content.modes) {
+        auto background = Paint(mode.name + " background", mode.background);
+        background->SetColor(MaterialProperty::GroundColor, mode.ground);
+        background->SetFloat(MaterialProperty::GroundLevel, groundLevel);
+        envColor.envcolor.push_back(EnvColor{background, Paint(mode.name + " ground", mode.ground),
+                                             Paint(mode.name + " plant stand", mode.plantStand),
+                                             Paint(mode.name + " hanger", mode.hanger), mode.roller});
+        envColor.envcolor.back().PlantStandMaterial->SetFloat(MaterialProperty::Rails, 1.0f);
+        envColor.envcolor.back().PlantStandMaterial->SetFloat(MaterialProperty::Shelves,
+                                                              static_cast<float>(leftPlants));
+    }
+}
+
+void BuildSurroundings(World& world, SceneObject& apiary, const GameContent& content, const View& view,
+                       const Facing& facing, EnvColorChangeScript& envColor, EnvBGChangeScript& backgrounds) {
     const EnvColor& look = CurrentLook(envColor);
-    const glm::vec3 toEye = glm::normalize(content.camera.position - content.camera.lookAt);
-    SceneObject& background = Marker(world, "Background", apiary, content.camera.lookAt - toEye * 30.0f);
+    const glm::vec3 toEye = view.ToEye();
+    SceneObject& background = Marker(world, "Background", apiary, view.lookAt - toEye * 30.0f);
     envColor.BG_Rend =
         &Look(background, facing, ShapeName::Background, {60.0f, 48.0f}, look.BackgroundMaterial);
 
@@ -440,9 +481,10 @@ void BuildSurroundings(World& world, SceneObject& apiary, const GameContent& con
     const char* names[] = {"Day", "Dusk", "Night"};
     const Color tints[] = {{1.0f, 1.0f, 1.0f, 0.0f}, {1.0f, 0.6f, 0.4f, 0.25f}, {0.1f, 0.1f, 0.3f, 0.35f}};
     for (int i = 0; i < 3; ++i) {
-        SceneObject& sky = Marker(world, names[i], rings, content.camera.lookAt - toEye * 29.0f);
+        SceneObject& sky = Marker(world, names[i], rings, view.lookAt - toEye * 29.0f);
         sky.transform.localRotation = facing.turn;
-        Draw(sky, Shape::Quad, {90.0f, 90.0f, 1.0f}, Paint(names[i], tints[i]));
+        // Wide enough for the widest window the home view frames.
+        Draw(sky, Shape::Quad, {400.0f, 200.0f, 1.0f}, Paint(names[i], tints[i]));
         sky.SetActive(i == 0);
         backgrounds.EnvBG.emplace_back(&sky);
     }
@@ -462,33 +504,67 @@ void BuildEffects(World& world, SceneObject& apiary, ParticleClassScript& partic
     };
 }
 
-void BuildCamera(World& world, const GameContent& content) {
+// The corners of every picture under `object`, shown or not yet, but for the scenery: the
+// outline the home view frames.
+void Outline(const SceneObject& object, std::vector<glm::vec3>& out) {
+    if (object.name == "Scenery") return;
+    if (const ShapeRenderer* shape = object.Get<ShapeRenderer>(); shape && shape->shape == Shape::Named) {
+        const glm::mat4 toWorld = object.transform.LocalToWorld();
+        const glm::vec3 half = shape->size * 0.5f;
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec3 local(corner & 1 ? half.x : -half.x, corner & 2 ? half.y : -half.y,
+                                  corner & 4 ? half.z : -half.z);
+            out.emplace_back(toWorld * glm::vec4(local, 1.0f));
+        }
+    }
+    for (const Transform* child : object.transform.Children())
+        Outline(child->Object(), out);
+}
+
+HomeFraming& BuildCamera(World& world, const GameContent& content, const View& view) {
     SceneObject& object = world.Create("MainCamera");
     object.tag = "MainCamera";
-    object.transform.SetPosition(content.camera.position);
-    object.transform.LookAt(content.camera.lookAt);
+    object.transform.SetPosition(view.eye);
+    object.transform.LookAt(view.lookAt);
     Camera& camera = object.Add<Camera>();
     camera.fieldOfView = content.camera.fieldOfView;
-    // Framed for a 9:16 screen; taller phones see more sky and ground, never less apiary.
-    camera.minAspect = 9.0f / 16.0f;
+    HomeFraming& framing = object.Add<HomeFraming>();
+    framing.margin = content.camera.margin;
+    return framing;
 }
 
 } // namespace
 
 void ApiaryBuilder::Build(World& world, const GameContent& content, const GamePlayManagers& managers) {
     ProcessManager& process = *managers.process;
-    const Facing facing(content.camera);
+    const View view(world, content.camera);
+    const Facing facing(view);
     SceneObject& apiary = world.Create("Apiary");
-    BuildCamera(world, content);
-    BuildLooks(content, *managers.envColor);
-    BuildSurroundings(world, apiary, content, facing, *managers.envColor, *managers.envBackground);
+    HomeFraming& framing = BuildCamera(world, content, view);
+    BuildLooks(content, view, facing, *managers.envColor);
+    BuildSurroundings(world, apiary, content, view, facing, *managers.envColor, *managers.envBackground);
     BuildModes(world, apiary, content, facing, process);
     BuildPlants(world, apiary, content, facing, *managers.envColor, process);
     BuildPaths(world, apiary, content, process);
     BuildQueens(world, apiary, content, facing, process);
     BuildJarLine(world, apiary, content, facing, process, *managers.envColor, *managers.exp, managers.income);
     BuildEffects(world, apiary, *managers.particles);
+    // Every hive, plant, the queens' beam and the jar line; not the backdrop, the scenery or what flies.
+    for (const Transform* part : apiary.transform.Children())
+        if (part->Object().name != "Background" && part->Object().name != "Backgrounds")
+            Outline(part->Object(), framing.show);
     process.BeeParent = &world.Create("Bees", &apiary);
+}
+
+void ApiaryBuilder::FrameBetween(World& world, const std::vector<std::string>& above,
+                                 const std::vector<std::string>& below) {
+    HomeFraming* framing = world.FindComponent<HomeFraming>();
+    BUZZ_ASSERT(framing, "the apiary is framed before its camera is built");
+    if (!framing) return;
+    for (const std::string& path : above)
+        framing->above.emplace_back(world.Find(path));
+    for (const std::string& path : below)
+        framing->below.emplace_back(world.Find(path));
 }
 
 } // namespace buzz

@@ -2,6 +2,8 @@
 // hives, the plants and flowers, way points and flight routes, queens and eggs, bee
 // templates, the jar line and the world effects, and fills the apiary managers' fields.
 #pragma once
+#include <string>
+#include <vector>
 
 namespace buzz {
 
@@ -12,6 +14,10 @@ class World;
 class ApiaryBuilder {
   public:
     static void Build(World& world, const GameContent& content, const GamePlayManagers& managers);
+    /// The camera's home view shows the apiary between the interface pieces at these paths:
+    /// below those at the top of the screen, above those at the bottom.
+    static void FrameBetween(World& world, const std::vector<std::string>& above,
+                             const std::vector<std::string>& below);
 };
 
 } // namespace buzz

@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
+
 namespace buzz {
 
 namespace {
@@ -96,6 +99,20 @@ class Reader {
     }
 };
 
+void ReadScenery(Reader& in, const json& scenery, const std::string& where, GameContent::Mode& mode) {
+    if (!scenery.is_array()) return in.Fail(where + ".scenery", "needs a list");
+    for (size_t i = 0; i < scenery.size(); ++i) {
+        const std::string at = where + ".scenery[" + std::to_string(i) + "]";
+        GameContent::Scenery piece;
+        piece.art = in.Text(scenery[i], "art", at);
+        piece.position = in.Point(scenery[i], "position", at);
+        if (const json* size = in.Field(scenery[i], "size", at))
+            piece.size = in.Vector<2>(*size, at + ".size");
+        if (piece.size.x <= 0.0f || piece.size.y <= 0.0f) in.Fail(at + ".size", "must be positive");
+        mode.scenery.push_back(std::move(piece));
+    }
+}
+
 void ReadModes(Reader& in, const json& modes, GameContent& out) {
     if (!modes.is_array() || modes.empty()) return in.Fail("modes", "needs a list of at least one mode");
     for (size_t i = 0; i < modes.size(); ++i) {
@@ -120,6 +137,7 @@ void ReadModes(Reader& in, const json& modes, GameContent& out) {
             mode.hanger = colour("hanger");
             mode.roller = colour("roller");
         }
+        if (const json* scenery = in.Field(m, "scenery", where)) ReadScenery(in, *scenery, where, mode);
         out.modes.push_back(std::move(mode));
     }
 }
@@ -154,6 +172,7 @@ void ReadLayout(Reader& in, const json& layout, GameContent& out) {
     out.hatchPoints = in.SidePoints(layout, "hatchPoints", where);
     out.queens = in.SidePoints(layout, "queens", where);
     out.hiveSlots = in.SideLists(layout, "hiveSlots", where, 0);
+    out.groundLine = static_cast<float>(in.Number(layout, "groundLine", where));
     if (const json* jar = in.Field(layout, "jarLine", where)) {
         const std::string at = "layout.jarLine";
         out.jarLine.entry = in.Point(*jar, "entry", at);
@@ -165,6 +184,26 @@ void ReadLayout(Reader& in, const json& layout, GameContent& out) {
             out.jarLine.coinSpawns = in.Points(*coins, at + ".coinSpawns", 1);
         out.jarLine.dropFlightSeconds = static_cast<float>(in.Number(*jar, "dropFlightSeconds", at));
         if (out.jarLine.dropFlightSeconds <= 0.0f) in.Fail(at + ".dropFlightSeconds", "must be positive");
+    }
+}
+
+void ReadHome(Reader& in, const json& home, GameContent::Camera& camera) {
+    const std::string where = "camera.home";
+    camera.margin = static_cast<float>(in.Number(home, "margin", where));
+    if (camera.margin < 0.0f || camera.margin >= 0.4f) in.Fail(where + ".margin", "must be from 0 to 0.4");
+    const json* pitches = in.Field(home, "pitches", where);
+    if (!pitches) return;
+    if (!pitches->is_array()) return in.Fail(where + ".pitches", "needs a list");
+    for (size_t i = 0; i < pitches->size(); ++i) {
+        const std::string at = where + ".pitches[" + std::to_string(i) + "]";
+        GameContent::Camera::Pitch pitch;
+        pitch.aspect = static_cast<float>(in.Number((*pitches)[i], "aspect", at));
+        pitch.degrees = static_cast<float>(in.Number((*pitches)[i], "degrees", at));
+        if (pitch.aspect <= 0.0f || (!camera.pitches.empty() && pitch.aspect <= camera.pitches.back().aspect))
+            in.Fail(at + ".aspect", "must be positive and rise along the list");
+        if (pitch.degrees <= 0.0f || pitch.degrees >= 90.0f)
+            in.Fail(at + ".degrees", "must lie between 0 and 90");
+        camera.pitches.push_back(pitch);
     }
 }
 
@@ -189,6 +228,24 @@ glm::vec3 GameContent::HivePosition(int h) const {
     return slot < side.size() ? side[slot] : glm::vec3(0.0f);
 }
 
+glm::vec3 GameContent::Camera::EyeFor(float aspect) const {
+    if (pitches.empty()) return position;
+    float degrees = aspect >= pitches.back().aspect ? pitches.back().degrees : pitches.front().degrees;
+    if (aspect < pitches.back().aspect)
+        for (size_t i = 1; i < pitches.size(); ++i)
+            if (aspect < pitches[i].aspect) {
+                const Pitch& a = pitches[i - 1];
+                const Pitch& b = pitches[i];
+                const float t = std::clamp((aspect - a.aspect) / (b.aspect - a.aspect), 0.0f, 1.0f);
+                degrees = a.degrees + (b.degrees - a.degrees) * t;
+                break;
+            }
+    // The eye keeps its side of the apiary (below it, in front of it) and its distance.
+    const float distance = glm::length(position - lookAt);
+    const float pitch = glm::radians(degrees);
+    return lookAt + distance * glm::vec3(0.0f, -std::cos(pitch), std::sin(pitch));
+}
+
 size_t GameContent::LargestMode() const {
     size_t largest = 0;
     for (size_t i = 1; i < modes.size(); ++i)
@@ -210,6 +267,7 @@ std::optional<GameContent> GameContent::Parse(std::string_view text, std::string
         content.camera.position = in.Point(*camera, "position", "camera");
         content.camera.lookAt = in.Point(*camera, "lookAt", "camera");
         content.camera.fieldOfView = static_cast<float>(in.Number(*camera, "fieldOfView", "camera"));
+        if (const json* home = in.Field(*camera, "home", "camera")) ReadHome(in, *home, content.camera);
     }
     if (in.Ok()) CheckHiveSlots(in, content);
     if (!in.Ok()) {

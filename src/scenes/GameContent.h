@@ -16,6 +16,13 @@ namespace buzz {
 class TextResources;
 
 struct GameContent {
+    /// One picture of a mode's surroundings: the art drawn, where it stands and how big it is
+    /// (world units; it faces the camera).
+    struct Scenery {
+        std::string art;
+        glm::vec3 position{0.0f};
+        glm::vec2 size{1.0f};
+    };
     struct Mode {
         std::string name;
         /// Hive points of the mode; the bee capacity is half of it.
@@ -25,6 +32,8 @@ struct GameContent {
         int earningMaxLevel = 1;
         float speedMaxLevel = 1.0f;
         Color background{1.0f}, ground{1.0f}, plantStand{1.0f}, hanger{1.0f}, roller{1.0f};
+        /// What stands around this apiary only, hung under its surroundings.
+        std::vector<Scenery> scenery;
     };
     struct Plant {
         bool left = true;
@@ -50,6 +59,22 @@ struct GameContent {
         glm::vec3 lookAt{0.0f};
         /// Vertical field of view, degrees.
         float fieldOfView = 60.0f;
+        /// How high the eye looks down on the apiary for a screen shape.
+        struct Pitch {
+            /// Screen width over height.
+            float aspect = 1.0f;
+            /// Angle of the eye above the apiary's plane, degrees.
+            float degrees = 30.0f;
+        };
+        /// Share of the room between the interface's top and bottom left free around the apiary.
+        float margin = 0.02f;
+        /// By rising aspect; a taller screen looks at the apiary more face on, so its height
+        /// uses the room. Empty: the eye stays where `position` puts it.
+        std::vector<Pitch> pitches;
+
+        /// Where the eye stands for a screen of this shape: as far from `lookAt` as
+        /// `position`, at the pitch the table gives (between its entries, in proportion).
+        glm::vec3 EyeFor(float aspect) const;
     };
 
     std::vector<Mode> modes;
@@ -62,6 +87,8 @@ struct GameContent {
     /// Hive places of each side, handed to the modes in order.
     SideLists hiveSlots;
     JarLine jarLine;
+    /// Height (world y, in the apiary's plane) where the ground meets the sky.
+    float groundLine = 0.0f;
     Camera camera;
     /// From content/offers.json.
     OfferContent offers;

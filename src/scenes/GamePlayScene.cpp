@@ -58,6 +58,7 @@ void GamePlayScene::Build(World& world, const GameContent& content) {
 
     ApiaryBuilder::Build(world, content, m);
     InterfaceBuilder::Build(world, content, m);
+    ApiaryBuilder::FrameBetween(world, {"UI/MainUI/TopBar", "UI/MainUI/Goal"}, {"UI/MainUI/UpgradePanel"});
 }
 
 } // namespace buzz

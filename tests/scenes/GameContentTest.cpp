@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -38,6 +39,27 @@ TEST(GameContentTest, ShippedModesDifferAndTheLayoutIsComplete) {
     EXPECT_GT(content->HivePosition(2).x, 0.0f);
 }
 
+// The eye keeps its distance and side and rises to look more face on at a taller screen,
+// at the table's own pitch on an entry and in proportion between two.
+TEST(GameContentTest, TheEyeRisesForTallerScreensAtItsDistance) {
+    GameContent::Camera camera;
+    camera.position = {0.0f, -10.0f, 0.0f};
+    camera.lookAt = {0.0f, 0.0f, 0.0f};
+    camera.pitches = {{0.5f, 60.0f}, {1.0f, 30.0f}};
+    struct Case {
+        float aspect, degrees;
+    };
+    for (const Case& c :
+         {Case{0.3f, 60.0f}, Case{0.5f, 60.0f}, Case{0.75f, 45.0f}, Case{1.0f, 30.0f}, Case{2.0f, 30.0f}}) {
+        const glm::vec3 eye = camera.EyeFor(c.aspect);
+        EXPECT_NEAR(glm::length(eye - camera.lookAt), 10.0f, 1e-4f) << c.aspect;
+        EXPECT_NEAR(glm::degrees(std::atan2(eye.z, -eye.y)), c.degrees, 1e-3f) << c.aspect;
+        EXPECT_EQ(eye.x, 0.0f);
+    }
+    camera.pitches.clear();
+    EXPECT_EQ(camera.EyeFor(0.5f), camera.position);
+}
+
 TEST(GameContentTest, BrokenFilesAreRefusedWithWhereAndWhat) {
     const nlohmann::json good = nlohmann::json::parse(Shipped());
     struct Case {
@@ -58,6 +80,11 @@ TEST(GameContentTest, BrokenFilesAreRefusedWithWhereAndWhat) {
         {"/layout/routes", nlohmann::json::array(), "layout.routes"},
         {"/layout/jarLine/fracJourney", 0, "layout.jarLine.fracJourney"},
         {"/camera/position", "here", "camera.position"},
+        {"/modes/2/scenery/0/size", nlohmann::json::array({0, 1}),
+         "modes[2].scenery[0].size: must be positive"},
+        {"/modes/3/scenery/1/art", 7, "modes[3].scenery[1].art: not a text"},
+        {"/camera/home/pitches/1/aspect", 0.1, "camera.home.pitches[1].aspect"},
+        {"/camera/home/pitches/0/degrees", 95, "camera.home.pitches[0].degrees"},
     };
     for (const Case& c : cases) {
         nlohmann::json broken = good;

@@ -1,0 +1,51 @@
+// The camera's home view: the apiary's outline shown as large as it fits in the room the
+// interface leaves, between the lowest edge of what sits at the top of the screen and the
+// highest edge of what sits at the bottom, and centred there. It keeps the camera's
+// direction and distance and sets its field of view and its place across the view, and
+// frames again whenever the screen or that room changes. A pan or zoom of the player's
+// starts from HomePosition and HomeFieldOfView.
+#pragma once
+#include "platform/Behaviour.h"
+#include "platform/Ref.h"
+#include "platform/ScreenRect.h"
+
+#include <glm/glm.hpp>
+#include <vector>
+
+namespace buzz {
+
+class Camera;
+class SceneObject;
+
+class HomeFraming : public Behaviour {
+  public:
+    /// World points the home view shows, all of them: the corners of what the apiary draws.
+    std::vector<glm::vec3> show;
+    /// Share of the room left free on each side of the outline.
+    float margin = 0.02f;
+    /// Interface pieces at the top and at the bottom of the screen; missing ones are passed over.
+    std::vector<Ref<SceneObject>> above, below;
+
+    /// Frames now for the current screen and interface.
+    void Frame();
+    /// The room between the interface pieces, in screen pixels.
+    ScreenRect Room() const;
+    glm::vec3 HomePosition() const { return homePosition_; }
+    float HomeFieldOfView() const { return homeFieldOfView_; }
+
+  protected:
+    void OnStart() override;
+    void OnLateFrame() override;
+
+  private:
+    Camera* OwnCamera() const;
+
+    glm::vec3 eye_{0.0f};
+    bool eyeKept_ = false;
+    glm::vec3 homePosition_{0.0f};
+    float homeFieldOfView_ = 60.0f;
+    glm::ivec2 framedScreen_{0};
+    ScreenRect framedRoom_;
+};
+
+} // namespace buzz

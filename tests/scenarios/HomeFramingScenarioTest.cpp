@@ -1,0 +1,108 @@
+// The apiary fills the room the interface leaves, on phones of every shape and in wide
+// windows: every hive, plant, queen and the jar line lie between the top bar and the
+// upgrade panel, the sky and grass left over above and below are each lower than the hive
+// rows, and the backdrop covers the whole window.
+#include "ScenarioFixture.h"
+
+#include "platform/Camera.h"
+#include "platform/ShapeRenderer.h"
+#include "platform/UiRect.h"
+#include "render/GlyphAtlas.h"
+#include "render/SceneDrawer.h"
+
+#include <algorithm>
+#include <limits>
+#include <set>
+#include <string>
+
+namespace buzz {
+
+namespace {
+
+const std::set<std::string> kApiaryArts = {"hive", "plant",    "flower", "queen",
+                                           "jar",  "conveyor", "roller", "shelf"};
+
+} // namespace
+
+class HomeFramingTest : public ScenarioTest, public ::testing::WithParamInterface<glm::ivec2> {
+  protected:
+    ScreenRect RectOf(std::string_view path) {
+        SceneObject* object = At(path);
+        EXPECT_NE(object, nullptr) << path;
+        return object ? UiRect::RectOf(*object).value_or(ScreenRect{}) : ScreenRect{};
+    }
+    // A full apiary: every hive of the mode and every plant with its flowers.
+    void ShowEverything() {
+        for (const Ref<SceneObject>& point : ProcessManager::Instance->hiveclass[0].HivePoints)
+            point->Parent()->SetActive(true);
+        for (const PlantClass& plant : ProcessManager::Instance->plantClass) {
+            plant.PlantObj->SetActive(true);
+            for (const Ref<SceneObject>& flower : plant.FlowerObj)
+                flower->SetActive(true);
+        }
+    }
+};
+
+TEST_P(HomeFramingTest, TheApiaryFillsTheRoomBetweenTheTopBarAndTheUpgradePanel) {
+    Start();
+    const glm::vec2 screen(GetParam());
+    GetWorld().GetInput().screenSize = GetParam();
+    ASSERT_TRUE(EnterGame());
+    ShowEverything();
+    session->StepFrames(1);
+
+    ScreenRect room{{0.0f, RectOf("UI/MainUI/UpgradePanel").max.y},
+                    {screen.x, std::min(RectOf("UI/MainUI/TopBar").min.y, RectOf("UI/MainUI/Goal").min.y)}};
+    ASSERT_GT(room.Size().y, screen.y * 0.2f);
+
+    GlyphAtlas atlas;
+    SceneDrawer drawer(atlas);
+    DrawList list;
+    drawer.Build(GetWorld(), list);
+    ScreenRect apiary{glm::vec2(std::numeric_limits<float>::max()),
+                      glm::vec2(std::numeric_limits<float>::lowest())};
+    bool backdropCovers = false;
+    for (const DrawItem& item : list.items) {
+        if (item.kind != DrawKind::WorldShape) continue;
+        if (item.text == "background")
+            backdropCovers = item.rect.min.x <= 0.0f && item.rect.min.y <= 0.0f &&
+                             item.rect.max.x >= screen.x && item.rect.max.y >= screen.y;
+        if (!kApiaryArts.count(item.text)) continue;
+        apiary.min = glm::min(apiary.min, item.rect.min);
+        apiary.max = glm::max(apiary.max, item.rect.max);
+    }
+    EXPECT_TRUE(backdropCovers);
+    EXPECT_GE(apiary.min.x, room.min.x - 1.0f);
+    EXPECT_LE(apiary.max.x, room.max.x + 1.0f);
+    EXPECT_GE(apiary.min.y, room.min.y - 1.0f);
+    EXPECT_LE(apiary.max.y, room.max.y + 1.0f);
+    // Centred across the window and between the interface (the art's wings and shadows
+    // reach a little past the pictures' own rectangles).
+    EXPECT_NEAR(apiary.Center().x, screen.x * 0.5f, screen.x * 0.01f);
+    EXPECT_NEAR(apiary.Center().y, room.Center().y, room.Size().y * 0.01f);
+
+    // The rows every hive place of the largest apiary takes.
+    const Camera* camera = Camera::Main(GetWorld());
+    ASSERT_NE(camera, nullptr);
+    float rowsLow = std::numeric_limits<float>::max(), rowsHigh = std::numeric_limits<float>::lowest();
+    const GameContent content = ShippedContent();
+    for (const auto* side : {&content.hiveSlots.left, &content.hiveSlots.right})
+        for (const glm::vec3& slot : *side) {
+            const float y = camera->WorldToScreenPoint(slot).y;
+            rowsLow = std::min(rowsLow, y);
+            rowsHigh = std::max(rowsHigh, y);
+        }
+    const float rows = rowsHigh - rowsLow;
+    ASSERT_GT(rows, 0.0f);
+    EXPECT_LT(room.max.y - apiary.max.y, rows) << "sky above the apiary";
+    EXPECT_LT(apiary.min.y - room.min.y, rows) << "grass below the apiary";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HomeFramingTest,
+                         ::testing::Values(glm::ivec2(360, 640), glm::ivec2(390, 844), glm::ivec2(540, 960),
+                                           glm::ivec2(1280, 720), glm::ivec2(1920, 1080)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
+
+} // namespace buzz

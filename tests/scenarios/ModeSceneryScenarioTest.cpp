@@ -1,0 +1,69 @@
+// Every apiary is its own place: each mode draws the scenery its content names, hung under
+// that mode's surroundings, drawn by the cartoon art, and none of another mode's.
+#include "ScenarioFixture.h"
+
+#include "progression/ModeSelectDetail.h"
+#include "render/CartoonArt.h"
+#include "render/GlyphAtlas.h"
+#include "render/SceneDrawer.h"
+
+#include <set>
+#include <string>
+
+namespace buzz {
+
+namespace {
+
+bool Under(const SceneObject* object, const SceneObject* root) {
+    for (; object; object = object->Parent())
+        if (object == root) return true;
+    return false;
+}
+
+} // namespace
+
+TEST_F(ScenarioTest, EveryModeDrawsItsOwnSceneryAndNoneOfAnothers) {
+    const GameContent content = ShippedContent();
+    std::vector<std::set<std::string>> own;
+    for (const GameContent::Mode& mode : content.modes) {
+        own.emplace_back();
+        for (const GameContent::Scenery& piece : mode.scenery)
+            own.back().insert(piece.art);
+    }
+    // Each place has a piece no other place has.
+    for (size_t i = 0; i < own.size(); ++i) {
+        std::set<std::string> others;
+        for (size_t j = 0; j < own.size(); ++j)
+            if (j != i) others.insert(own[j].begin(), own[j].end());
+        EXPECT_TRUE(std::any_of(own[i].begin(), own[i].end(), [&](const std::string& art) {
+            return !others.count(art);
+        })) << content.modes[i].name;
+    }
+
+    Start();
+    ASSERT_TRUE(EnterGame());
+    GlyphAtlas atlas;
+    SceneDrawer drawer(atlas);
+    for (size_t mode = 0; mode < content.modes.size(); ++mode) {
+        if (mode > 0) {
+            GetWorld().FindComponent<ModeSelectDetail>()->ModeChangeFunction(static_cast<int>(mode));
+            ASSERT_TRUE(session->AdvanceUntil([&] { return Scene() == "CLoadingScene"; }, 3.0));
+            ASSERT_TRUE(EnterGame());
+        }
+        ASSERT_EQ(ProcessManager::CurrentMode, static_cast<int>(mode));
+        session->Advance(1.0);
+        const SceneObject* surroundings = ProcessManager::Instance->hiveclass[mode].EvnObject.Get();
+        DrawList list;
+        drawer.Build(GetWorld(), list);
+        std::set<std::string> drawn;
+        for (const DrawItem& item : list.items) {
+            if (item.kind != DrawKind::WorldShape || !CartoonArt::IsScenery(item.text)) continue;
+            drawn.insert(item.text);
+            EXPECT_TRUE(Under(item.source, surroundings)) << content.modes[mode].name << ": " << item.text;
+            EXPECT_FALSE(item.rect.IsEmpty()) << content.modes[mode].name << ": " << item.text;
+        }
+        EXPECT_EQ(drawn, own[mode]) << content.modes[mode].name;
+    }
+}
+
+} // namespace buzz
