@@ -31,7 +31,8 @@ constexpr float PanelPadding = 8.0f;
 constexpr float BuyCentre = 917.0f - RowWidth; // from the right edge
 constexpr float AdCentre = 712.0f - RowWidth;
 
-// Left edge in the row, width; placed by the centre from the row's left, middle height.
+// A box `width` units wide from `left` units along the row, its centre `y` above the
+// row's middle line.
 Box Column(float left, float width, float y, float height) {
     return Box{.anchor = {0.0f, 0.5f}, .offset = {left + width * 0.5f, y}, .size = {width, height}};
 }

@@ -175,4 +175,26 @@ INSTANTIATE_TEST_SUITE_P(Screens, LayoutRulesTest,
                          ::testing::Values(glm::ivec2(360, 640), glm::ivec2(390, 844),
                                            glm::ivec2(1280, 720)));
 
+// In a window wider than a phone the top bar, the goal and the upgrade panel stand in a
+// phone-wide column in its middle, from its top to its bottom.
+TEST_F(ScenarioTest, WideWindowsShowTheInterfaceAsACentredPhoneColumn) {
+    for (const glm::ivec2 size : {glm::ivec2(1280, 720), glm::ivec2(1920, 1080)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        session.reset();
+        screenSize = size;
+        Start();
+        ASSERT_TRUE(EnterGame());
+        session->Advance(7.5);
+        const glm::vec2 window(size);
+        for (const char* part : {"UI/MainUI/TopBar", "UI/MainUI/Goal", "UI/MainUI/UpgradePanel"}) {
+            const ScreenRect rect = UiRect::RectOf(*At(part)).value();
+            EXPECT_NEAR(rect.Center().x, window.x * 0.5f, 0.5f) << part;
+            EXPECT_LE(rect.Size().x, 610.0f) << part;
+            EXPECT_LE(rect.Size().x, window.y * 9.0f / 16.0f + 0.5f) << part << " is wider than a phone";
+        }
+        EXPECT_NEAR(UiRect::RectOf(*At("UI/MainUI/TopBar"))->max.y, window.y, 0.5f);
+        EXPECT_NEAR(UiRect::RectOf(*At("UI/MainUI/UpgradePanel"))->min.y, 0.0f, 0.5f);
+    }
+}
+
 } // namespace buzz
