@@ -109,7 +109,11 @@ describe("the game on a phone", () => {
         assert.equal(before.buttons[speed], false, "speed should be too dear at the start");
         await tap(speed);
         await settle();
-        assert.equal((await state()).levels.speed, before.levels.speed, "a touch on a dimmed button bought");
+        const answered = await state();
+        assert.equal(answered.levels.speed, before.levels.speed, "a touch on a dimmed button bought");
+        assert.match(answered.feedback?.["UI/MainUI/UpgradePanel/Speed/Feedback"] ?? "", /^need \S+( \S+)? more$/,
+            "a touch on a dimmed button was not answered with the missing money");
+        assert.match(answered.incomePerMinute, /^\d+$/);
 
         await page.waitForFunction((p) => window.buzzwork.state().buttons[p] === true, hiring, { timeout: 30000 });
         const ready = await state();

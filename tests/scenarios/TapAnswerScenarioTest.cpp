@@ -59,6 +59,32 @@ TEST_F(TapAnswerTest, ADimmedBuyButtonShakesAndItsRowSaysHowMuchMoneyIsMissing) 
     EXPECT_TRUE(Feedback().is_null());
 }
 
+TEST_F(TapAnswerTest, TheMissingMoneyReadsAsThePriceLabelsShortForm) {
+    Play();
+    struct Case {
+        std::string money;
+        std::string price;
+        std::string answer;
+    };
+    const std::vector<Case> cases = {
+        {"300", "1200", "need 900 more"},
+        {"2499", "2500", "need 1 more"},
+        {"1", "1000000", "need 999.9 K more"},
+        {"0", "1500000000", "need 1.5 B more"},
+        {"123456789", "987654321000", "need 987.5 B more"},
+    };
+    const std::string buy = Rows + "Plant/BuyButton";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.price + " with " + c.money);
+        Record().currencyValue = c.money;
+        Record().PlantPrice[0] = c.price;
+        CurrencyManager::Instance->CheckBtnStatus();
+        ASSERT_FALSE(At(buy)->Get<Button>()->interactable);
+        Tap(buy);
+        EXPECT_EQ(Feedback()[Rows + "Plant/Feedback"], c.answer);
+    }
+}
+
 TEST_F(TapAnswerTest, EveryDimmedButtonOfARowAnswersWithWhatTheRowLacks) {
     struct Case {
         const char* name;
