@@ -14,6 +14,7 @@
 #include "progression/CurrencyManager.h"
 #include "progression/EXPLevelScript.h"
 #include "render/SceneDrawer.h"
+#include "services/AdServiceManager.h"
 
 #include <functional>
 #include <string>
@@ -117,6 +118,17 @@ class LayoutRulesTest : public ScenarioTest, public ::testing::WithParamInterfac
 TEST_P(LayoutRulesTest, EveryControlAndLabelInTheGamesStates) {
     const std::vector<std::pair<std::string, std::function<void()>>> states = {
         {"a fresh game", [] {}},
+        {"a rewarded ad on screen", [] { AdServiceManager::Instance()->ShowRewarded(); }},
+        {"the ad's countdown over",
+         [this] {
+             EXPECT_TRUE(Shown("UI/AdScreen/SkipButton"));
+             session->Advance(5.0);
+         }},
+        {"the ad closed",
+         [this] {
+             EXPECT_TRUE(Shown("UI/AdScreen/CloseButton"));
+             Tap("UI/AdScreen/CloseButton");
+         }},
         {"money for every upgrade", [] { CurrencyManager::Instance->AddMoney("1000000000000"); }},
         {"every upgrade at its cap",
          [] {

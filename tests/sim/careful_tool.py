@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The sim as a careful tool, through the real binary: with no --data-dir it leaves no file
 in the working folder; clashing flags, a mode past the last, numbers that are not plain
-decimals, screen sizes that are no screen and a clock moved past the years 1 to 9999 are
-refused with a message and a non-zero exit status, and change nothing.
+decimals, screen sizes that are no screen, ad rates outside 0 to 1 and a clock moved past
+the years 1 to 9999 are refused with a message and a non-zero exit status, and change
+nothing; the ad flags make the network as slow or as empty as they say.
 Usage: careful_tool.py path/to/buzzwork-sim"""
 import json
 import os
@@ -35,6 +36,11 @@ REFUSED = [
     (["--size", "390x844x2"], None, 2, "--size needs WIDTHxHEIGHT"),
     (["--size", "99999x844"], None, 2, "--size needs WIDTHxHEIGHT"),
     (["--size"], None, 2, "--size needs WIDTHxHEIGHT"),
+    (["--ad-fill", "1.5"], None, 2, "--ad-fill needs a number from 0 to 1"),
+    (["--ad-fill", "-0.1"], None, 2, "--ad-fill needs a number from 0 to 1"),
+    (["--ad-fill", "nan"], None, 2, "--ad-fill needs a number from 0 to 1"),
+    (["--ad-load-seconds", "-1"], None, 2, "--ad-load-seconds needs a number of seconds"),
+    (["--ad-load-seconds", "1e9"], None, 2, "--ad-load-seconds needs a number of seconds"),
     ([], "advance 0x10\n", 1, "line 1: advance needs a number of seconds"),
     ([], "advance 1.5.2\n", 1, "advance needs a number of seconds"),
     ([], "advance infinity\n", 1, "advance needs a number of seconds"),
@@ -94,6 +100,17 @@ def main():
         states = [line for line in got.stdout.splitlines() if line.startswith("{")]
         if len(states) != 2 or json.loads(states[0])["prices"] != json.loads(states[1])["prices"]:
             failures.append(f"a refused clock changed the state: {states}")
+    # The ad network as the flags set it: no fill means no ad ever ready; a slow load is
+    # not ready after 10 s and is after 40.
+    with tempfile.TemporaryDirectory() as cwd:
+        ready = {}
+        for name, flags in {"default": [], "no fill": ["--ad-fill", "0"],
+                            "slow": ["--ad-load-seconds", "30"]}.items():
+            got = run(flags, "advance 12\nstate\nadvance 30\nstate\n", cwd)
+            states = [json.loads(line) for line in got.stdout.splitlines() if line.startswith("{")]
+            ready[name] = [state["ads"]["rewardedReady"] for state in states]
+        if ready != {"default": [True, True], "no fill": [False, False], "slow": [False, True]}:
+            failures.append(f"ad flags: rewarded ready {ready}")
     # With a data folder given, the data goes there and only there.
     with tempfile.TemporaryDirectory() as cwd:
         got = run(["--data-dir", "DATA"], "advance 3\n", cwd)
