@@ -37,7 +37,7 @@ void BuildScreen(SceneObject& canvas, AdScreenScript& script) {
     UiKit::Label(screen, "Tagline", Box{.offset = {0.0f, 80.0f}, .size = {900.0f, 160.0f}},
                  "Grow the busiest bee farm!", 60.0f, Ink);
     TextLabel& countdown = UiKit::Label(
-        screen, "Countdown", Box{.offset = {0.0f, -200.0f}, .size = {900.0f, 120.0f}}, "", NumberText, Ink);
+        screen, "Countdown", Box{.offset = {0.0f, -200.0f}, .size = {900.0f, 120.0f}}, "", 72.0f, Ink);
     const Box corner{
         .anchor = {1.0f, 1.0f}, .offset = {-130.0f, -130.0f}, .size = {MinTouch + 48.0f, MinTouch}};
     Button& close = UiKit::MakeButton(screen, "CloseButton", corner, "X", CloseColor);

@@ -11,7 +11,7 @@
 namespace buzz {
 
 AdServiceManager::CompleteRewarded AdServiceManager::OnRewardedVideoCompleted;
-Listeners AdServiceManager::ReadinessChanged;
+Subscribers AdServiceManager::ReadinessChanged;
 
 namespace {
 /// The manager of the run, once known.
@@ -20,7 +20,7 @@ AdServiceManager* _instance = nullptr;
 const StaticReset resetStatics{[] {
     _instance = nullptr;
     AdServiceManager::OnRewardedVideoCompleted.Clear();
-    AdServiceManager::ReadinessChanged = Listeners();
+    AdServiceManager::ReadinessChanged.Clear();
 }};
 
 AdMediation& Ads() {
@@ -87,8 +87,8 @@ void AdServiceManager::OnRemove() {
 
 void AdServiceManager::InitializeRequests() {
     AdEvents& events = Ads().Events();
-    events.loaded = [](AdFormat, const AdInfo&) { ReadinessChanged.Announce(); };
-    events.displayed = [](AdFormat, const AdInfo&) { ReadinessChanged.Announce(); };
+    events.loaded = [](AdFormat, const AdInfo&) { ReadinessChanged.Raise(); };
+    events.displayed = [](AdFormat, const AdInfo&) { ReadinessChanged.Raise(); };
     events.loadFailed = [this](AdFormat format, const std::string&, const AdError&) {
         if (format == AdFormat::Interstitial)
             OnInterstitialLoadFailedEvent();

@@ -10,13 +10,14 @@
 //   AdServiceManager::OnRewardedVideoCompleted.Add(this, [this] { RewardedComplete(); });
 //   AdServiceManager::OnRewardedVideoCompleted.Remove(this);   // when disabled or removed
 // A watch-ad button's interactable flag follows isRewardedAvailable(); ReadinessChanged
-// announces every change of it (and of the interstitial's), so buttons need not poll.
+// is raised at every change of it (and of the interstitial's), so buttons need not poll:
+//   AdServiceManager::ReadinessChanged.Add(this, [this] { RefreshButtons(); });
+//   AdServiceManager::ReadinessChanged.Remove(this);   // in OnRemove: the list is static
 // The reward arrives after the player closed the ad screen, with the game running again.
 #pragma once
 #include "platform/AdMediation.h"
 #include "platform/Behaviour.h"
-#include "platform/Listeners.h"
-#include "services/RewardedCompletion.h"
+#include "services/Subscribers.h"
 
 #include <string>
 #include <string_view>
@@ -26,7 +27,7 @@ namespace buzz {
 class AdServiceManager : public Behaviour {
   public:
     /// Called with no arguments each time a rewarded ad has earned its reward.
-    using CompleteRewarded = RewardedCompletion;
+    using CompleteRewarded = Subscribers;
 
     /// Settings of the build (content/services.json), filled by the scene.
     std::string adServiceKey;
@@ -40,8 +41,8 @@ class AdServiceManager : public Behaviour {
     std::string applicationId;
 
     static CompleteRewarded OnRewardedVideoCompleted;
-    /// Announced whenever an ad becomes ready or stops being ready (loaded, shown, ...).
-    static Listeners ReadinessChanged;
+    /// Raised whenever an ad becomes ready or stops being ready (loaded, shown, ...).
+    static Subscribers ReadinessChanged;
 
     /// The manager; when none is known yet, the first active one in the scene (kept
     /// across loads from then on). Null when there is none.

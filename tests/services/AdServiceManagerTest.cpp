@@ -59,14 +59,18 @@ TEST_F(AdServiceManagerTest, NothingShowsBeforeTheServiceIsInitialised) {
 
 TEST_F(AdServiceManagerTest, AWatchedRewardedAdRaisesTheEventOnceThenLogsAndLoadsTheNext) {
     AdServiceManager& manager = MakeManager();
-    int rewards = 0;
+    int rewards = 0, readinessChanges = 0;
     AdServiceManager::OnRewardedVideoCompleted.Add(this, [&] { ++rewards; });
+    AdServiceManager::ReadinessChanged.Add(this, [&] { ++readinessChanges; });
     ads.FinishInitialise();
     EXPECT_EQ(ads.LoadRequests("rewarded"), 1);
     EXPECT_EQ(ads.LoadRequests("inter"), 1);
     ASSERT_TRUE(ads.FinishLoad("rewarded", 0.015));
     ASSERT_TRUE(manager.isRewardedAvailable());
+    EXPECT_EQ(readinessChanges, 1);
     manager.ShowRewarded();
+    EXPECT_EQ(readinessChanges, 2) << "an ad on screen is no longer ready";
+    AdServiceManager::ReadinessChanged.Remove(this);
     EXPECT_TRUE(manager.IsShowingAd());
     ASSERT_TRUE(ads.Close("rewarded", true));
     EXPECT_FALSE(manager.IsShowingAd());

@@ -1,6 +1,6 @@
-// The list of those who want to hear that a rewarded ad has earned its reward. A subscriber
-// is known by its address; it is in the list at most once and stays until it removes
-// itself. Raising calls them in the order they subscribed.
+// Those who want to hear of something (a rewarded ad earned its reward, an ad became ready
+// or stopped being ready). A subscriber is known by its address; it is in the list at most
+// once and stays until it removes itself. Raising calls them in the order they subscribed.
 #pragma once
 #include <functional>
 #include <utility>
@@ -8,7 +8,7 @@
 
 namespace buzz {
 
-class RewardedCompletion {
+class Subscribers {
   public:
     /// Adds `subscriber`'s handler; a subscriber already in the list is not added again.
     void Add(const void* subscriber, std::function<void()> handler);
