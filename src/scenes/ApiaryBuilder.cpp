@@ -411,7 +411,8 @@ void BuildJarLine(World& world, SceneObject& apiary, const GameContent& content,
         popUp.name = "CoinText";
         WorldTextLabel& label = popUp.Add<WorldTextLabel>();
         label.color = {1.0f, 0.85f, 0.1f, 1.0f};
-        label.size = 0.9f;
+        // Money the player reads at a glance: 16 px or more on the smallest phone.
+        label.size = 1.5f;
     };
     process.DropObject = [facing, flight = line.dropFlightSeconds](SceneObject& drop) {
         HoneyDropMover::BuildDrop(drop);

@@ -11,6 +11,7 @@
 #include "platform/SceneObject.h"
 #include "platform/TextLabel.h"
 #include "platform/UiRect.h"
+#include "platform/WorldTextLabel.h"
 #include "progression/CurrencyManager.h"
 #include "progression/EXPLevelScript.h"
 #include "render/SceneDrawer.h"
@@ -27,13 +28,14 @@ namespace {
 constexpr float Thumb = 44.0f, Spacing = 8.0f, SmallestText = 12.0f, NumberText = 16.0f,
                 ReadableContrast = 4.5f;
 
-// Labels of the numbers a player plays for: money, cash, prices and the goal's counts.
+// Labels of the numbers a player plays for: money earned and held, cash, prices and the
+// goal's counts.
 bool ShowsANumberThatMatters(const std::string& path) {
     const auto endsWith = [&](std::string_view tail) {
         return path.size() >= tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0;
     };
-    for (std::string_view tail : {"TopBar/Money", "TopBar/Cash", "/Price", "Goal/Bees", "Goal/Level",
-                                  "Goal/Hives", "CashRequired/Text"})
+    for (std::string_view tail : {"PopUps/CoinText", "TopBar/Money", "TopBar/Cash", "/Price", "Goal/Bees",
+                                  "Goal/Level", "Goal/Hives", "CashRequired/Text"})
         if (endsWith(tail)) return true;
     return false;
 }
@@ -77,6 +79,10 @@ class LayoutRulesTest : public ScenarioTest, public ::testing::WithParamInterfac
             for (size_t j = i + 1; j < sight.controls.size(); ++j)
                 EXPECT_GE(Gap(control.rect, sight.controls[j].rect), Spacing - 0.01f)
                     << control.path << " and " << sight.controls[j].path;
+        }
+        for (const SeenWorldText& text : sight.worldTexts) {
+            const float least = ShowsANumberThatMatters(text.path) ? NumberText : SmallestText;
+            EXPECT_GE(text.textHeight, least - 0.01f) << text.path << " \"" << text.text << "\"";
         }
         for (const SeenLabel& label : sight.labels) {
             const float least = ShowsANumberThatMatters(label.path) ? NumberText : SmallestText;
@@ -143,6 +149,15 @@ TEST_P(LayoutRulesTest, EveryControlAndLabelInTheGamesStates) {
              panel.ShowEarnCount();
              panel.ShowPlant();
              panel.ShowFlower();
+         }},
+        {"an earning pop-up",
+         [this] {
+             const auto popUp = [this] {
+                 for (const WorldTextLabel* text : GetWorld().FindComponents<WorldTextLabel>())
+                     if (!text->text.empty()) return true;
+                 return false;
+             };
+             EXPECT_TRUE(session->AdvanceUntil(popUp, 90.0));
          }},
         {"the spin wheel ready", [] { CurrencyManager::Instance->SpinWheelWatchAdFunction(); }},
         {"a level-up to collect", [] { EXPLevelScript::Instance->CalculateExpPointFunction(1000); }},

@@ -2,12 +2,15 @@
 
 #include "harness/ObjectPath.h"
 #include "platform/Button.h"
+#include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/SceneObject.h"
 #include "platform/TextLabel.h"
 #include "platform/UiEvents.h"
 #include "platform/UiRect.h"
 #include "platform/World.h"
+#include "platform/WorldTextLabel.h"
+#include "render/WorldProjector.h"
 
 #include <algorithm>
 #include <cmath>
@@ -148,7 +151,15 @@ LayoutSight Look(World& world, const DrawList& list, const GlyphAtlas& atlas) {
         sight.controls.push_back({ObjectPath::Of(object), *rect, ContainerOf(object, sight.screen)});
     }
     const glm::vec2 solid = atlas.SolidUv();
+    const WorldProjector projector(Camera::Main(world), sight.screen.Size());
     for (const DrawItem& item : list.items) {
+        if (item.kind == DrawKind::WorldText && item.source) {
+            if (const WorldTextLabel* label = item.source->Get<WorldTextLabel>())
+                sight.worldTexts.push_back(
+                    {ObjectPath::Of(*item.source), label->text,
+                     label->size * projector.PixelsPerUnit(item.source->transform.Position())});
+            continue;
+        }
         if (item.kind != DrawKind::Text || !item.source) continue;
         const TextLabel* label = item.source->Get<TextLabel>();
         const std::optional<ScreenRect> rect = UiRect::RectOf(*item.source);

@@ -38,10 +38,19 @@ struct SeenLabel {
     bool dimmed = false;
 };
 
+/// Text standing in the world, such as an earning pop-up.
+struct SeenWorldText {
+    std::string path;
+    std::string text;
+    /// Glyph height as drawn through the camera.
+    float textHeight = 0.0f;
+};
+
 struct LayoutSight {
     ScreenRect screen;
     std::vector<SeenControl> controls;
     std::vector<SeenLabel> labels;
+    std::vector<SeenWorldText> worldTexts;
 };
 
 /// Looks at the frame `list` holds, drawn from `world`, with the font `atlas` measures.
