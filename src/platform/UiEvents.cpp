@@ -4,6 +4,7 @@
 #include "platform/Canvas.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
+#include "platform/ScrollList.h"
 #include "platform/TextLabel.h"
 #include "platform/UiRect.h"
 
@@ -17,6 +18,7 @@ bool TakesTaps(const SceneObject& object) {
         return true;
     if (const TextLabel* label = object.Get<TextLabel>(); label && label->enabled && label->raycastTarget)
         return true;
+    if (const ScrollList* list = object.Get<ScrollList>(); list && list->enabled) return true;
     const Button* button = object.Get<Button>();
     return button && button->enabled;
 }
@@ -25,6 +27,9 @@ bool TakesTaps(const SceneObject& object) {
 void HitInOrder(SceneObject& object, const glm::vec2& point, SceneObject*& top) {
     if (TakesTaps(object))
         if (auto rect = UiRect::RectOf(object); rect && rect->Contains(point)) top = &object;
+    // Rows scrolled out of a list are out of reach.
+    if (const ScrollList* list = object.Get<ScrollList>(); list && list->enabled)
+        if (auto rect = UiRect::RectOf(object); !rect || !rect->Contains(point)) return;
     for (Transform* child : object.transform.Children())
         if (child->Object().ActiveSelf() && !child->Object().IsRemoved())
             HitInOrder(child->Object(), point, top);
@@ -42,10 +47,15 @@ void UiEvents::Step(double deltaSeconds) {
     (void)deltaSeconds;
     const Input& input = world_.GetInput();
     if (input.MouseDown(0)) Press(MousePointer, input.pointerPosition);
+    if (input.MouseHeld(0)) Move(MousePointer, input.pointerPosition);
     if (input.MouseUp(0)) Release(MousePointer, input.pointerPosition);
+    if (input.wheelDelta != 0.0f)
+        if (ScrollList* list = ScrollList::Of(ControlAt(input.pointerPosition)))
+            list->ScrollBy(-input.wheelDelta * list->wheelStep); // away from the user shows what is above
     for (const Touch& touch : input.touches) {
         // A tap that went down and up between two frames arrives already ended.
         if (touch.phase == TouchPhase::Began || touch.beganThisFrame) Press(touch.fingerId, touch.position);
+        if (touch.phase == TouchPhase::Moved) Move(touch.fingerId, touch.position);
         if (touch.phase == TouchPhase::Ended)
             Release(touch.fingerId, touch.position);
         else if (touch.phase == TouchPhase::Canceled)
@@ -76,19 +86,43 @@ Button* UiEvents::HandlerOf(SceneObject* hit) const {
 
 SceneObject* UiEvents::Press(int pointerId, const glm::vec2& screenPoint) {
     SceneObject* hit = ControlAt(screenPoint);
-    pressed_.erase(pointerId);
+    pointers_.erase(pointerId);
+    Pointer pointer;
+    pointer.start = pointer.last = screenPoint;
+    pointer.list = Ref<ScrollList>(ScrollList::Of(hit));
     if (Button* button = HandlerOf(hit)) {
-        pressed_[pointerId] = Ref<Button>(button);
+        pointer.button = Ref<Button>(button);
         button->NotifyPress();
     }
+    if (pointer.button || pointer.list) pointers_[pointerId] = pointer;
     return hit;
 }
 
+void UiEvents::Move(int pointerId, const glm::vec2& screenPoint) {
+    auto it = pointers_.find(pointerId);
+    if (it == pointers_.end()) return;
+    Pointer& pointer = it->second;
+    ScrollList* list = pointer.list.Get();
+    const std::optional<UiRect::Extent> extent = list ? UiRect::ExtentOf(list->Object()) : std::nullopt;
+    if (!extent || extent->pixelsPerUnit.y <= 0.0f) return;
+    const glm::vec2 moved = (screenPoint - pointer.start) / extent->pixelsPerUnit;
+    if (!pointer.dragging && glm::length(moved) > list->dragThreshold) {
+        pointer.dragging = true;
+        if (Button* button = pointer.button.Get()) button->NotifyRelease();
+        pointer.button = nullptr;
+    }
+    if (!pointer.dragging) return;
+    // From the press on, so the rows stay under the finger that drags them.
+    list->ScrollBy((screenPoint.y - pointer.last.y) / extent->pixelsPerUnit.y);
+    pointer.last = screenPoint;
+}
+
 TapOutcome UiEvents::Release(int pointerId, const glm::vec2& screenPoint, bool click) {
-    auto it = pressed_.find(pointerId);
-    if (it == pressed_.end()) return TapOutcome::None;
-    Button* button = it->second.Get();
-    pressed_.erase(it);
+    if (click) Move(pointerId, screenPoint);
+    auto it = pointers_.find(pointerId);
+    if (it == pointers_.end()) return TapOutcome::None;
+    Button* button = it->second.button.Get();
+    pointers_.erase(it);
     if (!button) return TapOutcome::None;
     const bool stillOver = HandlerOf(ControlAt(screenPoint)) == button;
     button->NotifyRelease();
@@ -104,8 +138,11 @@ SceneObject* UiEvents::Tap(World& world, SceneObject& control, TapOutcome* outco
         Log::Warning("Tap: " + control.Path() + " is not an interface control");
         return nullptr;
     }
+    for (ScrollList* list = ScrollList::Of(control.Parent()); list;
+         list = ScrollList::Of(list->Object().Parent()))
+        list->Reveal(control);
     UiEvents& events = world.System<UiEvents>();
-    const glm::vec2 centre = rect->Center();
+    const glm::vec2 centre = UiRect::RectOf(control)->Center();
     SceneObject* hit = events.Press(TapPointer, centre);
     const TapOutcome did = events.Release(TapPointer, centre);
     if (outcome) *outcome = did;

@@ -2,7 +2,9 @@
 // press and its release land on the same live, interactable button; on a button that is
 // not interactable the same tap fires its disabled-tap listeners instead. The top-most
 // control under the point takes it: a tap on a button's icon or label reaches the button,
-// and a panel on top blocks whatever lies below.
+// and a panel on top blocks whatever lies below. A press on a scroll list that moves
+// past the list's threshold drags it instead of clicking; the wheel scrolls the list
+// under the pointer.
 #pragma once
 #include "platform/Ref.h"
 #include "platform/World.h"
@@ -14,6 +16,7 @@ namespace buzz {
 
 class Button;
 class SceneObject;
+class ScrollList;
 
 /// What a release did to the button it was pressed on.
 enum class TapOutcome {
@@ -37,23 +40,33 @@ class UiEvents : public WorldSystem {
 
     /// A press of pointer `pointerId` at a point; returns the control hit, or null.
     SceneObject* Press(int pointerId, const glm::vec2& screenPoint);
+    /// The pointer, still down, is at a point now: past the threshold it drags the list
+    /// it went down on, and the button under it is let go unclicked.
+    void Move(int pointerId, const glm::vec2& screenPoint);
     /// Its release; taps the pressed button when still over it (and `click` is set).
     TapOutcome Release(int pointerId, const glm::vec2& screenPoint, bool click = true);
 
     /// A press and release at the centre of `control`'s rectangle through the same hit
-    /// test as a finger. Returns the object that took the tap: the button that handled
-    /// it or the control that blocked it; null when nothing took it. `outcome`, when
-    /// given, says what the tap did to that button.
+    /// test as a finger, after scrolling the lists it lies in to show it. Returns the object that took the
+    /// tap: the button that handled it or the control that blocked it; null when nothing took it. `outcome`,
+    /// when given, says what the tap did to that button.
     static SceneObject* Tap(World& world, SceneObject& control, TapOutcome* outcome = nullptr);
 
     static constexpr int MousePointer = -1;
     static constexpr int TapPointer = -2;
 
   private:
+    /// A pointer that went down on a button or a list and has not come up.
+    struct Pointer {
+        Ref<Button> button; ///< pressed, until the release or a drag lets it go
+        Ref<ScrollList> list;
+        glm::vec2 start{0.0f}, last{0.0f};
+        bool dragging = false;
+    };
     Button* HandlerOf(SceneObject* hit) const;
 
     World& world_;
-    std::map<int, Ref<Button>> pressed_;
+    std::map<int, Pointer> pointers_;
 };
 
 } // namespace buzz

@@ -70,4 +70,11 @@ std::optional<ScreenRect> UiRect::RectOf(const SceneObject& object) {
     return ScreenRect{glm::min(a, b), glm::max(a, b)};
 }
 
+std::optional<UiRect::Extent> UiRect::ExtentOf(const SceneObject& object) {
+    if (!object.Get<Canvas>() && !object.Get<UiRect>()) return std::nullopt;
+    const std::optional<Frame> frame = FrameOf(object);
+    if (!frame) return std::nullopt;
+    return Extent{frame->localSize, glm::abs(frame->scale)};
+}
+
 } // namespace buzz

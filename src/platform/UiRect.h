@@ -41,6 +41,16 @@ class UiRect : public Component {
     /// The screen rectangle of any interface object: a canvas is the whole screen, an
     /// object with a UiRect its layout; nothing for other objects.
     static std::optional<ScreenRect> RectOf(const SceneObject& object);
+
+    /// An interface object's rectangle in its own design units, the ones its children are
+    /// laid out in: its size, and the screen pixels one unit spans (the canvas's scale
+    /// times every object's scale down to it, its own included).
+    struct Extent {
+        glm::vec2 size{0.0f};
+        glm::vec2 pixelsPerUnit{1.0f};
+    };
+    /// Nothing when no canvas holds the object.
+    static std::optional<Extent> ExtentOf(const SceneObject& object);
 };
 
 } // namespace buzz

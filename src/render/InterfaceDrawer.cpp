@@ -8,10 +8,12 @@
 #include "platform/Image.h"
 #include "platform/MaterialProperties.h"
 #include "platform/SceneObject.h"
+#include "platform/ScrollList.h"
 #include "platform/TextLabel.h"
 #include "platform/UiRect.h"
 #include "platform/World.h"
 #include "render/PictureArt.h"
+#include "render/VertexClip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -192,9 +194,31 @@ void InterfaceDrawer::Visit(SceneObject& object, Branch branch, DrawList& list, 
         painter.Text(text, rect, height, color, label->align);
         list.items.push_back({DrawKind::Text, &object, Moved(branch.motion, rect), color, 1.0f, text});
     }
+    const ScrollList* scroll = object.Get<ScrollList>();
+    const bool clips = scroll && scroll->enabled;
+    const size_t firstVertex = list.vertices.size(), firstItem = list.items.size();
     for (Transform* child : object.transform.Children())
         if (child->Object().ActiveSelf() && !child->Object().IsRemoved())
             Visit(child->Object(), branch, list, painter);
+    if (clips) Clip(list, firstVertex, firstItem, Moved(branch.motion, rect));
+}
+
+// What a scroll list's rows drew is cut at its edges; what lies wholly outside is gone.
+void InterfaceDrawer::Clip(DrawList& list, size_t firstVertex, size_t firstItem, const ScreenRect& clip) {
+    ClipTriangles(list.vertices, firstVertex, clip);
+    std::vector<DrawItem> kept;
+    for (size_t i = firstItem; i < list.items.size(); ++i) {
+        DrawItem item = list.items[i];
+        const ScreenRect cut{glm::max(item.rect.min, clip.min), glm::min(item.rect.max, clip.max)};
+        // An empty bar's fill has no area yet is drawn where it is.
+        const bool emptyInside =
+            item.rect.IsEmpty() && clip.Contains(item.rect.min) && clip.Contains(item.rect.max);
+        if (cut.IsEmpty() && !emptyInside) continue;
+        if (!emptyInside) item.rect = cut;
+        kept.push_back(std::move(item));
+    }
+    list.items.resize(firstItem);
+    list.items.insert(list.items.end(), kept.begin(), kept.end());
 }
 
 void InterfaceDrawer::DrawImage(const Image& image, const ScreenRect& rect, const Branch& branch,

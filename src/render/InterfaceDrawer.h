@@ -2,7 +2,8 @@
 // before children (the order the tap test treats as bottom to top), at the very
 // rectangles the tap test uses. Animator flags, presses and an object's turn move a
 // control's subtree for the eye only; taps keep reading the laid-out rectangles. A held
-// button, dimmed or not, shrinks a little and darkens, so every tap shows.
+// button, dimmed or not, shrinks a little and darkens, so every tap shows. A scroll
+// list's rows are cut at its edges.
 #pragma once
 #include "platform/Color.h"
 #include "platform/ScreenRect.h"
@@ -53,6 +54,7 @@ class InterfaceDrawer {
         std::optional<ScreenRect> rect;
     };
     void Visit(SceneObject& object, Branch branch, DrawList& list, Painter& painter);
+    static void Clip(DrawList& list, size_t firstVertex, size_t firstItem, const ScreenRect& clip);
     Similarity MotionOf(SceneObject& object, const ScreenRect& rect, float unitScale);
     void DrawImage(const Image& image, const ScreenRect& rect, const Branch& branch, bool isButton,
                    DrawList& list, Painter& painter);

@@ -48,6 +48,19 @@ struct UiWorld : SteppedWorld {
         MouseDown(point);
         MouseUp(point);
     }
+    /// One frame with the mouse held and moved to a point.
+    void MouseMove(glm::vec2 point) {
+        world.GetInput().pointerPosition = point;
+        Frames(1);
+        world.GetInput().EndFrame();
+    }
+    /// Down at `from`, moved there in `steps` frames, up at `to`.
+    void MouseDrag(glm::vec2 from, glm::vec2 to, int steps = 4) {
+        MouseDown(from);
+        for (int i = 1; i <= steps; ++i)
+            MouseMove(glm::mix(from, to, static_cast<float>(i) / static_cast<float>(steps)));
+        MouseUp(to);
+    }
 
     std::string clicks;
 
