@@ -135,6 +135,12 @@ TEST_P(LayoutRulesTest, EveryControlAndLabelInTheGamesStates) {
              EXPECT_TRUE(Shown("UI/AdScreen/CloseButton"));
              Tap("UI/AdScreen/CloseButton");
          }},
+        {"the answer to a tap on a dimmed button",
+         [this] {
+             Tap("UI/MainUI/UpgradePanel/Speed/BuyButton");
+             session->StepFrames(1);
+             EXPECT_TRUE(Shown("UI/MainUI/UpgradePanel/Speed/Feedback"));
+         }},
         {"money for every upgrade", [] { CurrencyManager::Instance->AddMoney("1000000000000"); }},
         {"every upgrade at its cap",
          [] {
@@ -167,6 +173,12 @@ TEST_P(LayoutRulesTest, EveryControlAndLabelInTheGamesStates) {
              Tap("UI/LevelUpPanel/CollectButton");
              session->Advance(2.0);
              Tap("UI/MainUI/ModesButton");
+         }},
+        {"the answer to a tap on a locked apiary",
+         [this] {
+             Tap("UI/ModeSelectScreen/Content/ModeButton[1]");
+             session->StepFrames(1);
+             EXPECT_TRUE(Shown("UI/ModeSelectScreen/Content/ModeButton[1]/Feedback"));
          }},
     };
     for (const auto& [name, reach] : states) {
