@@ -1,0 +1,54 @@
+#!/usr/bin/env python3
+"""The ad network draws from a random stream of its own: the bot's run into mode 1 ends
+in the same game at every fill rate and load time (only the ads' own state differs), and
+the same seed at a fill rate of 0.5 repeats to the last line.
+Usage: ad_network_runs.py path/to/buzzwork-sim"""
+import json
+import subprocess
+import sys
+
+SIM = sys.argv[1]
+
+
+def bots(*flag_sets):
+    """The bot's printed records for each set of flags, the runs side by side."""
+    runs = [subprocess.Popen([SIM, "--memory", "--seed", "1", "--bot", "--until-mode", "1", *flags],
+                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+            for flags in flag_sets]
+    results = []
+    for run in runs:
+        out, _ = run.communicate(timeout=600)
+        if run.returncode != 0:
+            sys.exit(f"FAIL: the bot exited with {run.returncode}")
+        records = [json.loads(line) for line in out.splitlines() if line.startswith("{")]
+        for record in records:
+            record.pop("wallSeconds", None)
+        results.append(records)
+    return results
+
+
+def without_ads(records):
+    def strip(value):
+        if isinstance(value, dict):
+            return {k: strip(v) for k, v in value.items() if k != "ads"}
+        return value
+    return [strip(record) for record in records]
+
+
+def main():
+    full, half, again, none = bots([], ["--ad-fill", "0.5"], ["--ad-fill", "0.5"],
+                                   ["--ad-fill", "0", "--ad-load-seconds", "4"])
+    failures = []
+    if without_ads(half) != without_ads(full):
+        failures.append("the game at fill rate 0.5 differs from the one at fill rate 1")
+    if without_ads(none) != without_ads(full):
+        failures.append("the game without ads differs from the one with them")
+    if again != half:
+        failures.append("the same seed at fill rate 0.5 did not repeat")
+    for failure in failures:
+        print("FAIL:", failure)
+    print("ad network runs:", "ok" if not failures else f"{len(failures)} failures")
+    sys.exit(1 if failures else 0)
+
+
+main()
