@@ -40,11 +40,23 @@ void AppendOnlyLog::Append(std::string line) {
     }
     wake_.notify_all();
 #endif
+    WarnOfFailure();
 }
 
 void AppendOnlyLog::Flush() {
-    std::unique_lock lock(mutex_);
-    settled_.wait(lock, [this] { return queue_.empty() && !writing_; });
+    {
+        std::unique_lock lock(mutex_);
+        settled_.wait(lock, [this] { return queue_.empty() && !writing_; });
+    }
+    WarnOfFailure();
+}
+
+void AppendOnlyLog::WarnOfFailure() {
+    // Here, on the caller's thread, as the log wants; once, not once per line, so a full
+    // disk does not fill the console.
+    if (!failed_ || warned_) return;
+    warned_ = true;
+    Log::Warning("Could not write " + path_.string() + "; its lines are lost until it can be written");
 }
 
 void AppendOnlyLog::Run() {
@@ -72,11 +84,7 @@ void AppendOnlyLog::Write(const std::string& line) {
     std::ofstream out(path_, std::ios::app | std::ios::binary);
     out << line << '\n';
     out.flush();
-    // One warning, not one per event: a full disk would otherwise fill the console.
-    if (!out && !warned_) {
-        warned_ = true;
-        Log::Warning("Could not write " + path_.string());
-    }
+    if (!out) failed_ = true;
 }
 
 } // namespace buzz

@@ -4,6 +4,7 @@
 // becomes NAME.1 (replacing the one before) and a new file starts, so the two together
 // never hold much more than twice the limit.
 #pragma once
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -25,7 +26,8 @@ class AppendOnlyLog {
     AppendOnlyLog(const AppendOnlyLog&) = delete;
     AppendOnlyLog& operator=(const AppendOnlyLog&) = delete;
 
-    /// Queues one line (without its line end).
+    /// Queues one line (without its line end). A write that failed since the last call is
+    /// reported here, once for the file's life.
     void Append(std::string line);
     /// Waits until every queued line is written (or its write failed).
     void Flush();
@@ -37,6 +39,7 @@ class AppendOnlyLog {
   private:
     void Run();
     void Write(const std::string& line);
+    void WarnOfFailure();
 
     std::filesystem::path path_;
     std::uintmax_t limit_;
@@ -46,6 +49,8 @@ class AppendOnlyLog {
     std::deque<std::string> queue_;
     bool writing_ = false;
     bool stopping_ = false;
+    /// Set by the writing thread, reported by the caller's.
+    std::atomic<bool> failed_ = false;
     bool warned_ = false;
     std::thread thread_;
 };

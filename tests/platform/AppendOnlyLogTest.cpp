@@ -1,5 +1,7 @@
 #include "platform/AppendOnlyLog.h"
 
+#include "platform/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -73,10 +75,15 @@ TEST_F(AppendOnlyLogTest, LinesQueuedAtTheEndAreWrittenBeforeItGoes) {
     EXPECT_EQ(LinesOf(path), (std::vector<std::string>{"kept", "appended"}));
 }
 
-TEST_F(AppendOnlyLogTest, AFolderThatCannotBeWrittenWarnsAndLosesOnlyItsLines) {
+TEST_F(AppendOnlyLogTest, AFolderThatCannotBeWrittenWarnsOnceAndLosesOnlyItsLines) {
+    LogCapture capture;
     AppendOnlyLog log(folder / "missing" / "events.jsonl");
-    log.Append("lost");
-    log.Flush();
+    for (int i = 0; i < 3; ++i) {
+        log.Append("lost");
+        log.Flush();
+    }
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "Could not write"));
     EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
 }
 
