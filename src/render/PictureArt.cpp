@@ -2,6 +2,7 @@
 
 #include "platform/ArtNames.h"
 #include "render/Painter.h"
+#include "render/SceneryArt.h"
 
 #include <algorithm>
 #include <cctype>
@@ -177,6 +178,72 @@ void DrawCard(const CardLook& look, const ScreenRect& rect, const Color& tint, P
     if (look.right) look.right(Icon{p, {rect.max.x - h * 0.55f, middle}, side * 0.8f, tint});
 }
 
+Color Hex(unsigned rgb) {
+    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
+            static_cast<float>(rgb & 0xFF) / 255.0f, 1.0f};
+}
+
+// A little view of an apiary's surroundings across the whole rectangle: its sky, its
+// ground and its scenery standing on the ground line.
+struct PlacePiece {
+    std::string_view art;
+    float across;      // centre, -1 (left edge) to 1 (right edge)
+    glm::vec2 half;    // half size in halves of the picture's height
+    float drop = 0.0f; // how far below the ground line it stands, same unit
+};
+struct NamedPlace {
+    std::string_view name;
+    unsigned sky, ground;
+    std::vector<PlacePiece> pieces;
+};
+const NamedPlace kPlaces[] = {
+    {Picture::PlaceMeadow,
+     0x8FD3FF,
+     0x6FBF4A,
+     {{ShapeName::Fence, 0.05f, {0.5f, 0.2f}},
+      {ShapeName::Bush, -0.55f, {0.4f, 0.3f}, 0.1f},
+      {ShapeName::Bush, 0.6f, {0.34f, 0.26f}, 0.2f}}},
+    {Picture::PlaceOrchard,
+     0xFFD9A8,
+     0x89B84A,
+     {{ShapeName::OrchardTree, -0.5f, {0.42f, 0.6f}}, {ShapeName::OrchardTree, 0.45f, {0.36f, 0.52f}, 0.1f}}},
+    {Picture::PlaceLavender,
+     0xD9C7F2,
+     0x7D9C5A,
+     {{ShapeName::LavenderRow, -0.45f, {0.6f, 0.2f}},
+      {ShapeName::LavenderRow, 0.5f, {0.55f, 0.2f}},
+      {ShapeName::LavenderRow, 0.0f, {0.8f, 0.2f}, 0.35f}}},
+    {Picture::PlaceDesert,
+     0xFFE2A3,
+     0xD9B36B,
+     {{ShapeName::Dune, -0.45f, {0.8f, 0.3f}},
+      {ShapeName::Dune, 0.55f, {0.7f, 0.25f}},
+      {ShapeName::Cactus, 0.05f, {0.14f, 0.42f}, 0.1f}}},
+    {Picture::PlaceSnow,
+     0xDCEBFA,
+     0xF4F8FB,
+     {{ShapeName::Pine, -0.55f, {0.28f, 0.55f}},
+      {ShapeName::Pine, 0.05f, {0.22f, 0.42f}, 0.1f},
+      {ShapeName::Pine, 0.6f, {0.3f, 0.58f}}}},
+};
+
+void DrawPlace(const NamedPlace& place, const ScreenRect& rect, const Color& tint, Painter& p) {
+    const glm::vec2 size = rect.Size();
+    const float radius = std::min(size.x, size.y) * 0.15f;
+    const float unit = size.y * 0.5f;
+    const float groundLine = rect.min.y + size.y * 0.36f;
+    p.RoundedRect(rect, radius, Hex(place.sky) * tint);
+    p.RoundedRect({rect.min, {rect.max.x, groundLine}}, radius, Hex(place.ground) * tint);
+    p.Rect({{rect.min.x, groundLine - radius}, {rect.max.x, groundLine}}, Hex(place.ground) * tint);
+    for (const PlacePiece& piece : place.pieces) {
+        const glm::vec2 centre(rect.Center().x + piece.across * size.x * 0.5f,
+                               groundLine + (piece.half.y - piece.drop) * unit);
+        SceneryArt::Draw(piece.art, centre, {piece.half.x * unit, 0.0f}, {0.0f, piece.half.y * unit}, 0.0, p);
+    }
+    if (place.name == Picture::PlaceSnow)
+        SceneryArt::Draw(ShapeName::Snowfall, rect.Center(), {size.x * 0.5f, 0.0f}, {0.0f, unit}, 0.0, p);
+}
+
 // A plain backdrop: the tint over all of the rectangle, square corners.
 void DrawBackdrop(const ScreenRect& rect, const Color& tint, Painter& p) {
     p.Rect(rect, tint);
@@ -198,7 +265,7 @@ template <class Table> auto FindIn(const Table& table, std::string_view picture)
 
 bool PictureArt::Knows(std::string_view picture) {
     return SameName(picture, Picture::Loading) || FindIn(kCards, picture) != std::end(kCards) ||
-           FindIn(kIcons, picture) != std::end(kIcons);
+           FindIn(kPlaces, picture) != std::end(kPlaces) || FindIn(kIcons, picture) != std::end(kIcons);
 }
 
 bool PictureArt::Draw(std::string_view picture, const ScreenRect& rect, const Color& tint, Painter& painter) {
@@ -209,6 +276,10 @@ bool PictureArt::Draw(std::string_view picture, const ScreenRect& rect, const Co
     }
     if (card != std::end(kCards)) {
         DrawCard(card->look, rect, tint, painter);
+        return true;
+    }
+    if (const auto place = FindIn(kPlaces, picture); place != std::end(kPlaces)) {
+        DrawPlace(*place, rect, tint, painter);
         return true;
     }
     const auto icon = FindIn(kIcons, picture);
@@ -224,6 +295,8 @@ const std::vector<std::string_view>& PictureArt::Names() {
         for (const NamedIcon& n : kIcons)
             out.push_back(n.name);
         for (const NamedCard& n : kCards)
+            out.push_back(n.name);
+        for (const NamedPlace& n : kPlaces)
             out.push_back(n.name);
         out.push_back(Picture::Loading);
         return out;

@@ -1,7 +1,8 @@
 // Interface pictures drawn from shapes in code, so the game ships no image files: coins,
 // cash, honey, stars, ticks, locks, close crosses and the like, tinted by the image's
-// colour, plus card backgrounds of the mode buttons. Names match whatever their case;
-// an unknown picture name draws as the image's flat panel.
+// colour, plus card backgrounds of the mode buttons and little views of each apiary's
+// place. Names match whatever their case; an unknown picture name draws as the image's
+// flat panel.
 #pragma once
 #include "platform/Color.h"
 #include "platform/ScreenRect.h"

@@ -120,6 +120,7 @@ void ReadModes(Reader& in, const json& modes, GameContent& out) {
         const json& m = modes[i];
         GameContent::Mode mode;
         mode.name = in.Text(m, "name", where);
+        mode.picture = in.Text(m, "picture", where);
         mode.hiveCount = in.Int(m, "hiveCount", where, 0);
         mode.levelGoal = in.Int(m, "levelGoal", where, 1);
         mode.earningMaxLevel = in.Int(m, "earningMaxLevel", where, 1);

@@ -25,6 +25,8 @@ struct GameContent {
     };
     struct Mode {
         std::string name;
+        /// The little view of the mode's place on its card.
+        std::string picture;
         /// Hive points of the mode; the bee capacity is half of it.
         int hiveCount = 0;
         /// Experience level needed to leave the mode.

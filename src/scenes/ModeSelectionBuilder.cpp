@@ -8,6 +8,7 @@
 #include "platform/UiRect.h"
 #include "presentation/LockedModeAnswers.h"
 #include "presentation/ModeNameLabel.h"
+#include "presentation/ModePlacePicture.h"
 #include "progression/ModeDetail.h"
 #include "progression/ModeSelectDetail.h"
 #include "scenes/AnswerBubble.h"
@@ -34,7 +35,8 @@ Image& QuietImage(SceneObject& root, std::string name, const Box& place, Color c
     return image;
 }
 
-void BuildModeButton(SceneObject& root, const std::vector<std::string>& names) {
+void BuildModeButton(SceneObject& root, const std::vector<std::string>& names,
+                     const std::vector<std::string>& places) {
     root.name = "ModeButton";
     root.Add<UiRect>().sizeDelta = {0.0f, ModeRowHeight};
     Image& background = root.Add<Image>();
@@ -56,9 +58,16 @@ void BuildModeButton(SceneObject& root, const std::vector<std::string>& names) {
                                       "", MinText, Ink);
     detail.FillBar =
         &UiKit::Bar(root, "FillBar", Box{.offset = {0.0f, -46.0f}, .size = {440.0f, 20.0f}}, Gold);
-    detail.ShapeFillBar = &QuietImage(
-        root, "ShapeFillBar",
-        Box{.anchor = {1.0f, 0.5f}, .offset = {-emblem, 4.0f}, .size = {110.0f, 110.0f}}, Colors::White);
+    // The place's little view on the right; a finished place wears its honeycomb on the corner.
+    ModePlacePicture& place = root.Add<ModePlacePicture>();
+    place.pictures = places;
+    place.image = &QuietImage(
+        root, "Place", Box{.anchor = {1.0f, 0.5f}, .offset = {-emblem, 0.0f}, .size = {120.0f, 110.0f}},
+        Colors::White);
+    detail.ShapeFillBar =
+        &QuietImage(root, "ShapeFillBar",
+                    Box{.anchor = {1.0f, 0.5f}, .offset = {-emblem + 52.0f, 40.0f}, .size = {56.0f, 56.0f}},
+                    Colors::White);
     detail.SelectedImage =
         &QuietImage(
              root, "Selected",
@@ -82,13 +91,16 @@ ModeSelection BuildModeSelection(SceneObject& screen, const GameContent& content
     stack.rowHeight = ModeRowHeight;
     stack.spacing = ModeRowGap;
     SceneObject& close = CloseButton(screen, SetShown(&screen, false));
-    std::vector<std::string> names;
+    std::vector<std::string> names, places;
     // A finished mode shows a full honeycomb.
     for (const GameContent::Mode& mode : content.modes) {
         selector.modeSelect.push_back(ModeSelect{mode.name, std::string(Picture::Honeycomb)});
         names.push_back(mode.name);
+        places.push_back(mode.picture);
     }
-    selector.ModeObject = [names = std::move(names)](SceneObject& root) { BuildModeButton(root, names); };
+    selector.ModeObject = [names = std::move(names), places = std::move(places)](SceneObject& root) {
+        BuildModeButton(root, names, places);
+    };
     selector.ButtonStep = {0.0f, -(ModeRowHeight + ModeRowGap)};
     selector.canvasPosition = &list;
     LockedModeAnswers& answers = screen.Add<LockedModeAnswers>();

@@ -1,7 +1,9 @@
 // Every apiary is its own place: each mode draws the scenery its content names, hung under
-// that mode's surroundings, drawn by the cartoon art, and none of another mode's.
+// that mode's surroundings, drawn by the cartoon art, and none of another mode's; the mode
+// selection's cards show a little view of each place, locked ones too.
 #include "ScenarioFixture.h"
 
+#include "platform/Image.h"
 #include "progression/ModeSelectDetail.h"
 #include "render/CartoonArt.h"
 #include "render/GlyphAtlas.h"
@@ -64,6 +66,31 @@ TEST_F(ScenarioTest, EveryModeDrawsItsOwnSceneryAndNoneOfAnothers) {
         }
         EXPECT_EQ(drawn, own[mode]) << content.modes[mode].name;
     }
+}
+
+TEST_F(ScenarioTest, EveryModeCardShowsItsPlace) {
+    const GameContent content = ShippedContent();
+    Start();
+    ASSERT_TRUE(EnterGame());
+    session->Advance(7.5); // past the loading panel and the cards' build
+    EXPECT_EQ(Tap("UI/MainUI/ModesButton"), "UI/MainUI/ModesButton");
+    session->StepFrames(1);
+    GlyphAtlas atlas;
+    SceneDrawer drawer(atlas);
+    DrawList list;
+    drawer.Build(GetWorld(), list);
+    std::set<std::string> pictures;
+    for (size_t mode = 0; mode < content.modes.size(); ++mode) {
+        const std::string card = "UI/ModeSelectScreen/Content/ModeButton[" + std::to_string(mode) + "]/Place";
+        SceneObject* place = At(card);
+        ASSERT_NE(place, nullptr) << card;
+        EXPECT_EQ(place->Get<Image>()->picture, content.modes[mode].picture) << card;
+        const DrawItem* drawn = list.FirstOf(*place, DrawKind::Image);
+        ASSERT_NE(drawn, nullptr) << card << " (mode 1 and later are locked)";
+        EXPECT_EQ(drawn->text, content.modes[mode].picture);
+        pictures.insert(content.modes[mode].picture);
+    }
+    EXPECT_EQ(pictures.size(), content.modes.size());
 }
 
 } // namespace buzz
