@@ -88,7 +88,10 @@ void AdServiceManager::OnRemove() {
 void AdServiceManager::InitializeRequests() {
     AdEvents& events = Ads().Events();
     events.loaded = [](AdFormat, const AdInfo&) { ReadinessChanged.Raise(); };
-    events.displayed = [](AdFormat, const AdInfo&) { ReadinessChanged.Raise(); };
+    events.displayed = [this](AdFormat, const AdInfo&) {
+        showing_ = true;
+        ReadinessChanged.Raise();
+    };
     events.loadFailed = [this](AdFormat format, const std::string&, const AdError&) {
         if (format == AdFormat::Interstitial)
             OnInterstitialLoadFailedEvent();
@@ -117,7 +120,6 @@ void AdServiceManager::InitializeRequests() {
 
 void AdServiceManager::ShowInterstitial() {
     if (!isInterstitialAvailable()) return;
-    showing_ = true;
     Ads().Show(interstitialUnitID);
     OnInterstitialShownEvent();
 }
@@ -132,7 +134,6 @@ bool AdServiceManager::isInterstitialAvailable() const {
 
 void AdServiceManager::ShowRewarded() {
     if (!isRewardedAvailable()) return;
-    showing_ = true;
     Ads().Show(rewardedUnitID);
 }
 

@@ -54,7 +54,7 @@ class AdServiceManager : public Behaviour {
     bool isInterstitialAvailable() const;
     /// Shows a ready rewarded ad; nothing when none is ready.
     void ShowRewarded();
-    /// An ad this manager showed is still on screen.
+    /// An ad is on screen: from the service's report that it displayed until it is hidden.
     bool IsShowingAd() const { return showing_; }
     void RequestInterstitial();
     void RequestRewarded();

@@ -90,6 +90,20 @@ TEST_F(LocalAdNetworkTest, AnInterstitialStaysUntilItsCountdownEnds) {
     EXPECT_EQ(events, (std::vector<std::string>{"initialised@30", "loaded i@90", "revenue INTER", "hidden"}));
 }
 
+TEST_F(LocalAdNetworkTest, OneAdAtATime) {
+    LocalAdNetwork network(world, random, settings);
+    network.Initialise("key");
+    Frames(30);
+    network.Load(AdFormat::Rewarded, "r");
+    network.Load(AdFormat::Interstitial, "i");
+    Frames(60);
+    network.Show("r");
+    network.Show("i");
+    ASSERT_NE(network.OnScreen(), nullptr);
+    EXPECT_EQ(network.OnScreen()->adUnitId, "r");
+    EXPECT_TRUE(network.IsReady("i")) << "kept for later";
+}
+
 TEST_F(LocalAdNetworkTest, DisplayFailuresShowNothing) {
     settings.displayFailureRate = 1.0;
     LocalAdNetwork network(world, random, settings);

@@ -104,6 +104,7 @@ TEST_F(AdServiceManagerTest, EndsOfAnAdWithoutTheRewardPayNothing) {
     ads.FinishLoad("rewarded");
     manager.ShowRewarded();
     ads.FailDisplay("rewarded");
+    EXPECT_FALSE(manager.IsShowingAd());
     EXPECT_EQ(rewards, 0);
     EXPECT_EQ(ads.LoadRequests("rewarded"), 3);
     EXPECT_TRUE(analytics.Events().empty());
