@@ -13,7 +13,9 @@
 // is raised at every change of it (and of the interstitial's), so buttons need not poll:
 //   AdServiceManager::ReadinessChanged.Add(this, [this] { RefreshButtons(); });
 //   AdServiceManager::ReadinessChanged.Remove(this);   // in OnRemove: the list is static
-// The reward arrives after the player closed the ad screen, with the game running again.
+// With our own network the reward arrives as the player closes the ad screen, the game
+// already running again; IsShowingAd() turns false just after, when the ad is reported
+// hidden (a real service may report the reward while its ad is still up).
 #pragma once
 #include "platform/AdMediation.h"
 #include "platform/Behaviour.h"
