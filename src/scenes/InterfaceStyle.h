@@ -1,4 +1,4 @@
-// The colours and the window size the interface panels share.
+// The colours, sizes and the main places the interface panels share.
 #pragma once
 #include "platform/Color.h"
 

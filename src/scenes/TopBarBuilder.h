@@ -1,5 +1,6 @@
-// The top bar: money, cash, the level and its bar, and the two dimmings that block it
-// while the level-up or the extra-bee offer is open.
+// The top bar: the money with the income under it, the cash with the store's button, the
+// level and its bar, and the two dimmings that block it while the level-up or the
+// extra-bee offer is open.
 #pragma once
 
 namespace buzz {
