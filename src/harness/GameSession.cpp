@@ -88,6 +88,11 @@ void GameSession::MoveClock(double seconds) {
 }
 
 SceneObject* GameSession::Tap(std::string_view path, std::string& error, bool& found, TapOutcome* outcome) {
+    return Drag(path, glm::vec2(0.0f), error, found, outcome);
+}
+
+SceneObject* GameSession::Drag(std::string_view path, glm::vec2 by, std::string& error, bool& found,
+                               TapOutcome* outcome) {
     found = false;
     if (outcome) *outcome = TapOutcome::None;
     if (!app_) {
@@ -100,7 +105,7 @@ SceneObject* GameSession::Tap(std::string_view path, std::string& error, bool& f
         return nullptr;
     }
     found = true;
-    return UiEvents::Tap(GetWorld(), *control, outcome);
+    return UiEvents::Drag(GetWorld(), *control, by, outcome);
 }
 
 CommittingFolder* GameSession::Commits() {

@@ -65,6 +65,9 @@ class GameSession {
     /// set when there is no such control; else what took the tap (may be another control
     /// lying on top, or null when nothing did), and in `outcome` what it did to it.
     SceneObject* Tap(std::string_view path, std::string& error, bool& found, TapOutcome* outcome = nullptr);
+    /// The same with the finger moving `by` pixels before it lifts (see UiEvents::Drag).
+    SceneObject* Drag(std::string_view path, glm::vec2 by, std::string& error, bool& found,
+                      TapOutcome* outcome = nullptr);
 
     /// The committing folder of a session on a data folder on disk; null in memory.
     CommittingFolder* Commits();

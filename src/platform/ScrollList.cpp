@@ -5,6 +5,7 @@
 #include "platform/UiRect.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace buzz {
 
@@ -18,6 +19,7 @@ float ScrollList::MaxOffset() const {
 }
 
 void ScrollList::ScrollBy(float units) {
+    if (!std::isfinite(units)) return;
     offset_ += units;
     Arrange();
 }

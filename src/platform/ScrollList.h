@@ -15,7 +15,8 @@
 // A row is any interface object (a group with a label and a toggle in it, a button); its
 // place's height is kept, the rest of its place is the list's. Rows may be added, hidden
 // or removed at any time: the list lays them out again after every frame, or at once with
-// Arrange(). The sim's `tap` of a row scrolls it into view first, as a player would.
+// Arrange(). The sim's `tap` of a row scrolls it into view first, as a player would, and
+// its `drag PATH DX DY` drags the list.
 #pragma once
 #include "platform/Behaviour.h"
 

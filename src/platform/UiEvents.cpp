@@ -132,6 +132,10 @@ TapOutcome UiEvents::Release(int pointerId, const glm::vec2& screenPoint, bool c
 }
 
 SceneObject* UiEvents::Tap(World& world, SceneObject& control, TapOutcome* outcome) {
+    return Drag(world, control, glm::vec2(0.0f), outcome);
+}
+
+SceneObject* UiEvents::Drag(World& world, SceneObject& control, glm::vec2 by, TapOutcome* outcome) {
     if (outcome) *outcome = TapOutcome::None;
     const auto rect = UiRect::RectOf(control);
     if (!rect) {
@@ -144,7 +148,10 @@ SceneObject* UiEvents::Tap(World& world, SceneObject& control, TapOutcome* outco
     UiEvents& events = world.System<UiEvents>();
     const glm::vec2 centre = UiRect::RectOf(control)->Center();
     SceneObject* hit = events.Press(TapPointer, centre);
-    const TapOutcome did = events.Release(TapPointer, centre);
+    constexpr int steps = 4; // as a finger moves over a few frames
+    for (int step = 1; step < steps; ++step)
+        events.Move(TapPointer, centre + by * (static_cast<float>(step) / static_cast<float>(steps)));
+    const TapOutcome did = events.Release(TapPointer, centre + by);
     if (outcome) *outcome = did;
     Button* handler = events.HandlerOf(hit);
     return handler ? &handler->Object() : hit;

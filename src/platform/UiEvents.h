@@ -51,6 +51,10 @@ class UiEvents : public WorldSystem {
     /// tap: the button that handled it or the control that blocked it; null when nothing took it. `outcome`,
     /// when given, says what the tap did to that button.
     static SceneObject* Tap(World& world, SceneObject& control, TapOutcome* outcome = nullptr);
+    /// The same, the press moving `by` pixels from the centre in a few steps before the
+    /// release: on a scroll list a drag that scrolls it, on a button a slide that may
+    /// leave it.
+    static SceneObject* Drag(World& world, SceneObject& control, glm::vec2 by, TapOutcome* outcome = nullptr);
 
     static constexpr int MousePointer = -1;
     static constexpr int TapPointer = -2;

@@ -161,6 +161,29 @@ TEST_F(ScrollListTest, ATapOfARowOutOfSightScrollsItIntoViewFirst) {
     }
 }
 
+TEST_F(ScrollListTest, AScriptedDragScrollsAsAFingerDoes) {
+    struct Case {
+        const char* what;
+        int row;
+        float startOffset;
+        glm::vec2 by;
+        const char* clicks;
+        float offset;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"a short one is a tap", 0, 0, {0, 20}, "Row0;", 0},
+             {"a long one scrolls", 0, 0, {0, 300}, "", 300},
+             {"a sideways one lets the button go and scrolls nothing", 2, 300, {40, 0}, "", 300},
+         }) {
+        SCOPED_TRACE(c.what);
+        ui.clicks.clear();
+        list.ScrollBy(c.startOffset - list.Offset());
+        EXPECT_EQ(UiEvents::Drag(ui.world, rows[c.row]->Object(), c.by), &rows[c.row]->Object());
+        EXPECT_EQ(ui.clicks, c.clicks);
+        EXPECT_FLOAT_EQ(list.Offset(), c.offset);
+    }
+}
+
 TEST_F(ScrollListTest, FewerRowsPullAListScrolledPastTheirEndBack) {
     list.ScrollBy(5000.0f);
     for (int i = 5; i < 10; ++i)

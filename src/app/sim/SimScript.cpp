@@ -108,6 +108,7 @@ bool SimScript::Execute(const std::string& raw) {
         return true;
     }
     if (command == "tap") return rest.empty() ? Fail("tap needs a control path") : Tap(rest);
+    if (command == "drag") return Drag(rest);
     if (command == "controls") return Controls();
     if (command == "state") {
         out_ << GameState::Collect(session_.GetWorld(), session_.SceneSeconds()).dump() << "\n";
@@ -122,13 +123,35 @@ bool SimScript::Execute(const std::string& raw) {
 }
 
 bool SimScript::Tap(const std::string& path) {
+    return Report(path, glm::vec2(0.0f), "tap");
+}
+
+bool SimScript::Drag(const std::string& rest) {
+    // The move is the last two words, so a path may hold spaces.
+    std::string path = rest;
+    std::optional<double> move[2];
+    for (int i = 1; i >= 0; --i) {
+        const size_t space = path.find_last_of(" \t");
+        if (space == std::string::npos) break;
+        move[i] = DecimalText::Parse(path.substr(space + 1));
+        path = Trim(path.substr(0, space));
+    }
+    // Far past any screen, and still exact as a float.
+    const auto fits = [](const std::optional<double>& v) { return v && std::abs(*v) <= 1e6; };
+    if (path.empty() || !fits(move[0]) || !fits(move[1]))
+        return Fail("drag needs a control path and a move DX DY in pixels, each at most 1e6");
+    return Report(path, glm::vec2(static_cast<float>(*move[0]), static_cast<float>(*move[1])), "drag");
+}
+
+bool SimScript::Report(const std::string& path, glm::vec2 by, const char* command) {
     std::string error;
     bool found = false;
     TapOutcome outcome = TapOutcome::None;
-    SceneObject* took = session_.Tap(path, error, found, &outcome);
+    SceneObject* took = session_.Drag(path, by, error, found, &outcome);
     if (!found) return Fail(error);
     ordered_json report;
-    report["tap"] = path;
+    report[command] = path;
+    if (by != glm::vec2(0.0f)) report["by"] = {by.x, by.y};
     report["took"] = took ? ordered_json(ObjectPath::Of(*took)) : ordered_json();
     // Only then, so the lines of taps that clicked or missed read as they always have.
     if (outcome == TapOutcome::Disabled) report["disabled"] = true;

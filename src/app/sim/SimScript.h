@@ -1,8 +1,10 @@
-// Runs a sim script, one command a line: advance SECONDS, tap PATH, controls,
+// Runs a sim script, one command a line: advance SECONDS, tap PATH, drag PATH DX DY, controls,
 // clock SECONDS, restart, state, expect POINTER JSON. Blank lines and lines starting
 // with '#' are skipped. Each command that reports prints one JSON line. Numbers are
 // plain decimals, and a clock move past the years 1 to 9999 is refused.
 #pragma once
+#include <glm/glm.hpp>
+
 #include <istream>
 #include <ostream>
 #include <string>
@@ -24,6 +26,9 @@ class SimScript {
   private:
     bool Fail(const std::string& message);
     bool Tap(const std::string& path);
+    bool Drag(const std::string& rest);
+    /// Taps (`by` zero) or drags the control at `path` and prints what took it.
+    bool Report(const std::string& path, glm::vec2 by, const char* command);
     bool Controls();
     bool Expect(const std::string& pointer, const std::string& value);
 
