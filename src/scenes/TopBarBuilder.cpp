@@ -2,6 +2,7 @@
 
 #include "money/CurrencyManagerScript.h"
 #include "money/IncomeRate.h"
+#include "platform/ArtNames.h"
 #include "platform/Image.h"
 #include "platform/TextLabel.h"
 #include "presentation/MoneyRollUp.h"
@@ -20,11 +21,21 @@ TopBar BuildTopBar(SceneObject& main, const GamePlayManagers& m) {
     // button in the middle, the level on the right with the level-up button at the end.
     SceneObject& top = UiKit::Panel(
         main, "TopBar", Stretch{.min = {0.0f, 1.0f}, .insetMin = {0.0f, -TopBarHeight}}, PanelColor);
+    // Each amount with its currency's picture before it; the pictures take no taps.
+    const auto icon = [&top](std::string name, std::string_view picture, float x, float y, float size) {
+        UiKit::Panel(top, std::move(name),
+                     Box{.anchor = {0.0f, 0.5f}, .offset = {x, y}, .size = {size, size}}, Colors::White,
+                     std::string(picture))
+            .Get<Image>()
+            ->raycastTarget = false;
+    };
+    icon("MoneyIcon", Picture::Coin, 58.0f, 28.0f, 64.0f);
     TextLabel& money = UiKit::Label(
-        top, "Money", Box{.anchor = {0.0f, 0.5f}, .offset = {184.0f, 28.0f}, .size = {320.0f, 80.0f}}, "0",
+        top, "Money", Box{.anchor = {0.0f, 0.5f}, .offset = {220.0f, 28.0f}, .size = {248.0f, 80.0f}}, "0",
         56.0f, Gold);
+    icon("CashIcon", Picture::Cash, 392.0f, 0.0f, 56.0f);
     TextLabel& cash = UiKit::Label(
-        top, "Cash", Box{.anchor = {0.0f, 0.5f}, .offset = {448.0f, 0.0f}, .size = {160.0f, 90.0f}}, "0",
+        top, "Cash", Box{.anchor = {0.0f, 0.5f}, .offset = {476.0f, 0.0f}, .size = {104.0f, 90.0f}}, "0",
         NumberText, Colors::White);
     // Right of the cash it buys with.
     Action(top, "StoreButton",
