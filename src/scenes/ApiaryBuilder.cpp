@@ -52,13 +52,12 @@ std::string Num(size_t i) {
     return std::to_string(i);
 }
 
-/// Where the camera's eye stands for the screen the scene is built for, and what it looks at.
+/// Where the camera's eye stands for the room the interface leaves, and what it looks at.
 struct View {
     glm::vec3 eye{0.0f}, lookAt{0.0f};
 
-    View(World& world, const GameContent::Camera& camera) : lookAt(camera.lookAt) {
-        const glm::vec2 screen(world.GetInput().screenSize);
-        eye = camera.EyeFor(screen.x / std::max(screen.y, 1.0f));
+    View(const ScreenRect& room, const GameContent::Camera& camera) : lookAt(camera.lookAt) {
+        eye = camera.EyeFor(room.Size().x / std::max(room.Size().y, 1.0f));
     }
     glm::vec3 ToEye() const { return glm::normalize(eye - lookAt); }
 };
@@ -522,26 +521,36 @@ void Outline(const SceneObject& object, std::vector<glm::vec3>& out) {
         Outline(child->Object(), out);
 }
 
-HomeFraming& BuildCamera(World& world, const GameContent& content, const View& view) {
+HomeFraming& BuildCamera(World& world, const GameContent& content, const InterfaceEdges& edges) {
     SceneObject& object = world.Create("MainCamera");
     object.tag = "MainCamera";
-    object.transform.SetPosition(view.eye);
-    object.transform.LookAt(view.lookAt);
     Camera& camera = object.Add<Camera>();
     camera.fieldOfView = content.camera.fieldOfView;
     HomeFraming& framing = object.Add<HomeFraming>();
     framing.margin = content.camera.margin;
+    for (const std::string& path : edges.above)
+        framing.above.emplace_back(world.Find(path));
+    for (const std::string& path : edges.below)
+        framing.below.emplace_back(world.Find(path));
     return framing;
+}
+
+void Aim(HomeFraming& framing, const View& view) {
+    Transform& eye = framing.Object().transform;
+    eye.SetPosition(view.eye);
+    eye.LookAt(view.lookAt);
 }
 
 } // namespace
 
-void ApiaryBuilder::Build(World& world, const GameContent& content, const GamePlayManagers& managers) {
+void ApiaryBuilder::Build(World& world, const GameContent& content, const GamePlayManagers& managers,
+                          const InterfaceEdges& edges) {
     ProcessManager& process = *managers.process;
-    const View view(world, content.camera);
+    HomeFraming& framing = BuildCamera(world, content, edges);
+    const View view(framing.Room(), content.camera);
+    Aim(framing, view);
     const Facing facing(view);
     SceneObject& apiary = world.Create("Apiary");
-    HomeFraming& framing = BuildCamera(world, content, view);
     BuildLooks(content, view, facing, *managers.envColor);
     BuildSurroundings(world, apiary, content, view, facing, *managers.envColor, *managers.envBackground);
     BuildModes(world, apiary, content, facing, process);
@@ -555,17 +564,6 @@ void ApiaryBuilder::Build(World& world, const GameContent& content, const GamePl
         if (part->Object().name != "Background" && part->Object().name != "Backgrounds")
             Outline(part->Object(), framing.show);
     process.BeeParent = &world.Create("Bees", &apiary);
-}
-
-void ApiaryBuilder::FrameBetween(World& world, const std::vector<std::string>& above,
-                                 const std::vector<std::string>& below) {
-    HomeFraming* framing = world.FindComponent<HomeFraming>();
-    BUZZ_ASSERT(framing, "the apiary is framed before its camera is built");
-    if (!framing) return;
-    for (const std::string& path : above)
-        framing->above.emplace_back(world.Find(path));
-    for (const std::string& path : below)
-        framing->below.emplace_back(world.Find(path));
 }
 
 } // namespace buzz

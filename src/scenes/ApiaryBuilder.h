@@ -11,13 +11,17 @@ struct GameContent;
 struct GamePlayManagers;
 class World;
 
+/// Paths of the interface pieces the camera's home view shows the apiary between: below
+/// those at the top of the screen, above those at the bottom.
+struct InterfaceEdges {
+    std::vector<std::string> above, below;
+};
+
 class ApiaryBuilder {
   public:
-    static void Build(World& world, const GameContent& content, const GamePlayManagers& managers);
-    /// The camera's home view shows the apiary between the interface pieces at these paths:
-    /// below those at the top of the screen, above those at the bottom.
-    static void FrameBetween(World& world, const std::vector<std::string>& above,
-                             const std::vector<std::string>& below);
+    /// After the interface: the eye's pitch suits the shape of the room it leaves.
+    static void Build(World& world, const GameContent& content, const GamePlayManagers& managers,
+                      const InterfaceEdges& edges);
 };
 
 } // namespace buzz

@@ -61,20 +61,20 @@ struct GameContent {
         glm::vec3 lookAt{0.0f};
         /// Vertical field of view, degrees.
         float fieldOfView = 60.0f;
-        /// How high the eye looks down on the apiary for a screen shape.
+        /// How high the eye looks down on the apiary for a shape of the room the interface leaves.
         struct Pitch {
-            /// Screen width over height.
+            /// The room's width over its height.
             float aspect = 1.0f;
             /// Angle of the eye above the apiary's plane, degrees.
             float degrees = 30.0f;
         };
         /// Share of the room between the interface's top and bottom left free around the apiary.
         float margin = 0.02f;
-        /// By rising aspect; a taller screen looks at the apiary more face on, so its height
+        /// By rising aspect; a taller room looks at the apiary more face on, so its height
         /// uses the room. Empty: the eye stays where `position` puts it.
         std::vector<Pitch> pitches;
 
-        /// Where the eye stands for a screen of this shape: as far from `lookAt` as
+        /// Where the eye stands for a room of this shape: as far from `lookAt` as
         /// `position`, at the pitch the table gives (between its entries, in proportion).
         glm::vec3 EyeFor(float aspect) const;
     };

@@ -56,9 +56,9 @@ void GamePlayScene::Build(World& world, const GameContent& content) {
         currency.ModeRequirement.push_back(
             EachModeDetailClass{mode.levelGoal, mode.earningMaxLevel, mode.speedMaxLevel});
 
-    ApiaryBuilder::Build(world, content, m);
     InterfaceBuilder::Build(world, content, m);
-    ApiaryBuilder::FrameBetween(world, {"UI/MainUI/TopBar", "UI/MainUI/Goal"}, {"UI/MainUI/UpgradePanel"});
+    ApiaryBuilder::Build(world, content, m,
+                         {{"UI/MainUI/TopBar", "UI/MainUI/Goal"}, {"UI/MainUI/UpgradePanel"}});
 }
 
 } // namespace buzz

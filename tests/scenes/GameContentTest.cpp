@@ -39,9 +39,9 @@ TEST(GameContentTest, ShippedModesDifferAndTheLayoutIsComplete) {
     EXPECT_GT(content->HivePosition(2).x, 0.0f);
 }
 
-// The eye keeps its distance and side and rises to look more face on at a taller screen,
+// The eye keeps its distance and side and rises to look more face on at a taller room,
 // at the table's own pitch on an entry and in proportion between two.
-TEST(GameContentTest, TheEyeRisesForTallerScreensAtItsDistance) {
+TEST(GameContentTest, TheEyeRisesForTallerRoomsAtItsDistance) {
     GameContent::Camera camera;
     camera.position = {0.0f, -10.0f, 0.0f};
     camera.lookAt = {0.0f, 0.0f, 0.0f};
