@@ -20,6 +20,12 @@ const char* LevelName(LogLevel level) {
     }
     return "info";
 }
+
+void PrintToStandardError(LogLevel level, std::string_view text) {
+    std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
+}
+
+Log::Printer currentPrinter = PrintToStandardError;
 } // namespace
 
 namespace Log {
@@ -39,9 +45,15 @@ void Write(LogLevel level, std::string_view text) {
         currentCapture->entries_.push_back({level, std::string(text)});
         print = currentCapture->echo_;
     }
-    if (print) {
-        std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
-    }
+    if (print) currentPrinter(level, text);
+}
+
+void SetPrinter(Printer printer) {
+    currentPrinter = printer ? printer : PrintToStandardError;
+}
+
+Printer CurrentPrinter() {
+    return currentPrinter;
 }
 } // namespace Log
 

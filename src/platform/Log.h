@@ -20,6 +20,14 @@ void Info(std::string_view text);
 void Warning(std::string_view text);
 void Error(std::string_view text);
 void Write(LogLevel level, std::string_view text);
+
+/// Prints one line that no capture holds back.
+using Printer = void (*)(LogLevel level, std::string_view text);
+/// Where lines are printed from now on; the default writes "[level] text" to standard error.
+/// A front-end with a console of its own (the browser) gives each level its own call there.
+void SetPrinter(Printer printer);
+/// The printer lines go to now.
+Printer CurrentPrinter();
 } // namespace Log
 
 /// While alive, every log line is recorded here (and still printed when `echo` is set).

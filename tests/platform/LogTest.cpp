@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace buzz {
 namespace {
 
@@ -32,6 +35,36 @@ TEST(LogTest, PrintsTheLevelBeforeTheText) {
     Log::Warning("careful");
     Log::Error("broken");
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "[info] hello\n[warning] careful\n[error] broken\n");
+}
+
+std::vector<LogEntry> printed;
+
+void Remember(LogLevel level, std::string_view text) {
+    printed.push_back({level, std::string(text)});
+}
+
+TEST(LogTest, APrinterGetsEachLineAtItsLevelUnlessACaptureHoldsItBack) {
+    printed.clear();
+    const Log::Printer before = Log::CurrentPrinter();
+    Log::SetPrinter(Remember);
+    Log::Info("started");
+    Log::Warning("careful");
+    {
+        LogCapture quiet;
+        Log::Error("held back");
+    }
+    {
+        LogCapture echoed(true);
+        Log::Error("echoed");
+    }
+    Log::SetPrinter(before);
+    Log::Info("not printed there");
+    ASSERT_EQ(printed.size(), 3u);
+    EXPECT_EQ(printed[0].level, LogLevel::Info);
+    EXPECT_EQ(printed[0].text, "started");
+    EXPECT_EQ(printed[1].level, LogLevel::Warning);
+    EXPECT_EQ(printed[2].level, LogLevel::Error);
+    EXPECT_EQ(printed[2].text, "echoed");
 }
 
 } // namespace

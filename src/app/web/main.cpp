@@ -1,5 +1,6 @@
 // The game's web page entry: makes the game and hands its frame to the browser's
 // animation frames. The loop keeps main's stack (and the game on it) alive.
+#include "ConsoleLog.h"
 #include "WebGame.h"
 
 #include <emscripten.h>
@@ -15,6 +16,7 @@ void Frame(void* game) {
 } // namespace
 
 int main() {
+    ConsoleLog::Install();
     WebGame game;
     if (!game.Init()) return 1;
     emscripten_set_main_loop_arg(Frame, &game, 0, EM_TRUE);
