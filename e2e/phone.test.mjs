@@ -5,8 +5,10 @@
 // be read gets a message and no game. A player of the earlier build (preferences in
 // local storage) keeps the progress; a reload right after a purchase keeps it with its
 // cost, a tab killed right after one keeps it with its cost or neither; a second tab
-// plays nothing. Serves the folder in BUZZ_WWW
-// (default ../build/web/www) on 127.0.0.1.
+// plays nothing. The interface keeps clear of a notch and a home bar, the test hook
+// answers before the game has started, and a minute of play prints no warning. Screenshots
+// of a fresh start, a busy apiary and the mode selection at 390 x 844 and 360 x 640 go to
+// e2e/test-results. Serves the folder in BUZZ_WWW (default ../build/web/www) on 127.0.0.1.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
@@ -26,6 +28,7 @@ const phoneAgent = "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 
 let server, url, browser, context, page;
 const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true, userAgent: phoneAgent };
 const problems = [];
+const phoneSizes = [{ width: 390, height: 844 }, { width: 360, height: 640 }];
 
 function startServer() {
     return new Promise((resolve, reject) => {
@@ -53,6 +56,14 @@ async function waitForGame(tab = page) {
     }, null, { timeout: 30000, polling: 200 });
 }
 
+// The game scene runs and its state answers; its loading panel may still cover it.
+async function waitForStart(tab = page) {
+    await tab.waitForFunction(() => {
+        const s = window.buzzwork.state();
+        return s && s.scene === "GamePlay";
+    }, null, { timeout: 30000, polling: 100 });
+}
+
 async function tap(p, tab = page) {
     const c = await control(p, tab);
     assert.ok(c && c.css, "no rectangle for " + p);
@@ -62,11 +73,45 @@ async function tap(p, tab = page) {
 // A few frames of play, so a tap has been seen down and up.
 const settle = () => page.waitForTimeout(300);
 
+// The page's clock at `speed` times real time: the game plays the same frames, only sooner,
+// so its loading panel (seven seconds of game time at every start) is over in two.
+function fasterClock(speed) {
+    const real = performance.now.bind(performance);
+    const start = real();
+    performance.now = () => start + (real() - start) * speed;
+}
+
+// Every shown button with its rectangle on the page.
+const shownControls = (tab = page) => tab.evaluate(() => Object.keys(window.buzzwork.state().buttons)
+    .map((p) => window.buzzwork.control(p)).filter((c) => c && c.active && c.css));
+
+// The page's size in CSS pixels, once the game has laid itself out for it.
+async function resize(size, tab = page) {
+    await tab.setViewportSize(size);
+    await tab.waitForFunction((height) => window.buzzwork.control("UI/MainUI").screen[1] === height * devicePixelRatio,
+        size.height, { polling: 50 });
+    await settle();
+}
+
+// A screenshot at each phone size, named after what it shows, e.g. "busy-apiary-390x844.png".
+async function screenshots(name) {
+    for (const size of phoneSizes) {
+        await resize(size);
+        const file = path.join(results, `${name}-${size.width}x${size.height}.png`);
+        await page.screenshot({ path: file });
+        // A blank or single-colour page compresses to a few kilobytes.
+        assert.ok(statSync(file).size > 20000, file + " looks empty");
+    }
+    await resize(phoneSizes[0]);
+}
+
 before(async () => {
     statSync(path.join(www, "index.wasm"));
     mkdirSync(results, { recursive: true });
     url = await startServer();
-    const args = ["--headless", "--disable-gpu", "--enable-unsafe-swiftshader", "--disable-background-networking",
+    // WebGL and the compositor both on SwiftShader: a compositor without a GPU reads every
+    // frame back and says so on the console.
+    const args = ["--headless", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disable-background-networking",
         "--disable-component-update", "--disable-sync", "--no-first-run", "--disable-quic"];
     if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
     browser = await chromium.launch({ executablePath: "/usr/bin/chromium", headless: true, args });
@@ -81,8 +126,25 @@ describe("the game on a phone", () => {
     before(async () => {
         context = await browser.newContext(phone);
         page = await context.newPage();
-        page.on("console", (m) => { if (m.type() === "error") problems.push(m.text()); });
+        page.on("console", (m) => { if (m.type() === "error" || m.type() === "warning") problems.push(m.text()); });
         page.on("pageerror", (e) => problems.push(String(e)));
+        // Asks the test hook at every animation frame from the page's first until the game answers.
+        await context.addInitScript(() => {
+            const early = (window.buzzEarly = { nulls: 0, threw: [] });
+            const ask = () => {
+                try {
+                    if (window.buzzwork) {
+                        const answers = [window.buzzwork.state(), window.buzzwork.control("UI/MainUI")];
+                        if (answers[0] !== null) return;
+                        if (answers[1] === null) ++early.nulls;
+                    }
+                } catch (e) {
+                    early.threw.push(String(e));
+                }
+                requestAnimationFrame(ask);
+            };
+            requestAnimationFrame(ask);
+        });
     });
 
     after(() => context?.close());
@@ -102,6 +164,16 @@ describe("the game on a phone", () => {
         console.log("# first GamePlay frame %d ms after navigation; %d bytes transferred",
             timing.firstGamePlayFrameMs, timing.transferred);
         assert.equal((await page.evaluate(() => navigator.userAgent)).includes("Mobile"), true);
+    });
+
+    it("answered the test hook before the game started, and threw nothing", async () => {
+        const early = await page.evaluate(() => window.buzzEarly);
+        assert.deepEqual(early.threw, []);
+        assert.ok(early.nulls > 0, "the hook was never asked before the game started");
+    });
+
+    it("shows a fresh start", async () => {
+        await screenshots("fresh-start");
     });
 
     it("buys by touch only once money allows", async () => {
@@ -125,10 +197,52 @@ describe("the game on a phone", () => {
         assert.ok(moneyOf(bought) < moneyOf(ready), "the hire was not paid for");
     });
 
+    it("plays a minute, buying what money allows, with nothing said on the console", async () => {
+        const bought = await playBuying(page, 60000);
+        assert.ok(bought >= 3, "only " + bought + " purchases in a minute");
+        assert.deepEqual(problems, []);
+        await screenshots("busy-apiary");
+    });
+
+    it("keeps every control clear of a notch and a home bar", async () => {
+        const cdp = await context.newCDPSession(page);
+        const notch = 47, homeBar = 34;
+        try {
+            await cdp.send("Emulation.setSafeAreaInsetsOverride", { insets: { top: notch, bottom: homeBar } });
+            await page.waitForFunction((top) => window.buzzwork.control("UI/MainUI").css.y >= top, notch, { polling: 50 });
+            const shown = await shownControls();
+            assert.ok(shown.length >= 5, "only " + shown.length + " controls shown");
+            for (const c of shown) {
+                assert.ok(c.css.y >= notch - 0.5, `${c.path} reaches under the notch: top at ${c.css.y}`);
+                assert.ok(c.css.y + c.css.height <= 844 - homeBar + 0.5,
+                    `${c.path} reaches under the home bar: bottom at ${c.css.y + c.css.height}`);
+            }
+            // The world still fills the screen behind them.
+            const canvas = await page.evaluate(() => document.getElementById("canvas").getBoundingClientRect().toJSON());
+            assert.deepEqual([canvas.top, canvas.height], [0, 844]);
+        } finally {
+            await cdp.send("Emulation.setSafeAreaInsetsOverride", { insets: { top: 0, bottom: 0 } });
+            await cdp.detach();
+        }
+        await page.waitForFunction(() => window.buzzwork.control("UI/MainUI").css.y < 0.5, null, { polling: 50 });
+    });
+
+    it("shows the mode selection with every apiary", async () => {
+        await tap("UI/MainUI/ModesButton");
+        await page.waitForFunction(() => window.buzzwork.state().panels.includes("UI/ModeSelectScreen"));
+        const modes = await page.evaluate(() => Object.keys(window.buzzwork.state().buttons)
+            .filter((p) => p.startsWith("UI/ModeSelectScreen/Content/ModeButton")));
+        assert.equal(modes.length, 5);
+        await screenshots("mode-selection");
+        await tap("UI/ModeSelectScreen/CloseButton");
+        await page.waitForFunction(() => !window.buzzwork.state().panels.includes("UI/ModeSelectScreen"));
+    });
+
     it("keeps the money and the levels over a reload", async () => {
         const before = await state();
         await page.reload();
-        await waitForGame();
+        // Only the state is read: the game's loading panel may still be up.
+        await waitForStart();
         const after = await state();
         assert.deepEqual(after.levels, before.levels);
         assert.ok(moneyOf(after) >= moneyOf(before), `money went from ${before.money} to ${after.money}`);
@@ -141,11 +255,12 @@ describe("the game on a phone", () => {
         await context.setOffline(true);
         try {
             await page.reload();
-            await waitForGame();
+            await waitForStart();
             assert.deepEqual((await state()).levels, before.levels);
         } finally {
             await context.setOffline(false);
         }
+        await waitForGame();
     });
 
     it("follows a turn of the phone", async () => {
@@ -174,6 +289,7 @@ describe("a level-up collected just before a reload", () => {
     it("is paid once at the next start", async () => {
         const fresh = await browser.newContext(phone);
         try {
+            await fresh.addInitScript(fasterClock, 4);
             // A player whose stored experience completes level 1, seeded once per tab.
             await fresh.addInitScript(() => {
                 if (sessionStorage.getItem("seeded")) return;
@@ -283,12 +399,34 @@ const upgrades = [
     { price: "flower", level: "flowers", button: "UI/MainUI/UpgradePanel/Flower/BuyButton" },
 ];
 
+// Plays for `ms` of the page's time, tapping the cheapest affordable upgrade whenever one
+// is; the number of purchases made.
+async function playBuying(tab, ms) {
+    let bought = 0;
+    const end = Date.now() + ms;
+    while (Date.now() < end) {
+        const s = await state(tab);
+        const ready = upgrades.filter((u) => s.buttons[u.button] === true && BigInt(s.prices[u.price]) <= moneyOf(s));
+        if (ready.length > 0) {
+            const cheapest = ready.reduce((a, b) => (BigInt(s.prices[a.price]) <= BigInt(s.prices[b.price]) ? a : b));
+            await tap(cheapest.button, tab);
+            await tab.waitForFunction(({ level, was }) => window.buzzwork.state().levels[level] !== was,
+                { level: cheapest.level, was: s.levels[cheapest.level] });
+            ++bought;
+        }
+        await tab.waitForTimeout(250);
+    }
+    return bought;
+}
+
 describe("a player of the earlier build", () => {
     const fixture = JSON.parse(readFileSync(path.join(here, "fixtures/earlier-build-storage.json"), "utf8"));
     let player, tab;
 
     before(async () => {
         player = await browser.newContext(phone);
+        // Fourteen starts follow.
+        await player.addInitScript(fasterClock, 4);
         tab = await player.newPage();
         // Any page of the site reaches its storage; this one starts no game.
         await tab.goto(url + "manifest.webmanifest");
@@ -299,7 +437,7 @@ describe("a player of the earlier build", () => {
 
     it("keeps the progress, and the preferences move out of local storage once", async () => {
         await tab.goto(url);
-        await waitForGame(tab);
+        await waitForStart(tab);
         const adopted = await state(tab);
         assert.deepEqual(adopted.levels, fixture.state.levels);
         assert.ok(moneyOf(adopted) >= BigInt(fixture.state.money), `money went from ${fixture.state.money} to ${adopted.money}`);
@@ -309,7 +447,7 @@ describe("a player of the earlier build", () => {
         assert.ok(files["/data/SavedGame.json"], "the save is gone from the save store");
 
         await tab.reload();
-        await waitForGame(tab);
+        await waitForStart(tab);
         assert.deepEqual((await state(tab)).levels, adopted.levels);
         assert.equal(await tab.evaluate(() => localStorage.getItem("buzzwork/preferences.json")), null);
     });
@@ -317,6 +455,7 @@ describe("a player of the earlier build", () => {
     // One purchase, then `end` ends the tab at once; the next start shows the purchase
     // with its cost or neither. True when the purchase stayed.
     async function buyAndEnd(round, end) {
+        await waitForGame(tab);
         const before = await state(tab);
         // The dearest affordable upgrade: its price dwarfs what the bees earn meanwhile.
         const ready = upgrades.filter((u) => before.buttons[u.button] === true &&
@@ -330,7 +469,7 @@ describe("a player of the earlier build", () => {
             { level: bought.level, was: before.levels[bought.level] });
         const paid = await state(tab);
         await end();
-        await waitForGame(tab);
+        await waitForStart(tab);
         const after = await state(tab);
         const what = `round ${round}, ${bought.price} for ${price}: ${before.money} -> ${paid.money} -> ${after.money}`;
         if (after.levels[bought.level] === paid.levels[bought.level]) {
@@ -394,7 +533,7 @@ describe("a browser without the lock API", () => {
             });
             const first = await old.newPage();
             await first.goto(url);
-            await waitForGame(first);
+            await waitForStart(first);
             const second = await old.newPage();
             await second.goto(url);
             await second.waitForSelector("#panel.failed", { timeout: 20000 });
@@ -410,6 +549,7 @@ describe("a browser store that refuses the commits", () => {
     it("shows that progress can't be saved until a commit gets through, and loses nothing", async () => {
         const full = await browser.newContext(phone);
         try {
+            await full.addInitScript(fasterClock, 4);
             // The store refuses every write while the page says so, like a full disk.
             await full.addInitScript(() => {
                 const put = IDBObjectStore.prototype.put;

@@ -10,7 +10,7 @@
 namespace buzz {
 
 float Canvas::ScaleFactor() const {
-    const glm::vec2 screen(GetWorld().GetInput().screenSize);
+    const glm::vec2 screen = Rect().Size();
     if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screen.x <= 0.0f ||
         screen.y <= 0.0f)
         return 1.0f;
@@ -23,7 +23,16 @@ float Canvas::ScaleFactor() const {
 }
 
 ScreenRect Canvas::Rect() const {
-    return {glm::vec2(0.0f), glm::vec2(GetWorld().GetInput().screenSize)};
+    const Input& input = GetWorld().GetInput();
+    const glm::vec2 screen(input.screenSize);
+    const EdgeInsets& inset = input.safeArea;
+    // Insets that would leave no room (a front-end's mistake) are not honoured along that axis.
+    const glm::vec2 low(std::max(inset.left, 0.0f), std::max(inset.bottom, 0.0f));
+    const glm::vec2 high(std::max(inset.right, 0.0f), std::max(inset.top, 0.0f));
+    const glm::bvec2 fits = glm::lessThan(low + high, screen);
+    const glm::vec2 min(fits.x ? low.x : 0.0f, fits.y ? low.y : 0.0f);
+    const glm::vec2 max(fits.x ? screen.x - high.x : screen.x, fits.y ? screen.y - high.y : screen.y);
+    return {min, max};
 }
 
 void Canvas::OnCreate() {

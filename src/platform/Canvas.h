@@ -1,6 +1,7 @@
 // The root of an interface tree: maps design units (a portrait phone's reference
 // resolution) to screen pixels, matching the screen's width, height or a blend of both.
-// Controls below it are laid out inside the whole screen.
+// Controls below it are laid out inside the screen's safe area, clear of a phone's notch,
+// rounded corners and home bar; the world behind still fills the whole screen.
 #pragma once
 #include "platform/Component.h"
 #include "platform/ScreenRect.h"
@@ -21,9 +22,9 @@ class Canvas : public Component {
     /// Canvases with a higher order draw on top and take taps first; default 0.
     int sortOrder = 0;
 
-    /// Screen pixels per design unit for the current screen size.
+    /// Screen pixels per design unit for the current safe area.
     float ScaleFactor() const;
-    /// The whole screen in pixels.
+    /// The screen's safe area in pixels (the whole screen where nothing hides its edges).
     ScreenRect Rect() const;
 
   protected:

@@ -1,6 +1,8 @@
 // What the player did this frame: touches, mouse buttons, pointer, wheel, the screen.
 // The front-end (or the sim's script) fills it before the frame; the frame reads it.
 #pragma once
+#include "platform/EdgeInsets.h"
+
 #include <glm/glm.hpp>
 
 #include <vector>
@@ -25,6 +27,8 @@ class Input {
     glm::vec2 pointerPosition{0.0f}; ///< screen pixels, origin bottom-left
     float wheelDelta = 0.0f;         ///< wheel steps this frame, positive away from the user
     glm::ivec2 screenSize{540, 960};
+    /// The parts of the screen's edges that a notch or a rounded corner hides, in pixels.
+    EdgeInsets safeArea;
     DevicePlatform platform = DevicePlatform::Headless;
 
     bool MouseDown(int button = 0) const { return Valid(button) && down_[button]; }

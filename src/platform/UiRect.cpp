@@ -20,7 +20,8 @@ struct Frame {
 std::optional<Frame> FrameOf(const SceneObject& object) {
     if (const Canvas* canvas = object.Get<Canvas>()) {
         const float factor = canvas->ScaleFactor();
-        return Frame{glm::vec2(0.0f), glm::vec2(factor), glm::vec2(0.0f), canvas->Rect().Size() / factor};
+        const ScreenRect area = canvas->Rect();
+        return Frame{area.min, glm::vec2(factor), glm::vec2(0.0f), area.Size() / factor};
     }
     const SceneObject* parentObject = object.Parent();
     if (!parentObject) return std::nullopt;

@@ -25,6 +25,21 @@ TEST(BrowserInputTest, MapsCssPixelsFromTheTopLeftToCanvasPixelsFromTheBottomLef
     EXPECT_EQ(input.screenSize, glm::ivec2(780, 1688));
 }
 
+TEST(BrowserInputTest, TheSafeAreaReachesTheFrameInCanvasPixels) {
+    BrowserInput pointer;
+    pointer.SetSizes({390.0f, 844.0f}, {780, 1688},
+                     {.left = 0.0f, .right = 12.5f, .top = 47.0f, .bottom = 34.0f});
+    Input input;
+    pointer.BeginFrame(input);
+    EXPECT_EQ(input.safeArea, (EdgeInsets{.left = 0.0f, .right = 25.0f, .top = 94.0f, .bottom = 68.0f}));
+    // Touches still map over the whole canvas.
+    EXPECT_EQ(pointer.ToScreen({0.0f, 0.0f}), glm::vec2(0.0f, 1688.0f));
+
+    pointer.SetSizes({390.0f, 844.0f}, {780, 1688});
+    pointer.BeginFrame(input);
+    EXPECT_EQ(input.safeArea, EdgeInsets{});
+}
+
 TEST(BrowserInputTest, AQuickTapIsDownInOneFrameAndUpInTheNext) {
     BrowserInput pointer = PhoneCanvas();
     Input input;

@@ -26,9 +26,12 @@ bool Contains(std::string_view text, std::string_view part) {
 
 } // namespace
 
-void BrowserInput::SetSizes(glm::vec2 cssSize, glm::ivec2 pixels) {
+void BrowserInput::SetSizes(glm::vec2 cssSize, glm::ivec2 pixels, const EdgeInsets& cssSafeArea) {
     css_ = glm::max(cssSize, glm::vec2(1.0f));
     pixels_ = glm::max(pixels, glm::ivec2(1));
+    const glm::vec2 scale = glm::vec2(pixels_) / css_;
+    safeArea_ = {cssSafeArea.left * scale.x, cssSafeArea.right * scale.x, cssSafeArea.top * scale.y,
+                 cssSafeArea.bottom * scale.y};
 }
 
 glm::vec2 BrowserInput::ToScreen(glm::vec2 css) const {
@@ -50,6 +53,7 @@ void BrowserInput::AddWheel(double deltaY, WheelUnit unit) {
 
 void BrowserInput::BeginFrame(Input& input) {
     input.screenSize = pixels_;
+    input.safeArea = safeArea_;
     input.wheelDelta += wheel_;
     wheel_ = 0.0f;
     size_t applied = 0;

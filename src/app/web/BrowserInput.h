@@ -16,8 +16,9 @@ class BrowserInput {
     /// How a wheel event counts its delta (the DOM's deltaMode).
     enum class WheelUnit { Pixel = 0, Line = 1, Page = 2 };
 
-    /// The canvas's size on the page (CSS pixels) and its drawing buffer (pixels).
-    void SetSizes(glm::vec2 cssSize, glm::ivec2 pixels);
+    /// The canvas's size on the page (CSS pixels), its drawing buffer (pixels) and how far
+    /// a notch or rounded corners reach into each of its edges (CSS pixels).
+    void SetSizes(glm::vec2 cssSize, glm::ivec2 pixels, const EdgeInsets& cssSafeArea = {});
     glm::ivec2 Pixels() const { return pixels_; }
     glm::vec2 ToScreen(glm::vec2 css) const;
 
@@ -27,7 +28,8 @@ class BrowserInput {
     /// The DOM's deltaY: positive towards the user.
     void AddWheel(double deltaY, WheelUnit unit);
 
-    /// Before the frame: the screen size and every queued event that fits this frame.
+    /// Before the frame: the screen size, its safe area and every queued event that fits
+    /// this frame.
     void BeginFrame(Input& input);
 
     /// The platform the page runs on, from the user agent and the touch points it reports.
@@ -46,6 +48,7 @@ class BrowserInput {
     float wheel_ = 0.0f;
     glm::vec2 css_{1.0f};
     glm::ivec2 pixels_{1};
+    EdgeInsets safeArea_;
 };
 
 } // namespace buzz

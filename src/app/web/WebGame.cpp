@@ -1,6 +1,7 @@
 #include "WebGame.h"
 
 #include "CanvasEvents.h"
+#include "PageSafeArea.h"
 #include "StoreProblemFolder.h"
 #include "WebAudioDevice.h"
 #include "WebUrlOpener.h"
@@ -219,7 +220,8 @@ void WebGame::Resize() {
                             static_cast<int>(std::lround(cssHeight * ratio)));
     if (pixels != input_.Pixels())
         emscripten_set_canvas_element_size(settings_.canvas.c_str(), pixels.x, pixels.y);
-    input_.SetSizes({static_cast<float>(cssWidth), static_cast<float>(cssHeight)}, pixels);
+    input_.SetSizes({static_cast<float>(cssWidth), static_cast<float>(cssHeight)}, pixels,
+                    PageSafeArea::OfCanvas(settings_.canvas));
 }
 
 void WebGame::Frame() {
