@@ -6,7 +6,8 @@
 // local storage) keeps the progress; a reload right after a purchase keeps it with its
 // cost, a tab killed right after one keeps it with its cost or neither; a second tab
 // plays nothing. The interface keeps clear of a notch and a home bar, the test hook
-// answers before the game has started, and a minute of play prints no warning. Screenshots
+// answers before the game has started, a touch on a dimmed button says what is missing,
+// every control is a thumb's size, and a minute of play prints no warning. Screenshots
 // of a fresh start, a busy apiary and the mode selection at 390 x 844 and 360 x 640 go to
 // e2e/test-results. Serves the folder in BUZZ_WWW (default ../build/web/www) on 127.0.0.1.
 import { after, before, describe, it } from "node:test";
@@ -84,6 +85,20 @@ function fasterClock(speed) {
 // Every shown button with its rectangle on the page.
 const shownControls = (tab = page) => tab.evaluate(() => Object.keys(window.buzzwork.state().buttons)
     .map((p) => window.buzzwork.control(p)).filter((c) => c && c.active && c.css));
+
+// Every shown control is at least 44 x 44 CSS pixels, a thumb's size, at each phone size.
+async function expectThumbSized(what) {
+    for (const size of phoneSizes) {
+        await resize(size);
+        const shown = await shownControls();
+        assert.ok(shown.length > 0, "no control shown: " + what);
+        for (const c of shown) {
+            assert.ok(c.css.width >= 43.5 && c.css.height >= 43.5,
+                `${what}: ${c.path} is ${c.css.width.toFixed(1)} x ${c.css.height.toFixed(1)} px at ${size.width} x ${size.height}`);
+        }
+    }
+    await resize(phoneSizes[0]);
+}
 
 // The page's size in CSS pixels, once the game has laid itself out for it.
 async function resize(size, tab = page) {
@@ -176,6 +191,22 @@ describe("the game on a phone", () => {
         await screenshots("fresh-start");
     });
 
+    it("gives every control a thumb's size", async () => {
+        await expectThumbSized("the game");
+    });
+
+    it("answers a touch on a dimmed button with what is missing", async () => {
+        const plant = "UI/MainUI/UpgradePanel/Plant/BuyButton", bubble = "UI/MainUI/UpgradePanel/Plant/Feedback";
+        const before = await state();
+        assert.equal(before.buttons[plant], false, "a plant should be too dear at the start");
+        await tap(plant);
+        await page.waitForFunction((b) => (window.buzzwork.state().feedback || {})[b] !== undefined, bubble);
+        const answered = await state();
+        assert.match(answered.feedback[bubble], /^need \S+( \S)? more$/);
+        assert.equal(answered.labels.plantPrice, before.labels.plantPrice, "the price label keeps the price");
+        assert.deepEqual(answered.levels, before.levels);
+    });
+
     it("buys by touch only once money allows", async () => {
         const before = await state();
         assert.equal(before.buttons[speed], false, "speed should be too dear at the start");
@@ -233,6 +264,7 @@ describe("the game on a phone", () => {
         const modes = await page.evaluate(() => Object.keys(window.buzzwork.state().buttons)
             .filter((p) => p.startsWith("UI/ModeSelectScreen/Content/ModeButton")));
         assert.equal(modes.length, 5);
+        await expectThumbSized("the mode selection");
         await screenshots("mode-selection");
         await tap("UI/ModeSelectScreen/CloseButton");
         await page.waitForFunction(() => !window.buzzwork.state().panels.includes("UI/ModeSelectScreen"));
@@ -267,10 +299,14 @@ describe("the game on a phone", () => {
         const screenSize = async () => (await control(hiring)).screen;
         assert.deepEqual(await screenSize(), [780, 1688]);
         await page.setViewportSize({ width: 844, height: 390 });
-        // Landscape keeps a portrait column as tall as the screen, at the same density.
+        // Landscape: the world fills the screen at the same density, the interface stays a
+        // portrait column as tall as the screen in its middle.
         await page.waitForFunction(() => window.buzzwork.control("UI/MainUI").screen[1] === 780);
-        const [width, height] = await screenSize();
-        assert.ok(width < height, `a ${width} x ${height} canvas is not portrait`);
+        assert.deepEqual(await screenSize(), [1688, 780]);
+        const column = (await control("UI/MainUI")).css;
+        assert.ok(column.width < column.height, `a ${column.width} x ${column.height} interface is not portrait`);
+        assert.ok(Math.abs(column.height - 390) < 1, `the interface is ${column.height} px tall, not the screen's 390`);
+        assert.ok(Math.abs(column.x + column.width / 2 - 422) < 1, `the interface's middle is at ${column.x + column.width / 2}`);
         await page.setViewportSize({ width: 390, height: 844 });
         await page.waitForFunction(() => window.buzzwork.control("UI/MainUI").screen[1] === 1688);
         assert.deepEqual(await screenSize(), [780, 1688]);
