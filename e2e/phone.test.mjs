@@ -7,9 +7,9 @@
 // cost, a tab killed right after one keeps it with its cost or neither; a second tab
 // plays nothing. The interface keeps clear of a notch and a home bar, the test hook
 // answers before the game has started, a touch on a dimmed button says what is missing,
-// every control is a thumb's size, and a minute of play prints no warning. Screenshots
-// of a fresh start, a busy apiary and the mode selection at 390 x 844 and 360 x 640 go to
-// e2e/test-results. Serves the folder in BUZZ_WWW (default ../build/web/www) on 127.0.0.1.
+// every control is a thumb's size, a minute of play prints no warning, and a rewarded ad
+// watched to its end pays its plant. Screenshots of a fresh start, a busy apiary and the
+// mode selection at 390 x 844 and 360 x 640 go to e2e/test-results. Serves the folder in BUZZ_WWW (default ../build/web/www) on 127.0.0.1.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
@@ -354,6 +354,37 @@ describe("a level-up collected just before a reload", () => {
             assert.equal(moneyOf(started), moneyOf(collected) + 500n);
         } finally {
             await fresh.close();
+        }
+    });
+});
+
+describe("a rewarded ad on a phone", () => {
+    it("pays a plant for an ad watched through its countdown and closed", async () => {
+        const player = await browser.newContext(phone);
+        try {
+            const tab = await player.newPage();
+            // A player with money for a plant, so its watch-ad button is offered.
+            await tab.goto(url + "manifest.webmanifest");
+            await writeStorage(tab, JSON.parse(readFileSync(path.join(here, "fixtures/earlier-build-storage.json"), "utf8")));
+            await tab.goto(url);
+            await waitForGame(tab);
+            const plantAd = "UI/MainUI/UpgradePanel/Plant/WatchAdButton";
+            await tab.waitForFunction((p) => window.buzzwork.state().buttons[p] === true, plantAd, { timeout: 20000 });
+            const before = await state(tab);
+            await tap(plantAd, tab);
+            await tab.waitForFunction(() => window.buzzwork.state().ads.showing === "rewarded", null, { timeout: 5000 });
+            // The close button comes when the countdown ends.
+            const close = "UI/AdScreen/CloseButton";
+            await tab.waitForFunction((p) => window.buzzwork.state().buttons[p] === true, close, { timeout: 15000 });
+            await tap(close, tab);
+            await tab.waitForFunction((plants) => window.buzzwork.state().levels.plants > plants, before.levels.plants,
+                { timeout: 5000 });
+            const after = await state(tab);
+            assert.equal(after.levels.plants, before.levels.plants + 1, "one ad, one plant");
+            assert.equal(after.ads.showing, null);
+            assert.ok(moneyOf(after) >= moneyOf(before), "the ad's plant was charged for");
+        } finally {
+            await player.close();
         }
     });
 });

@@ -17,10 +17,19 @@ const std::string UpgradeRows = "UI/MainUI/UpgradePanel/";
 const std::string CollectButton = "UI/MainUI/TopBar/CollectButton";
 const std::string LevelUpCollect = "UI/LevelUpPanel/CollectButton";
 const std::string NextButton = "UI/NextModePanel/NextButton";
+const std::string LevelUpAd = "UI/LevelUpPanel/WatchAdButton";
+const std::string AdScreen = "UI/AdScreen";
+const std::string AdClose = "UI/AdScreen/CloseButton";
 
 bool Shown(const World& world, const std::string& path) {
     SceneObject* object = ObjectPath::Resolve(world, path);
     return object && object->ActiveInHierarchy();
+}
+
+bool Usable(const World& world, const std::string& path) {
+    SceneObject* object = ObjectPath::Resolve(world, path);
+    const Button* button = object ? object->Get<Button>() : nullptr;
+    return button && button->interactable && object->ActiveInHierarchy();
 }
 
 // Compared as the game compares a price with the money: by canonical value.
@@ -73,15 +82,28 @@ std::string GameBot::CheapestUpgrade() const {
     return best ? UpgradeRows + best->row + "/BuyButton" : std::string();
 }
 
+std::string GameBot::AdInsteadOf(const std::string& buy) const {
+    if (!watchAds || buy.empty()) return buy;
+    const std::string ad = buy.substr(0, buy.rfind('/') + 1) + "WatchAdButton";
+    return Usable(session_.GetWorld(), ad) ? ad : buy;
+}
+
 std::string GameBot::Act() {
     World& world = session_.GetWorld();
+    // An ad on screen waits for its close button; the game below is paused meanwhile.
+    if (Shown(world, AdScreen)) {
+        if (!Shown(world, AdClose) || !TapPath(AdClose)) return {};
+        ++adTaps_;
+        return AdClose;
+    }
     if (world.ActiveSceneName() != GamePlayScene::Name) return {};
     if (Shown(world, NextButton)) return TapPath(NextButton) ? NextButton : std::string();
     if (Shown(world, CollectButton)) {
-        if (TapPath(CollectButton) && TapPath(LevelUpCollect)) return LevelUpCollect;
-        return {};
+        if (!TapPath(CollectButton)) return {};
+        const std::string collect = watchAds && Usable(world, LevelUpAd) ? LevelUpAd : LevelUpCollect;
+        return TapPath(collect) ? collect : std::string();
     }
-    const std::string upgrade = CheapestUpgrade();
+    const std::string upgrade = AdInsteadOf(CheapestUpgrade());
     if (!upgrade.empty() && TapPath(upgrade)) {
         ++purchases_;
         return upgrade;
@@ -120,12 +142,16 @@ GameBot::Result GameBot::Play(std::optional<int> untilMode, double maxGameHours)
             break;
         }
         Act();
+        const bool underAd = Shown(session_.GetWorld(), AdScreen);
+        const long frames = session_.Frames();
         session_.Advance(decisionSeconds);
+        if (underAd) result.adFrames += session_.Frames() - frames;
     }
     if (!session_.Started()) result.message = "the application stopped";
     result.gameSeconds = session_.SceneSeconds() - begin;
     result.taps = taps_;
     result.purchases = purchases_;
+    result.adTaps = adTaps_;
     return result;
 }
 

@@ -1,6 +1,8 @@
 // Plays the game by itself through the taps a player makes: collects a completed level,
 // buys the cheapest affordable upgrade that is not at its cap and whose precondition
-// holds, and moves on when the next-mode panel shows.
+// holds, and moves on when the next-mode panel shows. Told to watch ads, it takes the ad
+// where one pays for that same step (the plant or flower it would buy, the level-up's
+// double reward) and closes the ad screen once the ad has run.
 #pragma once
 #include <optional>
 #include <string>
@@ -13,6 +15,8 @@ class GameBot {
   public:
     /// Seconds of game time between two decisions. Default 0.5.
     double decisionSeconds = 0.5;
+    /// Whether the bot watches rewarded ads. Default false, so balance runs stay comparable.
+    bool watchAds = false;
 
     struct Result {
         bool reached = false;
@@ -21,6 +25,10 @@ class GameBot {
         double gameSeconds = 0.0;
         long taps = 0;
         long purchases = 0;
+        /// Frames the bot waited under ad screens (the game is paused there), and its taps
+        /// that closed them: what a run with ads spends beyond the same run without.
+        long adFrames = 0;
+        long adTaps = 0;
     };
 
     explicit GameBot(GameSession& session) : session_(session) {}
@@ -32,12 +40,15 @@ class GameBot {
 
   private:
     bool TapPath(const std::string& path);
+    /// The watch-ad button that pays for the same step as `buy`, when it can be used; else `buy`.
+    std::string AdInsteadOf(const std::string& buy) const;
     /// The buy button of the cheapest upgrade the bot may buy now, or empty.
     std::string CheapestUpgrade() const;
 
     GameSession& session_;
     long taps_ = 0;
     long purchases_ = 0;
+    long adTaps_ = 0;
 };
 
 } // namespace buzz

@@ -18,6 +18,7 @@
 #include "platform/StaticReset.h"
 #include "progression/Controls.h"
 #include "services/IAPStoreEaringScript.h"
+#include "services/RewardedAdScript.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -48,6 +49,17 @@ void SetMax(const Ref<TextLabel>& label) {
     if (!label) return;
     label->text = "MAX";
     label->color = Colors::Red;
+}
+
+void RequestReward(int kind) {
+    if (RewardedAdScript::Instance)
+        RewardedAdScript::Instance->ShowRewardedVideo(kind);
+    else
+        Log::Warning("No rewarded-ad dispatcher in the scene: no ad is shown");
+}
+
+void LogReward(std::string_view name) {
+    if (RewardedAdScript::Instance) RewardedAdScript::Instance->LogEvent(name);
 }
 
 void PlayEffect(int index) {
@@ -218,10 +230,20 @@ void CurrencyManager::AddHiring() {
 }
 
 void CurrencyManager::AddPlant() {
+    GrowPlant(false);
+}
+
+// The ad's plant is its reward: charging its price as well would leave the player nothing
+// for watching.
+void CurrencyManager::AddPlantReward() {
+    GrowPlant(true);
+}
+
+void CurrencyManager::GrowPlant(bool free) {
     const UpgradeEntry& row = RowOf(Upgrade::Plant);
     const std::string price = PriceOf(row);
     if (!row.atCap(*this)) {
-        if (Pay(price)) {
+        if (free || Pay(price)) {
             AdvancePrice(row, price);
             Preferences prefs = Preferences::Instance();
             prefs.SetPlantLevel(prefs.PlantLevel() + 1);
@@ -240,12 +262,20 @@ void CurrencyManager::AddPlant() {
 }
 
 void CurrencyManager::AddFlower() {
+    GrowFlower(false);
+}
+
+void CurrencyManager::AddFlowerReward() {
+    GrowFlower(true);
+}
+
+void CurrencyManager::GrowFlower(bool free) {
     const UpgradeEntry& row = RowOf(Upgrade::Flower);
     const std::string price = PriceOf(row);
     const Preferences prefs = Preferences::Instance();
     // Two flowers per plant: below the cap, but only where a plant has room.
     if (prefs.FlowerLevel() < 2 * prefs.PlantLevel()) {
-        if (Pay(price)) {
+        if (free || Pay(price)) {
             AdvancePrice(row, price);
             Preferences raised = Preferences::Instance();
             raised.SetFlowerLevel(raised.FlowerLevel() + 1);
@@ -260,6 +290,14 @@ void CurrencyManager::AddFlower() {
         StartSequence(PlantPanelButtonTimeDelay(), "PlantPanelButtonTimeDelay");
     }
     ShowFlower();
+}
+
+void CurrencyManager::AddPlantWatchAdsFunction() {
+    RequestReward(1);
+}
+
+void CurrencyManager::AddFlowerWatchAdsFunction() {
+    RequestReward(0);
 }
 
 // ---- Steps the five share ----
@@ -286,7 +324,7 @@ void CurrencyManager::ShowRow(const UpgradeEntry& row, std::string levelText, bo
         if (row.HasExtras()) {
             SetFill(this->*row.bar, 1.0f);
             SetInteractable(this->*row.buyButton, false);
-            SetInteractable(this->*row.adButton, false);
+            RewardedAdScript::SetWatchAdButton(this->*row.adButton, false);
             SetAdAnimation(this->*row.adButton, false);
         }
     }
@@ -318,7 +356,12 @@ void CurrencyManager::ExtraBeeFunction() {
                                             : CurrencyData::GetPrice(Record().SpeedUpgrade, Mode());
         SetText(ExtraBeeAmountText, Short(extrabeeamount));
         SetActive(ExtraBeeCoinPanel, true);
+        RewardedAdScript::SetWatchAdButton(ExtraBeePanelWatchAdsButton, true);
     }
+}
+
+void CurrencyManager::ExtraBeeWatchAdFunction() {
+    RequestReward(7);
 }
 
 void CurrencyManager::ExtraBeeWatchAdFun() {
@@ -327,12 +370,14 @@ void CurrencyManager::ExtraBeeWatchAdFun() {
     // One reward per payment, so the offers alternate between coins and the bee boost.
     if (value != 0) {
         value = 0;
+        LogReward("vip_bonus_coins");
     } else {
         // Owed from the payment on, so the coins outlive an end of the game.
         StartSequence(
             ExtraBeeTimeDelay(OwedPayouts::Instance().Owe(OwedPayouts::ExtraBee, extrabeeamount, 1)),
             "ExtraBeeTimeDelay");
         value = 1;
+        LogReward("vip_bonus_bee");
     }
 }
 
@@ -358,6 +403,10 @@ void CurrencyManager::ExtraBeeValueChange() {
         value = 1;
     else if (value == 1)
         value = 0;
+}
+
+void CurrencyManager::SpinWheelFunction() {
+    RequestReward(9);
 }
 
 void CurrencyManager::SpinWheelWatchAdFunction() {
@@ -420,15 +469,20 @@ void CurrencyManager::CheckBtnStatus() {
     SetButtonStates();
 }
 
+bool CurrencyManager::RowOpen(Upgrade upgrade) const {
+    const UpgradeEntry& row = RowOf(upgrade);
+    return CurrencyData::Covers(Money, PriceOf(row)) && !done_[row.Index()];
+}
+
 void CurrencyManager::SetButtonStates() {
     bool plantOrFlowerBuyable = false;
     for (const UpgradeEntry& row : UpgradeRows) {
-        const bool open = CurrencyData::Covers(Money, PriceOf(row)) && !done_[row.Index()];
+        const bool open = RowOpen(row.upgrade);
         const Ref<Button>& buy = this->*row.buyButton;
         SetInteractable(buy, open);
         if (!row.HasExtras()) continue;
         SetInteractable(this->*row.mainButton, open);
-        SetInteractable(this->*row.adButton, open);
+        RewardedAdScript::SetWatchAdButton(this->*row.adButton, open);
         SetAdAnimation(this->*row.adButton, open);
         plantOrFlowerBuyable = plantOrFlowerBuyable || (buy ? buy->interactable : open);
     }

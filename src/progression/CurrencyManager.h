@@ -135,18 +135,32 @@ class CurrencyManager : public Behaviour {
     void AddMoney(std::string_view val);
     bool SpendMoney(std::string_view subVal);
 
-    // The five purchases (buy buttons, and rewards for plant and flower).
+    // The five purchases (buy buttons).
     void AddSpeed();
     void AddEarning();
     void AddHiring();
     void AddPlant();
     void AddFlower();
+    /// The watch-ad buttons of plant and flower: ask for the ad that pays one.
+    void AddPlantWatchAdsFunction();
+    void AddFlowerWatchAdsFunction();
+    /// The rewards of those ads: a plant or a flower as the buy buttons give it, but free,
+    /// since the ad paid for it.
+    void AddPlantReward();
+    void AddFlowerReward();
+    /// Whether the row's buy buttons may be used now: the money covers the price and the
+    /// row is not at its cap. The row's watch-ad button needs this and a ready ad.
+    bool RowOpen(Upgrade upgrade) const;
 
     // Extra bee offer.
     void ExtraBeeFunction();
+    /// The offer's watch-ad button: asks for the ad that pays the offer.
+    void ExtraBeeWatchAdFunction();
     void ExtraBeeWatchAdFun();
     void ExtraBeeBuyThroughCash(std::string_view Amount);
     void ExtraBeeValueChange();
+    /// The wheel's watch-ad button: asks for the ad that unlocks it.
+    void SpinWheelFunction();
     /// Payment of the spin wheel's unlock.
     void SpinWheelWatchAdFunction();
 
@@ -207,6 +221,9 @@ class CurrencyManager : public Behaviour {
     static std::string AdvancedPrice(std::string_view price);
     /// Pays `price` for a purchase: true exactly when the money covered it and was spent.
     bool Pay(std::string_view price);
+    /// A plant or a flower for its price, or free for a watched ad.
+    void GrowPlant(bool free);
+    void GrowFlower(bool free);
     /// The row's price in the current mode.
     static std::string PriceOf(const UpgradeEntry& row);
     /// Stores the row's price advanced from `price` and saves.

@@ -12,6 +12,7 @@
 #include "progression/Controls.h"
 #include "progression/CurrencyManager.h"
 #include "services/IAPStoreEaringScript.h"
+#include "services/RewardedAdScript.h"
 
 namespace buzz {
 
@@ -106,6 +107,10 @@ void EXPLevelScript::PayReward(const OwedPayout& owed) {
 
 void EXPLevelScript::WatchAdCollectRewardFunction(int Amount) {
     value = Amount;
+    if (RewardedAdScript::Instance)
+        RewardedAdScript::Instance->ShowRewardedVideo(6);
+    else
+        Log::Warning("No rewarded-ad dispatcher in the scene: no ad is shown");
 }
 
 void EXPLevelScript::CollectRewardWatchAdFunction() {

@@ -45,14 +45,14 @@ class EXPLevelScript : public Behaviour {
     /// The multiplier offered, shown as "Get X" + value. Default 3.
     int MultiplyValue = 3;
     Ref<TextLabel> MultiplyValueShowText;
-    /// Set by the scene; nothing uses it.
+    /// The ad-paid collect button ("AD x2").
     Ref<SceneObject> AdsMultiPlierButton;
 
     /// Adds `Exp` points (0 refreshes the bar) and shows the collect button at the threshold.
     void CalculateExpPointFunction(int Exp);
     /// Collects the completed level; the reward is paid `Amount` times 1.5 s later.
     void CollectRewardFunction(int Amount);
-    /// Remembers the multiplier for an ad-paid collection.
+    /// Remembers the multiplier for an ad-paid collection and asks for the ad.
     void WatchAdCollectRewardFunction(int Amount);
     /// Payment of the ad-paid collection.
     void CollectRewardWatchAdFunction();

@@ -13,10 +13,12 @@ class EnvColorChangeScript;
 class GamePlayLoadingPanelScript;
 class IAPStoreEaringScript;
 class IncomeRate;
+class JustInterstitialAd;
 class ModeSelectDetail;
 class PanelCrossButtonScript;
 class ParticleClassScript;
 class ProcessManager;
+class RewardedAdScript;
 class SceneObject;
 
 struct GamePlayManagers {
@@ -33,6 +35,8 @@ struct GamePlayManagers {
     PanelCrossButtonScript* crossButton = nullptr;
     IAPStoreEaringScript* store = nullptr;
     IncomeRate* income = nullptr;
+    RewardedAdScript* rewarded = nullptr;
+    JustInterstitialAd* interstitial = nullptr;
 };
 
 } // namespace buzz

@@ -18,6 +18,8 @@
 #include "scenes/GamePlayManagers.h"
 #include "scenes/InterfaceBuilder.h"
 #include "services/IAPStoreEaringScript.h"
+#include "services/JustInterstitialAd.h"
+#include "services/RewardedAdScript.h"
 
 namespace buzz {
 
@@ -48,6 +50,10 @@ void GamePlayScene::Build(World& world, const GameContent& content) {
     m.crossButton = &Manager<PanelCrossButtonScript>(world, root, "PanelCross");
     m.store = &Manager<IAPStoreEaringScript>(world, root, "StoreManager");
     m.income = &Manager<IncomeRate>(world, root, "IncomeRate");
+    m.rewarded = &Manager<RewardedAdScript>(world, root, "RewardedAds");
+    m.interstitial = &Manager<JustInterstitialAd>(world, root, "InterstitialAds");
+    m.interstitial->notBeforeSeconds = content.offers.interstitial.notBeforeSeconds;
+    m.interstitial->everySeconds = content.offers.interstitial.everySeconds;
 
     CurrencyManager& currency = *m.currency;
     currency.processmanager = m.process;

@@ -16,6 +16,7 @@
 #include "scenes/StoreBuilder.h"
 #include "scenes/TopBarBuilder.h"
 #include "scenes/UpgradePanelBuilder.h"
+#include "scenes/WatchAdBuilder.h"
 
 namespace buzz {
 
@@ -52,6 +53,7 @@ void InterfaceBuilder::Build(World& world, const GameContent& content, const Gam
     BuildExtraBeeOffer(canvas, topBar.offerBlocker, content.offers.extraBee, m);
     BuildSettings(settings, *m.currency);
     BuildLoadingPanels(canvas, m);
+    WireWatchAdButtons(m);
 }
 
 } // namespace buzz

@@ -5,6 +5,7 @@
 #include "progression/CurrencyManager.h"
 #include "scenes/GamePlayManagers.h"
 #include "scenes/InterfacePieces.h"
+#include "services/JustInterstitialAd.h"
 
 namespace buzz {
 
@@ -34,7 +35,12 @@ NextMode BuildNextMode(SceneObject& canvas, const GamePlayManagers& m) {
                                 48.0f, a.color);
     SceneObject& button =
         Action(next, "NextButton", Box{.offset = {0.0f, -200.0f}, .size = {500.0f, 140.0f}}, "NEXT", BuyColor,
-               Call(Ref<ProcessManager>(m.process), &ProcessManager::NextButtonFunction))
+               [interstitial =
+                    Call(Ref<JustInterstitialAd>(m.interstitial), &JustInterstitialAd::ShowInterstitialAd),
+                move = Call(Ref<ProcessManager>(m.process), &ProcessManager::NextButtonFunction)] {
+                   interstitial();
+                   move();
+               })
             .Object();
     currency.NextModePanel = &next;
     return {next, button};

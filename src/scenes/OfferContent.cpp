@@ -104,6 +104,12 @@ void ReadStore(SectionReader in, OfferContent::Store& out) {
     in.List("packs", 1, OfferContent::MaxStorePacks, out.packs, ReadStorePack);
 }
 
+void ReadInterstitial(SectionReader in, OfferContent::Interstitial& out) {
+    in.OnlyKeys({"notBeforeSeconds", "everySeconds"});
+    in.Count("notBeforeSeconds", 0, 24 * 3600, out.notBeforeSeconds);
+    in.Count("everySeconds", 0, 24 * 3600, out.everySeconds);
+}
+
 // The file's sections, each read by its own function over its part of the record.
 void ReadSections(const json& root, std::vector<std::string>& problems, OfferContent& offers) {
     struct Section {
@@ -114,6 +120,7 @@ void ReadSections(const json& root, std::vector<std::string>& problems, OfferCon
         {"extraBee", [&](SectionReader in) { ReadExtraBee(in, offers.extraBee); }},
         {"levelUp", [&](SectionReader in) { ReadLevelUp(in, offers.levelUp); }},
         {"store", [&](SectionReader in) { ReadStore(in, offers.store); }},
+        {"interstitial", [&](SectionReader in) { ReadInterstitial(in, offers.interstitial); }},
     };
     for (const auto& entry : root.items()) {
         const std::string& key = entry.key();

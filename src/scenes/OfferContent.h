@@ -31,12 +31,20 @@ struct OfferContent {
         /// From the top of the store down; 1 to MaxStorePacks of them.
         std::vector<StorePack> packs{{30, 10}, {60, 18}, {120, 30}};
     };
+    /// When an interstitial ad may show as the player moves on to the next apiary.
+    struct Interstitial {
+        /// Seconds of a run before the first one. Default 300.
+        int notBeforeSeconds = 300;
+        /// Seconds from one to the next, at least. Default 180.
+        int everySeconds = 180;
+    };
     /// Packs the store's window has room for.
     static constexpr int MaxStorePacks = 4;
 
     ExtraBee extraBee;
     LevelUp levelUp;
     Store store;
+    Interstitial interstitial;
 
     /// Reads an offers text over the defaults; every problem goes to `problems` as
     /// "key.path: what".

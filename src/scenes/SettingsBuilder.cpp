@@ -2,14 +2,33 @@
 
 #include "progression/CurrencyManager.h"
 #include "scenes/InterfacePieces.h"
+#include "services/AdServiceManager.h"
 
 namespace buzz {
 
 using namespace InterfaceStyle;
 
+namespace {
+
+// The ad manager lives across scenes and may come later than the settings' buttons.
+Listener CallAds(void (AdServiceManager::*operation)()) {
+    return [operation] {
+        AdServiceManager* ads = AdServiceManager::Instance();
+        BUZZ_ASSERT(ads, "the run has its ad manager before a settings button can be tapped");
+        if (ads) (ads->*operation)();
+    };
+}
+
+} // namespace
+
 Settings BuildSettings(SceneObject& settings, CurrencyManager& currency) {
-    Button& reset =
-        Action(settings, "ResetButton", Box{.size = {600.0f, 140.0f}}, "RESET GAME", CloseColor, nullptr);
+    Button& rateUs = Action(settings, "RateUsButton", Box{.offset = {0.0f, 230.0f}, .size = {600.0f, 140.0f}},
+                            "RATE US", BuyColor, CallAds(&AdServiceManager::RateUs));
+    Button& moreFun =
+        Action(settings, "MoreFunButton", Box{.offset = {0.0f, 60.0f}, .size = {600.0f, 140.0f}},
+               "MORE GAMES", AdColor, CallAds(&AdServiceManager::MoreFun));
+    Button& reset = Action(settings, "ResetButton", Box{.offset = {0.0f, -180.0f}, .size = {600.0f, 140.0f}},
+                           "RESET GAME", CloseColor, nullptr);
     CloseButton(settings, SetShown(&settings, false));
     // Made after the settings' own buttons so it lies over them.
     constexpr glm::vec2 confirmSize{760.0f, 520.0f};
@@ -21,7 +40,7 @@ Settings BuildSettings(SceneObject& settings, CurrencyManager& currency) {
     Action(confirm, "CancelButton", Box{.offset = {170.0f, -120.0f}, .size = {300.0f, 130.0f}}, "CANCEL",
            BuyColor, SetShown(&confirm, false));
     reset.AddListener(SetShown(&confirm, true));
-    return {reset.Object(), confirm};
+    return {rateUs.Object(), moreFun.Object(), reset.Object(), confirm};
 }
 
 } // namespace buzz

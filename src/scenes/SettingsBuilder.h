@@ -1,5 +1,6 @@
-// The settings window's contents: the game reset, which wipes every mode's progress and
-// so asks once more first, and the closing cross.
+// The settings window's contents: rating the game and more games (both open a web page
+// through the ad manager), the game reset, which wipes every mode's progress and so asks
+// once more first, and the closing cross.
 #pragma once
 
 namespace buzz {
@@ -8,6 +9,8 @@ class CurrencyManager;
 class SceneObject;
 
 struct Settings {
+    SceneObject& rateUsButton;
+    SceneObject& moreFunButton;
     SceneObject& resetButton;
     /// The question over the settings' own buttons; it takes their taps until answered.
     SceneObject& resetConfirm;

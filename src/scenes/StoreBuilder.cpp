@@ -61,6 +61,12 @@ Store BuildStore(SceneObject& canvas, const OfferContent::Store& offers, const G
                                     "", NumberText, Gold);
     for (std::size_t i = 0; i < offers.packs.size(); ++i)
         script.storeObjectclass.push_back(BuildPack(store, static_cast<int>(i), offers.packs[i], ref));
+    const float adY = FirstRowY - RowStep * static_cast<float>(offers.packs.size()) - 10.0f;
+    script.WatchAdButton =
+        &Action(store, "WatchAdButton", Box{.offset = {0.0f, adY}, .size = {600.0f, MinTouch}},
+                "WATCH AD: " + std::to_string(IAPStoreEaringScript::AdCashReward) + " CASH", AdColor,
+                Call(ref, &IAPStoreEaringScript::WatchAdGetCashFunction))
+             .Object();
     script.StoreCloseButton = &CloseButton(store, SetShown(&store, false));
     script.StorePanel = &store;
     script.CrossButton = m.crossButton;
@@ -83,7 +89,7 @@ ExtraBeeOffer BuildExtraBeeOffer(SceneObject& canvas, SceneObject& blocker,
         offer, "Amount", Box{.offset = {0.0f, 80.0f}, .size = {800.0f, 90.0f}}, "", 64.0f, Gold);
     currency.ExtraBeePanelWatchAdsButton =
         &Action(offer, "WatchAdButton", Box{.offset = {0.0f, -100.0f}, .size = {500.0f, 130.0f}}, "WATCH AD",
-                AdColor, nullptr)
+                AdColor, Call(Ref<CurrencyManager>(&currency), &CurrencyManager::ExtraBeeWatchAdFunction))
              .Object();
     SceneObject& cash = Action(offer, "CashButton", Box{.offset = {0.0f, -260.0f}, .size = {500.0f, 130.0f}},
                                offerContent.cashPrice + " CASH", Gold,

@@ -11,6 +11,7 @@
 #include "presentation/PanelCrossButtonScript.h"
 #include "progression/Controls.h"
 #include "progression/CurrencyManager.h"
+#include "services/RewardedAdScript.h"
 
 #include <algorithm>
 #include <cmath>
@@ -126,12 +127,34 @@ void IAPStoreEaringScript::BuySpecificAmountCoinsFunction(int value) {
     if (CurrencyManager::Instance) CurrencyManager::Instance->ShowCurrency();
 }
 
+void IAPStoreEaringScript::WatchAdGetCashFunction() {
+    if (RewardedAdScript::Instance)
+        RewardedAdScript::Instance->ShowRewardedVideo(10);
+    else
+        Log::Warning("No rewarded-ad dispatcher in the scene: no ad is shown");
+}
+
+void IAPStoreEaringScript::GetCashWatchAdFunction() {
+    AddCash(AdCashReward);
+}
+
 void IAPStoreEaringScript::AddCash(int CashValue) {
     CurrencyData& record = Record();
     record.Cash = CurrencyData::AddMoney(record.Cash, std::to_string(CashValue));
     SaveLoad::SaveProgress();
     if (CurrencyManager::Instance) CurrencyManager::Instance->ShowCurrency();
+    resting_ = true;
+    RewardedAdScript::SetWatchAdButton(WatchAdButton, WatchAdAllowed());
     ShowMessage(Congratulation(std::to_string(CashValue)));
+    // A newer reward starts the pause over.
+    StopSequence("WatchAdButtonCheckFunction");
+    StartSequence(WatchAdButtonCheckFunction(), "WatchAdButtonCheckFunction");
+}
+
+Sequence IAPStoreEaringScript::WatchAdButtonCheckFunction() {
+    co_await Wait(WatchAdPause);
+    resting_ = false;
+    RewardedAdScript::SetWatchAdButton(WatchAdButton, WatchAdAllowed());
 }
 
 void IAPStoreEaringScript::ShowMessage(std::string text) {

@@ -1,6 +1,7 @@
 // The cash store: packs that turn cash into the money the apiary earns in some minutes,
-// and cash for a reward. It lives on a manager object that stays active, so a reward
-// finds it before the store was ever opened. No operation here takes real money.
+// and 30 cash for a watched rewarded ad. It lives on a manager object that stays active,
+// so an ad's reward finds it before the store was ever opened. No operation here takes
+// real money.
 #pragma once
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
@@ -17,10 +18,17 @@ class TextLabel;
 
 class IAPStoreEaringScript : public Behaviour {
   public:
+    /// Cash paid for one watched ad.
+    static constexpr int AdCashReward = 30;
+    /// Seconds after a cash reward before the watch-ad button offers the next ad.
+    static constexpr double WatchAdPause = 5.0;
+
     /// The scene's store; null while none is created.
     static IAPStoreEaringScript* Instance;
     /// Shows the money in short form after a pack is bought.
     Ref<TextLabel> CoinText;
+    /// The button that offers cash for watching an ad (an object with a Button).
+    Ref<SceneObject> WatchAdButton;
     /// The packs; a pack is named by its index here.
     std::vector<StoreObjClass> storeObjectclass;
     /// The amount of the pack last computed, a money string.
@@ -37,8 +45,14 @@ class IAPStoreEaringScript : public Behaviour {
 
     /// Buys pack `value` for its cash, or says the cash is too low.
     void BuySpecificAmountCoinsFunction(int value);
-    /// Adds cash, saves and tells the player.
+    /// Asks for the rewarded ad that pays cash.
+    void WatchAdGetCashFunction();
+    /// The ad's reward: `AdCashReward` cash.
+    void GetCashWatchAdFunction();
+    /// Adds cash, saves and tells the player; the watch-ad button rests for a moment.
     void AddCash(int CashValue);
+    /// The watch-ad button's own condition: not resting after a reward.
+    bool WatchAdAllowed() const { return !resting_; }
     /// Fills in the labels of all packs with what they are worth now.
     void ShowCoinAmount();
     /// Opens the store with its amounts brought up to date and its cross held back.
@@ -56,7 +70,11 @@ class IAPStoreEaringScript : public Behaviour {
     void OnRemove() override;
 
   private:
+    /// Lets the watch-ad button offer an ad again once the pause after a reward is over.
+    Sequence WatchAdButtonCheckFunction();
     void ShowMessage(std::string text);
+
+    bool resting_ = false;
 };
 
 } // namespace buzz

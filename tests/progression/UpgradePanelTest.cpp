@@ -19,10 +19,14 @@ TEST_F(PanelTest, ButtonsFollowTheMoney) {
         EXPECT_EQ(manager->speedBtn->interactable, row.speed);
         EXPECT_EQ(manager->earnBtn->interactable, row.earn);
         EXPECT_EQ(manager->hireBtn->interactable, row.hire);
-        for (auto* b : {&manager->plantMainBtn, &manager->plantBuyBtn, &manager->plantAdButton})
+        for (auto* b : {&manager->plantMainBtn, &manager->plantBuyBtn})
             EXPECT_EQ((*b)->interactable, row.plant);
-        for (auto* b : {&manager->flowerMainBtn, &manager->flowerBuyBtn, &manager->flowerBuyAdBtn})
+        for (auto* b : {&manager->flowerMainBtn, &manager->flowerBuyBtn})
             EXPECT_EQ((*b)->interactable, row.flower);
+        // No ad is ready here, so the watch-ad buttons stay off whatever the money (the
+        // scenario tests show them following the money once an ad is ready).
+        EXPECT_FALSE(manager->plantAdButton->interactable);
+        EXPECT_FALSE(manager->flowerBuyAdBtn->interactable);
         EXPECT_EQ(manager->PlantShakeImage->ActiveSelf(), row.plant || row.flower);
         Animator* plantAd = manager->plantAdButton->Object().Get<Animator>();
         EXPECT_EQ(plantAd->GetBool("Play"), row.plant);

@@ -16,7 +16,8 @@ namespace {
 const nlohmann::json Fixture = {
     {"extraBee", {{"cashPrice", "7"}}},
     {"levelUp", {{"cashPrice", "30"}, {"cashMultiplier", 4}}},
-    {"store", {{"packs", {{{"minutes", 5}, {"cashPrice", 2}}, {{"minutes", 90}, {"cashPrice", 25}}}}}}};
+    {"store", {{"packs", {{{"minutes", 5}, {"cashPrice", 2}}, {{"minutes", 90}, {"cashPrice", 25}}}}}},
+    {"interstitial", {{"notBeforeSeconds", 60}, {"everySeconds", 30}}}};
 
 std::string Joined(const std::vector<std::string>& problems) {
     std::string out;
@@ -38,10 +39,13 @@ TEST(OfferContentTest, ShippedOffersReadCleanly) {
     ASSERT_EQ(offers.store.packs.size(), 3u);
     EXPECT_EQ(offers.store.packs[0].minutes, 30);
     EXPECT_EQ(offers.store.packs[0].cashPrice, 10);
+    EXPECT_EQ(offers.interstitial.notBeforeSeconds, 300);
+    EXPECT_EQ(offers.interstitial.everySeconds, 180);
 }
 
-// A wrong pack leaves the whole list at its default, so the store never sells half a pack.
-TEST(OfferContentTest, ABadStorePackIsNamedAndTheListKeepsItsDefault) {
+// A wrong pack leaves the whole list at its default, so the store never sells half a pack;
+// the interstitial's pacing is read beside it.
+TEST(OfferContentTest, ABadStorePackOrPacingIsNamedAndKeepsItsDefault) {
     const std::size_t defaultPacks = OfferContent().store.packs.size();
     struct Case {
         const char* pointer;
@@ -57,6 +61,7 @@ TEST(OfferContentTest, ABadStorePackIsNamedAndTheListKeepsItsDefault) {
         {"/store/packs", nlohmann::json::array(), "store.packs: needs a list of 1 to 4"},
         {"/store/packs", nlohmann::json::array({1, 2, 3, 4, 5}), "store.packs: needs a list of 1 to 4"},
         {"/store/discount", 2, "store.discount: unknown key"},
+        {"/interstitial/everySeconds", -1, "interstitial.everySeconds: needs a whole number from 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pointer);
@@ -70,8 +75,8 @@ TEST(OfferContentTest, ABadStorePackIsNamedAndTheListKeepsItsDefault) {
         const OfferContent offers = OfferContent::Parse(broken.dump(), problems);
         ASSERT_EQ(problems.size(), 1u) << Joined(problems);
         EXPECT_NE(problems[0].find(c.problem), std::string::npos) << problems[0];
-        // An unknown key of the store beside good packs is only noted.
-        const bool listKept = std::string_view(c.pointer) == "/store/discount";
+        // A problem beside good packs is only noted.
+        const bool listKept = !std::string_view(c.pointer).starts_with("/store/packs");
         EXPECT_EQ(offers.store.packs.size(), listKept ? 2u : defaultPacks);
         EXPECT_EQ(offers.extraBee.cashPrice, "7");
     }

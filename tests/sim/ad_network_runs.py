@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The ad network draws from a random stream of its own: the bot's run into mode 1 ends
-in the same game at every fill rate and load time (only the ads' own state differs), and
+in the same game at every fill rate and load time (only the ads' own state and the time
+and taps spent under ad screens differ), and
 the same seed at a fill rate of 0.5 repeats to the last line.
 Usage: ad_network_runs.py path/to/buzzwork-sim"""
 import json
@@ -28,11 +29,21 @@ def bots(*flag_sets):
 
 
 def without_ads(records):
+    """The records without the ads' own state and with the frames and taps spent under ad
+    screens (the game is paused there) taken off; the seconds follow from the frames."""
     def strip(value):
         if isinstance(value, dict):
-            return {k: strip(v) for k, v in value.items() if k != "ads"}
+            return {k: strip(v) for k, v in value.items() if k not in ("ads", "time")}
         return value
-    return [strip(record) for record in records]
+    stripped = []
+    for record in records:
+        record = strip(dict(record))
+        record["frames"] -= record.pop("adFrames", 0)
+        record["taps"] -= record.pop("adTaps", 0)
+        record.pop("gameSeconds", None)
+        record.pop("gameMinutes", None)
+        stripped.append(record)
+    return stripped
 
 
 def main():

@@ -29,6 +29,7 @@ REFUSED = [
     (["--seconds", "0x10"], None, 2, "--seconds needs a number of seconds"),
     (["--seconds", "1e300"], None, 2, "--seconds at --fps is more frames than a run counts"),
     (["--max-game-hours", "nan", "--bot"], None, 2, "--max-game-hours needs a positive number"),
+    (["--bot-ads", "--seconds", "1"], None, 2, "--bot-ads needs --bot"),
     (["--size", "390"], None, 2, "--size needs WIDTHxHEIGHT"),
     (["--size", "0x844"], None, 2, "--size needs WIDTHxHEIGHT"),
     (["--size", "390x-844"], None, 2, "--size needs WIDTHxHEIGHT"),

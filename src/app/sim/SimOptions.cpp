@@ -41,7 +41,7 @@ const char* SimOptions::Usage() {
     return "usage: buzzwork-sim [--fps N] [--seed N] [--data-dir DIR [--commit-log FILE] | --memory]\n"
            "                    [--scene NAME] [--size WxH]\n"
            "                    [--seconds S | --script FILE|- | --bot [--until-mode N] [--max-game-hours "
-           "H]]\n"
+           "H] [--bot-ads]]\n"
            "                    [--ad-fill RATE] [--ad-load-seconds S]\n";
 }
 
@@ -59,6 +59,8 @@ std::optional<std::string> SimOptions::Parse(const std::vector<std::string>& arg
             memoryGiven = true;
         else if (flag == "--bot")
             out.bot = true;
+        else if (flag == "--bot-ads")
+            out.botAds = true;
         else if (flag == "--fps") {
             if (!value(text) || !ParseDouble(text, out.fps) || out.fps <= 0.0)
                 return "--fps needs a positive number";
@@ -102,6 +104,7 @@ std::optional<std::string> SimOptions::Parse(const std::vector<std::string>& arg
         }
     }
     if (out.bot && !out.script.empty()) return "--bot and --script exclude each other";
+    if (out.botAds && !out.bot) return "--bot-ads needs --bot";
     if (memoryGiven && !out.dataDir.empty()) return "--memory and --data-dir exclude each other";
     // Far more frames than any run plays, and still exact as a count.
     if (out.seconds * out.fps >= 1e15) return "--seconds at --fps is more frames than a run counts";

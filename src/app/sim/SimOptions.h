@@ -33,6 +33,8 @@ struct SimOptions {
     std::optional<int> untilMode;
     /// Game hours after which the bot gives up. Default 6.
     double maxGameHours = 6.0;
+    /// The bot watches rewarded ads where one pays for its next step. Default off.
+    bool botAds = false;
     /// Share of the ad network's loads that bring an ad, 0 to 1. Default 1.
     double adFill = 1.0;
     /// Seconds the ad network takes to load an ad. Default 1.

@@ -55,6 +55,7 @@ double Since(std::chrono::steady_clock::time_point start) {
 
 int RunBot(GameSession& session, const SimOptions& options, std::chrono::steady_clock::time_point start) {
     GameBot bot(session);
+    bot.watchAds = options.botAds;
     const GameBot::Result result = bot.Play(options.untilMode, options.maxGameHours);
     nlohmann::ordered_json summary;
     summary["bot"] = result.reached ? "reached" : "failed";
@@ -65,6 +66,8 @@ int RunBot(GameSession& session, const SimOptions& options, std::chrono::steady_
     summary["frames"] = session.Frames();
     summary["taps"] = result.taps;
     summary["purchases"] = result.purchases;
+    summary["adFrames"] = result.adFrames;
+    summary["adTaps"] = result.adTaps;
     if (session.Started()) summary["state"] = GameState::Collect(session.GetWorld(), session.SceneSeconds());
     std::cout << summary.dump() << std::endl;
     if (!result.reached) std::cerr << "buzzwork-sim: bot " << result.message << "\n";

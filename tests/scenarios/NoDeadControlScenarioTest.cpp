@@ -1,0 +1,174 @@
+// No control of the game screen does nothing: every panel a player can open is opened, and
+// every control there that is shown, can be used and takes a tap at its centre is tapped.
+// A tap must change the game's state (money, levels, buttons, panels, an ad started, ...)
+// or open a web page. A new panel joins the list below, or the coverage check fails.
+#include "ScenarioFixture.h"
+
+#include "harness/GameState.h"
+#include "money/Preferences.h"
+#include "platform/Application.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/UiEvents.h"
+#include "platform/UiRect.h"
+#include "platform/UrlOpener.h"
+#include "progression/CurrencyManager.h"
+#include "progression/EXPLevelScript.h"
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace buzz {
+
+namespace {
+
+// What a player can see change, with the clock left out.
+nlohmann::ordered_json Seen(World& world) {
+    nlohmann::ordered_json state = GameState::Collect(world, 0.0);
+    const auto* urls = dynamic_cast<const RecordingUrlOpener*>(&Application::Current()->Urls());
+    state["opened"] = urls ? urls->Opened().size() : 0;
+    return state;
+}
+
+bool EndsWith(const std::string& text, std::string_view tail) {
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+} // namespace
+
+class NoDeadControlTest : public ScenarioTest {
+  protected:
+    struct Setup {
+        /// The panel this setup opens ("" for the game screen itself).
+        std::string panel;
+        std::function<void(NoDeadControlTest&)> open;
+    };
+
+    // Enough money and cash that every purchase can be made, and a rewarded and an
+    // interstitial ad loaded.
+    void Begin(const Setup& setup) {
+        session.reset(); // one application at a time
+        Start();
+        ASSERT_TRUE(EnterGame());
+        session->Advance(7.5); // the loading panel has closed, the ads have loaded
+        CurrencyManager::Instance->AddMoney("1000000000");
+        Record().Cash = "1000";
+        CurrencyManager::Instance->ShowCurrency();
+        CurrencyManager::Instance->CheckBtnStatus();
+        if (setup.open) setup.open(*this);
+        session->Advance(1.6); // the closing crosses come back
+        if (!setup.panel.empty()) {
+            ASSERT_TRUE(Shown(setup.panel)) << setup.panel;
+        }
+    }
+
+    // Whether a tap at the centre of `control` reaches it, and not a panel over it.
+    bool TakesItsOwnTap(SceneObject& control) {
+        const ScreenRect rect = *UiRect::RectOf(control);
+        SceneObject* hit = GetWorld().System<UiEvents>().ControlAt(rect.Center());
+        // A tap on a button's label reaches the button.
+        while (hit && !hit->Get<Button>())
+            hit = hit->Parent();
+        return hit == &control;
+    }
+
+    // The controls a tap at their centre reaches, under `root`.
+    std::vector<std::string> Reachable(const std::string& root) {
+        std::vector<std::string> paths;
+        for (Button* button : GetWorld().FindComponents<Button>()) {
+            SceneObject& object = button->Object();
+            const std::string path = ObjectPath::Of(object);
+            if (!object.ActiveInHierarchy() || !button->interactable) continue;
+            if (!root.empty() && path.rfind(root + "/", 0) != 0) continue;
+            if (!TakesItsOwnTap(object)) continue;
+            paths.push_back(path);
+        }
+        return paths;
+    }
+
+    static std::vector<Setup> Setups() {
+        auto tap = [](const char* path) {
+            return [path](NoDeadControlTest& t) { EXPECT_EQ(t.Tap(path), path); };
+        };
+        return {
+            {"", nullptr},
+            {"UI/ModeSelectScreen", tap("UI/MainUI/ModesButton")},
+            {"UI/SettingsPanel", tap("UI/MainUI/SettingsButton")},
+            {"UI/SettingsPanel/ResetConfirm",
+             [](NoDeadControlTest& t) {
+                 EXPECT_EQ(t.Tap("UI/MainUI/SettingsButton"), "UI/MainUI/SettingsButton");
+                 EXPECT_EQ(t.Tap("UI/SettingsPanel/ResetButton"), "UI/SettingsPanel/ResetButton");
+             }},
+            {"UI/StorePanel", tap("UI/MainUI/TopBar/StoreButton")},
+            {"UI/StoreMessagePanel",
+             [](NoDeadControlTest& t) {
+                 Record().Cash = "0";
+                 EXPECT_EQ(t.Tap("UI/MainUI/TopBar/StoreButton"), "UI/MainUI/TopBar/StoreButton");
+                 EXPECT_EQ(t.Tap("UI/StorePanel/Pack0/BuyButton"), "UI/StorePanel/Pack0/BuyButton");
+             }},
+            {"UI/LevelUpPanel",
+             [](NoDeadControlTest& t) {
+                 Prefs().SetExpPoint(EXPLevelScript::Instance->StatExpPoint * Prefs().ExpLevel());
+                 EXPLevelScript::Instance->CalculateExpPointFunction(0);
+                 EXPECT_EQ(t.Tap("UI/MainUI/TopBar/CollectButton"), "UI/MainUI/TopBar/CollectButton");
+             }},
+            // The extra bee is tapped in the apiary; its offer is what it opens.
+            {"UI/ExtraBeePanel", [](NoDeadControlTest&) { CurrencyManager::Instance->ExtraBeeFunction(); }},
+            {"UI/NextModePanel", [](NoDeadControlTest&) { CurrencyManager::Instance->NextModeFunction(); }},
+            {"UI/AdScreen",
+             [](NoDeadControlTest& t) {
+                 EXPECT_EQ(t.Tap("UI/MainUI/UpgradePanel/Plant/WatchAdButton"),
+                           "UI/MainUI/UpgradePanel/Plant/WatchAdButton");
+                 t.session->Advance(6.0); // the countdown ends
+             }},
+        };
+    }
+};
+
+TEST_F(NoDeadControlTest, EveryReachableControlChangesSomethingWhenTapped) {
+    for (const Setup& setup : Setups()) {
+        SCOPED_TRACE(setup.panel.empty() ? "the game screen" : setup.panel);
+        Begin(setup);
+        const std::vector<std::string> controls = Reachable(setup.panel);
+        EXPECT_FALSE(controls.empty());
+        for (size_t i = 0; i < controls.size(); ++i) {
+            // Each control in the state its panel opens with.
+            if (i > 0) Begin(setup);
+            const std::string& path = controls[i];
+            const nlohmann::ordered_json before = Seen(GetWorld());
+            EXPECT_EQ(Tap(path), path);
+            nlohmann::ordered_json after = Seen(GetWorld());
+            // A scene change or a closing ad takes effect at the frame's end.
+            if (after == before) {
+                session->StepFrames(1);
+                after = Seen(GetWorld());
+                after["money"] = before["money"];
+            }
+            EXPECT_TRUE(after != before) << path << " changed nothing";
+        }
+    }
+}
+
+// Every panel a player can open that holds controls is among the setups above.
+TEST_F(NoDeadControlTest, EveryPanelWithControlsIsOpenedAbove) {
+    Start();
+    ASSERT_TRUE(EnterGame());
+    std::set<std::string> covered;
+    for (const Setup& setup : Setups())
+        covered.insert(setup.panel);
+    for (Canvas* canvas : GetWorld().FindComponents<Canvas>())
+        for (Transform* child : canvas->GetTransform().Children()) {
+            const std::string path = ObjectPath::Of(child->Object());
+            if (!EndsWith(path, "Panel") && !EndsWith(path, "Screen")) continue;
+            bool controls = false;
+            for (Button* button : GetWorld().FindComponents<Button>(true))
+                controls = controls || ObjectPath::Of(button->Object()).rfind(path + "/", 0) == 0;
+            if (controls) {
+                EXPECT_TRUE(covered.count(path)) << path << " is never opened by the test";
+            }
+        }
+}
+
+} // namespace buzz
