@@ -84,13 +84,16 @@ void OrchardTree(const Frame& f) {
     }
 }
 
+// A row of lavender bushes: grey-green domes, each under a fan of purple spikes.
 void LavenderRow(const Frame& f) {
-    const Color stem = Hex(0x6F8F5A), bloom = Hex(0x9A6FD0), light = Hex(0xB894E8);
-    f.Mound(0.0f, -1.0f, 1.0f, 0.8f, stem);
-    for (int i = 0; i < 9; ++i) {
-        const float u = -0.84f + 0.21f * static_cast<float>(i);
-        const float top = 0.3f + 0.4f * std::sqrt(std::max(0.0f, 1.0f - u * u));
-        f.Blob(u, top - 0.1f, 0.07f, 0.28f, i % 2 ? bloom : light);
+    const Color shade = Hex(0x56744A), stem = Hex(0x6F8F5A), bloom = Hex(0x8E5FC8), light = Hex(0xB48BE6);
+    f.Mound(0.0f, -1.0f, 1.0f, 0.5f, shade);
+    for (int i = 0; i < 10; ++i) {
+        const float u = -0.86f + 0.19f * static_cast<float>(i);
+        f.Blob(u, -0.62f, 0.1f, 0.32f, stem);
+        for (int k = -1; k <= 1; ++k)
+            f.Blob(u + 0.05f * static_cast<float>(k), k == 0 ? 0.1f : -0.05f, 0.035f, 0.42f,
+                   (i + k) % 2 ? bloom : light);
     }
 }
 
