@@ -6,7 +6,8 @@
 // first row never comes down from the top and the last never goes up from the bottom.
 // A press that moves more than `dragThreshold` becomes a drag and clicks nothing. What
 // lies outside the list takes no taps and is not drawn (rows in part are cut at its edge).
-// The list itself takes taps, so a drag in the gap between rows scrolls too.
+// The list itself takes taps, so a drag in the gap between rows scrolls too. While the
+// rows overflow, the renderer draws a thin bar at the list's right edge.
 //
 // Use: the list is the window the rows show through, e.g. inside a panel
 //     SceneObject& view = UiKit::Group(panel, "List", UiPlace::Fill({0, 0}, {1, 1}, {40, 40}, {40, 200}));
@@ -38,6 +39,8 @@ class ScrollList : public Behaviour {
 
     /// Design units the rows are scrolled up by: 0 shows the first row at the top.
     float Offset() const { return offset_; }
+    /// The rows' height with their gaps and the padding, design units.
+    float ContentHeight() const { return content_; }
     /// The largest offset: the rows' height past the list's; 0 when they all fit.
     float MaxOffset() const;
     /// Moves the rows up by `units` (down when negative), within the ends.

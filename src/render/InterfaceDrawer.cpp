@@ -200,7 +200,27 @@ void InterfaceDrawer::Visit(SceneObject& object, Branch branch, DrawList& list, 
     for (Transform* child : object.transform.Children())
         if (child->Object().ActiveSelf() && !child->Object().IsRemoved())
             Visit(child->Object(), branch, list, painter);
-    if (clips) Clip(list, firstVertex, firstItem, Moved(branch.motion, rect));
+    if (!clips) return;
+    Clip(list, firstVertex, firstItem, Moved(branch.motion, rect));
+    painter.transform = branch.motion;
+    DrawScrollBar(*scroll, rect, branch, list, painter);
+}
+
+// A thin thumb at the list's right edge, while its rows are taller than it: as long as the
+// share of them in view, and as far down as the list is scrolled.
+void InterfaceDrawer::DrawScrollBar(const ScrollList& scroll, const ScreenRect& rect, const Branch& branch,
+                                    DrawList& list, Painter& painter) {
+    const float content = scroll.ContentHeight(), range = scroll.MaxOffset();
+    if (range <= 0.5f || content <= 0.0f) return;
+    const float unit = branch.unitScale, track = rect.Size().y;
+    const float height = std::max(track * (1.0f - range / content), std::min(track, 60.0f * unit));
+    const float top = rect.max.y - (track - height) * (scroll.Offset() / range);
+    const float right = rect.max.x - 6.0f * unit, width = std::max(3.0f, 10.0f * unit);
+    const ScreenRect thumb{{right - width, top - height}, {right, top}};
+    const Color color = Color(0.25f, 0.15f, 0.05f, 0.35f) * branch.tint;
+    painter.RoundedRect(thumb, width * 0.5f, color);
+    list.items.push_back(
+        {DrawKind::Image, &scroll.Object(), Moved(branch.motion, thumb), color, 1.0f, "scroll bar"});
 }
 
 // What a scroll list's rows drew is cut at its edges; what lies wholly outside is gone.

@@ -3,7 +3,7 @@
 // rectangles the tap test uses. Animator flags, presses and an object's turn move a
 // control's subtree for the eye only; taps keep reading the laid-out rectangles. A held
 // button, dimmed or not, shrinks a little and darkens, so every tap shows. A scroll
-// list's rows are cut at its edges.
+// list's rows are cut at its edges, and a thin bar at its side shows how far it is scrolled.
 #pragma once
 #include "platform/Color.h"
 #include "platform/ScreenRect.h"
@@ -20,6 +20,7 @@ namespace buzz {
 
 class Image;
 class SceneObject;
+class ScrollList;
 class World;
 
 class InterfaceDrawer {
@@ -55,6 +56,8 @@ class InterfaceDrawer {
     };
     void Visit(SceneObject& object, Branch branch, DrawList& list, Painter& painter);
     static void Clip(DrawList& list, size_t firstVertex, size_t firstItem, const ScreenRect& clip);
+    void DrawScrollBar(const ScrollList& scroll, const ScreenRect& rect, const Branch& branch, DrawList& list,
+                       Painter& painter);
     Similarity MotionOf(SceneObject& object, const ScreenRect& rect, float unitScale);
     void DrawImage(const Image& image, const ScreenRect& rect, const Branch& branch, bool isButton,
                    DrawList& list, Painter& painter);

@@ -1,5 +1,5 @@
 // A scroll list as drawn: its rows are cut at its edges, rows out of sight draw nothing,
-// and what lies outside the list is left whole.
+// what lies outside the list is left whole, and a bar at its side shows where it is.
 #include "DrawnUi.h"
 #include "platform/ScrollList.h"
 #include "platform/TextLabel.h"
@@ -80,6 +80,33 @@ TEST(ScrollListDraw, RowsAreCutAtTheListsEdgesAndOthersLeftWhole) {
     }
     EXPECT_GE(lowest, 900.0f - 1e-3f) << "nothing is drawn below the list";
     EXPECT_GT(highest, 1790.0f) << "the title outside it is drawn whole";
+}
+
+TEST(ScrollListDraw, ABarAtTheSideShowsHowMuchIsInViewAndHowFarItIsScrolled) {
+    struct Case {
+        int rows;
+        float share; // of the way to the end
+        bool bar;
+    };
+    for (const Case& c :
+         std::vector<Case>{{6, 0.0f, true}, {6, 0.5f, true}, {6, 1.0f, true}, {3, 0.0f, false}}) {
+        SCOPED_TRACE(::testing::Message() << c.rows << " rows at " << c.share);
+        DrawnUi ui;
+        SceneObject& view = ui.Control("List", {100, 900}, {600, 600}); // 900..1500
+        ScrollList& scroll = view.Add<ScrollList>();
+        scroll.spacing = 40.0f;
+        for (int i = 0; i < c.rows; ++i) // six: 1100 tall, 500 past the list
+            ui.Panel("Row" + std::to_string(i), {0, 0}, {300, 150}, &view);
+        ui.Frames(1);
+        scroll.ScrollBy(scroll.MaxOffset() * c.share);
+        const DrawItem* bar = ui.Draw().FirstOf(view, DrawKind::Image);
+        ASSERT_EQ(bar != nullptr, c.bar);
+        if (!bar) continue;
+        EXPECT_NEAR(bar->rect.Size().y, 600.0f * 600.0f / 1100.0f, 0.01f);
+        EXPECT_NEAR(bar->rect.max.y, 1500.0f - (600.0f - bar->rect.Size().y) * c.share, 0.01f);
+        EXPECT_GT(bar->rect.min.x, 600.0f);
+        EXPECT_LE(bar->rect.max.x, 700.0f);
+    }
 }
 
 } // namespace
