@@ -18,6 +18,7 @@
 namespace buzz {
 
 class BeeController;
+class Image;
 class TextLabel;
 
 class ProcessManager : public Behaviour {
@@ -123,6 +124,44 @@ class ProcessManager : public Behaviour {
     /// Told when a speed upgrade has raised the speed.
     Listeners speedChanged;
 
+    // The coin multiplier booster: x2 and x3 for a rewarded ad, counted down in seconds.
+    /// Caption of the booster panel's activate button.
+    Ref<TextLabel> MultiplyButtonText;
+    /// Countdown display of the x3 booster, shown while it runs, and its text.
+    Ref<SceneObject> Multiplier3xTimerObject;
+    Ref<TextLabel> Multiplier3xTimerText;
+    /// Pictures of the panel's icon for x3 and x2.
+    std::string MultiplyBy3BoosterIcon;
+    std::string MultiplyBy2BoosterIcon;
+    /// The booster panel's icon and description.
+    Ref<Image> MultiplyPanelIcon;
+    Ref<TextLabel> MultiplyPanelText;
+    /// Countdown display of the x2 booster, shown while it runs, and its text.
+    Ref<SceneObject> MultiplierTimerObject;
+    Ref<TextLabel> MultiplierTimerText;
+    /// The booster panel and the blocker over the top bar; both hidden when the booster is paid.
+    Ref<SceneObject> CoinMultiplierPanel;
+    Ref<SceneObject> TopBarBlock;
+    /// Seconds one x2 or x3 activation adds. Default 10.
+    float CoinMultiplierTimeDelayValue = 10.0f;
+    /// Amounts of the x2 and x3 boosters: 2 and 3 once chosen, 0 before.
+    int TempMultiplyValue = 0;
+    int TempMultiplierValue3x = 0;
+    /// The chosen booster, 2 or 3; 0 before any choice.
+    int boosterSelect = 0;
+    /// Remaining seconds of the x2 and x3 boosters; 0 while not running.
+    float tempMultiplyTimerValue = 0.0f;
+    float tempMultiply3xTimerValue = 0.0f;
+
+    /// Chooses the booster the activate button asks an ad for (2 or 3).
+    void SelectMultiplyValue(int value);
+    /// Pays the chosen booster: starts its countdown or adds to a running one.
+    void CoinMultiplierWatchAdFunction();
+    void CoinMultiplier3XWatchAdFunction();
+    /// The x2 and x3 countdowns; each lowers the coin multiplier again at its end.
+    Sequence CoinMultiplierFunctionTimeDelay();
+    Sequence CoinMultiplier3XFunctionTimeDelay();
+
     /// Spawns one bee for the current stored BeeCount (initial spawning or a hire).
     void NewBee();
     /// Shows the plant just bought (after PlantLevel was raised).
@@ -174,6 +213,9 @@ class ProcessManager : public Behaviour {
     void DropEgg(const Ref<SceneObject>& egg, const Ref<SceneObject>& queen);
     Sequence HatchTimeDelay(bool left);
     void ShowLoadingPanel(std::string_view barPath);
+    struct CoinBoost;
+    void PayCoinBoost(const CoinBoost& boost);
+    Sequence CoinBoostCountdown(bool x3);
     /// Bees spawned in this scene, so a hire during the initial spawning is not doubled.
     int spawnedBees_ = 0;
 };

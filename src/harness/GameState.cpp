@@ -1,6 +1,7 @@
 #include "harness/GameState.h"
 
 #include "apiary/ProcessManager.h"
+#include "boosters/CoinMultiplyTimerScript.h"
 #include "harness/ObjectPath.h"
 #include "money/CurrencyData.h"
 #include "money/IncomeRate.h"
@@ -52,6 +53,18 @@ ordered_json AdsState() {
         state["secondsLeft"] = nullptr;
     }
     return state;
+}
+
+ordered_json CoinBoosterState() {
+    const ProcessManager* manager = ProcessManager::Instance;
+    const CoinMultiplyTimerScript* menu = CoinMultiplyTimerScript::Instance;
+    ordered_json coin;
+    coin["factor"] = manager ? manager->PerHeadEarnMultiply : 1;
+    coin["x2Seconds"] = manager ? manager->tempMultiplyTimerValue : 0.0f;
+    coin["x3Seconds"] = manager ? manager->tempMultiply3xTimerValue : 0.0f;
+    // Hundredths, as the ads' countdown, so the printed state is the same on every machine.
+    coin["menuSeconds"] = menu ? std::round(menu->SecondsLeft() * 100.0) / 100.0 : 0.0;
+    return coin;
 }
 
 } // namespace
@@ -113,6 +126,7 @@ ordered_json GameState::Collect(World& world, double time) {
                        {"plantPrice", LabelText(world, row + "Plant/Price")},
                        {"flowerPrice", LabelText(world, row + "Flower/Price")}};
     state["ads"] = AdsState();
+    state["boosters"] = {{"coin", CoinBoosterState()}};
     // Only while one shows: the answers to taps that could not do what they asked.
     ordered_json feedback = ordered_json::object();
     for (FeedbackLabel* answer : world.FindComponents<FeedbackLabel>())

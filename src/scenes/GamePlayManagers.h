@@ -4,6 +4,7 @@
 
 namespace buzz {
 
+class CoinMultiplyTimerScript;
 class CurrencyGetExcelDataScript;
 class CurrencyManager;
 class CurrencyManagerScript;
@@ -14,6 +15,7 @@ class GamePlayLoadingPanelScript;
 class IAPStoreEaringScript;
 class IncomeRate;
 class JustInterstitialAd;
+class MultiplierTimerScript;
 class ModeSelectDetail;
 class PanelCrossButtonScript;
 class ParticleClassScript;
@@ -37,6 +39,8 @@ struct GamePlayManagers {
     IncomeRate* income = nullptr;
     RewardedAdScript* rewarded = nullptr;
     JustInterstitialAd* interstitial = nullptr;
+    CoinMultiplyTimerScript* coinMultiply = nullptr;
+    MultiplierTimerScript* multiplierTimer = nullptr;
 };
 
 } // namespace buzz

@@ -4,6 +4,8 @@
 #include "apiary/EnvColorChangeScript.h"
 #include "apiary/ParticleClassScript.h"
 #include "apiary/ProcessManager.h"
+#include "boosters/CoinMultiplyTimerScript.h"
+#include "boosters/MultiplierTimerScript.h"
 #include "money/CurrencyGetExcelDataScript.h"
 #include "money/CurrencyManagerScript.h"
 #include "money/IncomeRate.h"
@@ -54,6 +56,11 @@ void GamePlayScene::Build(World& world, const GameContent& content) {
     m.interstitial = &Manager<JustInterstitialAd>(world, root, "InterstitialAds");
     m.interstitial->notBeforeSeconds = content.offers.interstitial.notBeforeSeconds;
     m.interstitial->everySeconds = content.offers.interstitial.everySeconds;
+    m.coinMultiply = &Manager<CoinMultiplyTimerScript>(world, root, "CoinMultiplyTimer");
+    // Offered by no control of the interface; here for a scene that wants one.
+    m.multiplierTimer = &Manager<MultiplierTimerScript>(world, root, "MultiplierTimer");
+    m.process->CoinMultiplierTimeDelayValue = static_cast<float>(content.offers.coinBooster.seconds);
+    m.coinMultiply->value = content.offers.coinBooster.menuMinutes;
 
     CurrencyManager& currency = *m.currency;
     currency.processmanager = m.process;

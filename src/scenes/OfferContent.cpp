@@ -45,6 +45,19 @@ class SectionReader {
                            "needs a whole number from " + std::to_string(min) + " to " + std::to_string(max));
         out = value->get<int>();
     }
+    /// One of the texts in `choices`.
+    void Choice(std::string_view key, std::initializer_list<std::string_view> choices, std::string& out) {
+        const json* value = Entry(key);
+        if (!value) return;
+        const std::string text = value->is_string() ? value->get<std::string>() : std::string();
+        if (std::find(choices.begin(), choices.end(), text) == choices.end()) {
+            std::string names;
+            for (std::string_view choice : choices)
+                names += (names.empty() ? "\"" : ", \"") + std::string(choice) + "\"";
+            return Problem(key, "needs one of " + names);
+        }
+        out = text;
+    }
     /// An array of `min` to `max` objects, each read by `read` under its own path "key[i]".
     template <class T, class Read>
     void List(std::string_view key, std::size_t min, std::size_t max, std::vector<T>& out, Read read) {
@@ -110,6 +123,24 @@ void ReadInterstitial(SectionReader in, OfferContent::Interstitial& out) {
     in.Count("everySeconds", 0, 24 * 3600, out.everySeconds);
 }
 
+void ReadCoinBooster(SectionReader in, OfferContent::CoinBooster& out) {
+    in.OnlyKeys({"seconds", "menuMinutes"});
+    in.Count("seconds", 1, 59, out.seconds);
+    in.Count("menuMinutes", 1, 99, out.menuMinutes);
+}
+
+void ReadPowerUp(SectionReader in, OfferContent::PowerUp& out) {
+    in.OnlyKeys({"offer", "beeCount"});
+    in.Choice("offer", {"x2", "x3"}, out.offer);
+    in.Count("beeCount", 0, 1000, out.beeCount);
+}
+
+void ReadPowerUps(SectionReader in, OfferContent::PowerUps& out) {
+    in.OnlyKeys({"delaySeconds", "buttons"});
+    in.Count("delaySeconds", 1, 3600, out.delaySeconds);
+    in.List("buttons", 1, OfferContent::MaxPowerUps, out.buttons, ReadPowerUp);
+}
+
 // The file's sections, each read by its own function over its part of the record.
 void ReadSections(const json& root, std::vector<std::string>& problems, OfferContent& offers) {
     struct Section {
@@ -121,6 +152,8 @@ void ReadSections(const json& root, std::vector<std::string>& problems, OfferCon
         {"levelUp", [&](SectionReader in) { ReadLevelUp(in, offers.levelUp); }},
         {"store", [&](SectionReader in) { ReadStore(in, offers.store); }},
         {"interstitial", [&](SectionReader in) { ReadInterstitial(in, offers.interstitial); }},
+        {"coinBooster", [&](SectionReader in) { ReadCoinBooster(in, offers.coinBooster); }},
+        {"powerUps", [&](SectionReader in) { ReadPowerUps(in, offers.powerUps); }},
     };
     for (const auto& entry : root.items()) {
         const std::string& key = entry.key();

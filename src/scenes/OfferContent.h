@@ -38,6 +38,27 @@ struct OfferContent {
         /// Seconds from one to the next, at least. Default 180.
         int everySeconds = 180;
     };
+    struct CoinBooster {
+        /// Seconds one x2 or x3 booster adds. Default 30.
+        int seconds = 30;
+        /// Minutes of the main-menu x2 booster. Default 5.
+        int menuMinutes = 5;
+    };
+
+    /// One power-up button: the coin booster it offers for an ad ("x2" or "x3") and the
+    /// least bees the apiary needs for it to show.
+    struct PowerUp {
+        std::string offer = "x2";
+        int beeCount = 1;
+    };
+    struct PowerUps {
+        /// Seconds between two draws of a button. Default 30.
+        int delaySeconds = 30;
+        std::vector<PowerUp> buttons{{"x2", 3}, {"x3", 6}};
+    };
+    /// Power-up buttons the screen has room for.
+    static constexpr int MaxPowerUps = 4;
+
     /// Packs the store's window has room for.
     static constexpr int MaxStorePacks = 4;
 
@@ -45,6 +66,8 @@ struct OfferContent {
     LevelUp levelUp;
     Store store;
     Interstitial interstitial;
+    CoinBooster coinBooster;
+    PowerUps powerUps;
 
     /// Reads an offers text over the defaults; every problem goes to `problems` as
     /// "key.path: what".

@@ -17,7 +17,11 @@ const nlohmann::json Fixture = {
     {"extraBee", {{"cashPrice", "7"}}},
     {"levelUp", {{"cashPrice", "30"}, {"cashMultiplier", 4}}},
     {"store", {{"packs", {{{"minutes", 5}, {"cashPrice", 2}}, {{"minutes", 90}, {"cashPrice", 25}}}}}},
-    {"interstitial", {{"notBeforeSeconds", 60}, {"everySeconds", 30}}}};
+    {"interstitial", {{"notBeforeSeconds", 60}, {"everySeconds", 30}}},
+    {"coinBooster", {{"seconds", 12}, {"menuMinutes", 2}}},
+    {"powerUps",
+     {{"delaySeconds", 20},
+      {"buttons", {{{"offer", "x3"}, {"beeCount", 4}}, {{"offer", "x2"}, {"beeCount", 0}}}}}}};
 
 std::string Joined(const std::vector<std::string>& problems) {
     std::string out;
@@ -126,6 +130,52 @@ TEST(OfferContentTest, EachBadEntryIsNamedAndKeepsItsDefault) {
         EXPECT_EQ(offers.extraBee.cashPrice, c.extraBeePrice);
         EXPECT_EQ(offers.levelUp.cashPrice, c.levelUpPrice);
         EXPECT_EQ(offers.levelUp.cashMultiplier, c.multiplier);
+    }
+}
+
+TEST(OfferContentTest, BoostersAndPowerUpsReadAndABadEntryKeepsItsDefault) {
+    {
+        std::vector<std::string> problems;
+        const OfferContent offers = OfferContent::Parse(Fixture.dump(), problems);
+        EXPECT_TRUE(problems.empty()) << Joined(problems);
+        EXPECT_EQ(offers.coinBooster.seconds, 12);
+        EXPECT_EQ(offers.coinBooster.menuMinutes, 2);
+        EXPECT_EQ(offers.powerUps.delaySeconds, 20);
+        ASSERT_EQ(offers.powerUps.buttons.size(), 2u);
+        EXPECT_EQ(offers.powerUps.buttons[0].offer, "x3");
+        EXPECT_EQ(offers.powerUps.buttons[0].beeCount, 4);
+    }
+    const OfferContent defaults;
+    struct Case {
+        const char* pointer;
+        nlohmann::json value;
+        const char* problem;
+        int seconds;
+        std::string firstOffer;
+    };
+    const std::string defaultOffer = defaults.powerUps.buttons[0].offer;
+    const Case cases[] = {
+        {"/coinBooster/seconds", 0, "coinBooster.seconds: needs a whole number from 1",
+         defaults.coinBooster.seconds, "x3"},
+        {"/coinBooster/seconds", 60, "coinBooster.seconds: needs a whole number from 1 to 59",
+         defaults.coinBooster.seconds, "x3"},
+        {"/powerUps/buttons/1/offer", "x9", "powerUps.buttons[1].offer: needs one of \"x2\", \"x3\"", 12,
+         defaultOffer},
+        {"/powerUps/buttons/0/beeCount", -1, "powerUps.buttons[0].beeCount: needs a whole number", 12,
+         defaultOffer},
+        {"/powerUps/buttons", nlohmann::json::array(), "powerUps.buttons: needs a list of 1 to 4", 12,
+         defaultOffer},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pointer);
+        nlohmann::json broken = Fixture;
+        broken[nlohmann::json::json_pointer(c.pointer)] = c.value;
+        std::vector<std::string> problems;
+        const OfferContent offers = OfferContent::Parse(broken.dump(), problems);
+        ASSERT_EQ(problems.size(), 1u) << Joined(problems);
+        EXPECT_NE(problems[0].find(c.problem), std::string::npos) << problems[0];
+        EXPECT_EQ(offers.coinBooster.seconds, c.seconds);
+        EXPECT_EQ(offers.powerUps.buttons.at(0).offer, c.firstOffer);
     }
 }
 
