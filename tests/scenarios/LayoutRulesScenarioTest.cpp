@@ -7,6 +7,7 @@
 
 #include "platform/Button.h"
 #include "platform/Canvas.h"
+#include "platform/EdgeInsets.h"
 #include "platform/Image.h"
 #include "platform/SceneObject.h"
 #include "platform/TextLabel.h"
@@ -54,13 +55,20 @@ bool UnderInterface(const SceneObject& object) {
 
 } // namespace
 
-class LayoutRulesTest : public ScenarioTest, public ::testing::WithParamInterface<glm::ivec2> {
+// A screen in CSS pixels, with what a notch and a home bar hide of it.
+struct Screen {
+    glm::ivec2 size;
+    EdgeInsets hidden;
+};
+
+class LayoutRulesTest : public ScenarioTest, public ::testing::WithParamInterface<Screen> {
   protected:
     void SetUp() override {
         ASSERT_TRUE(atlas.Load(BUZZ_FONT_FILE));
-        screenSize = GetParam();
+        screenSize = GetParam().size;
         Start();
         ASSERT_TRUE(EnterGame());
+        GetWorld().GetInput().safeArea = GetParam().hidden;
         session->Advance(7.5); // past the loading panel and the mode buttons' build
     }
 
@@ -199,7 +207,7 @@ TEST_P(LayoutRulesTest, TheGrowHintSitsOnScreenAgainstThePlantAndFlowerButtons) 
     session->StepFrames(2);
     ASSERT_TRUE(Shown("UI/MainUI/UpgradePanel/ShakeImage"));
     const ScreenRect hint = UiRect::RectOf(*At("UI/MainUI/UpgradePanel/ShakeImage")).value();
-    const ScreenRect screen{glm::vec2(0.0f), glm::vec2(GetParam())};
+    const ScreenRect screen{glm::vec2(0.0f), glm::vec2(GetParam().size)};
     EXPECT_TRUE(Inside(hint, screen));
     EXPECT_TRUE(Inside(hint, UiRect::RectOf(*At("UI/MainUI/UpgradePanel")).value()));
     for (const char* button :
@@ -211,8 +219,15 @@ TEST_P(LayoutRulesTest, TheGrowHintSitsOnScreenAgainstThePlantAndFlowerButtons) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LayoutRulesTest,
-                         ::testing::Values(glm::ivec2(360, 640), glm::ivec2(390, 844),
-                                           glm::ivec2(1280, 720)));
+                         ::testing::Values(Screen{{360, 640}, {}}, Screen{{390, 844}, {}},
+                                           Screen{{1280, 720}, {}},
+                                           Screen{{390, 844}, {.top = 47.0f, .bottom = 34.0f}}),
+                         [](const ::testing::TestParamInfo<Screen>& screen) {
+                             const glm::ivec2 size = screen.param.size;
+                             const bool notched = screen.param.hidden != EdgeInsets{};
+                             return std::to_string(size.x) + "x" + std::to_string(size.y) +
+                                    (notched ? "Notched" : "");
+                         });
 
 // In a window wider than a phone the top bar, the goal and the upgrade panel stand in a
 // phone-wide column in its middle, from its top to its bottom.

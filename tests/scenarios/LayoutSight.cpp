@@ -99,7 +99,7 @@ const Button* ButtonOf(const SceneObject* hit) {
 
 ScreenRect ContainerOf(const SceneObject& control, const ScreenRect& screen) {
     for (const SceneObject* at = control.Parent(); at; at = at->Parent()) {
-        if (at->Get<Canvas>()) return screen;
+        if (const Canvas* canvas = at->Get<Canvas>()) return canvas->Rect();
         if (!at->Get<UiRect>()) continue;
         for (Transform* child : at->transform.Children())
             if (child->Object().name == "Window") return UiRect::RectOf(child->Object()).value_or(screen);

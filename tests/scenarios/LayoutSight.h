@@ -21,7 +21,7 @@ struct SeenControl {
     std::string path;
     ScreenRect rect;
     /// The panel or window it belongs to: the nearest laid-out ancestor, or that
-    /// ancestor's window when it is a modal's shade.
+    /// ancestor's window when it is a modal's shade, or its canvas's safe area.
     ScreenRect container;
 };
 
