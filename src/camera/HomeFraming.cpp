@@ -87,8 +87,6 @@ void HomeFraming::Frame() {
         const glm::vec2 shift = framedRoom_.Center() - outline().Center();
         at.SetPosition(at.Position() - (at.Right() * shift.x + at.Up() * shift.y) * unitsPerPixel);
     }
-    homePosition_ = at.Position();
-    homeFieldOfView_ = camera->fieldOfView;
 }
 
 } // namespace buzz

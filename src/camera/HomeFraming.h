@@ -2,8 +2,7 @@
 // interface leaves, between the lowest edge of what sits at the top of the screen and the
 // highest edge of what sits at the bottom, and centred there. It keeps the camera's
 // direction and distance and sets its field of view and its place across the view, and
-// frames again whenever the screen or that room changes. A pan or zoom of the player's
-// starts from HomePosition and HomeFieldOfView.
+// frames again whenever the screen or that room changes.
 #pragma once
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
@@ -30,8 +29,6 @@ class HomeFraming : public Behaviour {
     void Frame();
     /// The room between the interface pieces, in screen pixels.
     ScreenRect Room() const;
-    glm::vec3 HomePosition() const { return homePosition_; }
-    float HomeFieldOfView() const { return homeFieldOfView_; }
 
   protected:
     void OnStart() override;
@@ -42,8 +39,6 @@ class HomeFraming : public Behaviour {
 
     glm::vec3 eye_{0.0f};
     bool eyeKept_ = false;
-    glm::vec3 homePosition_{0.0f};
-    float homeFieldOfView_ = 60.0f;
     glm::ivec2 framedScreen_{0};
     ScreenRect framedRoom_;
 };

@@ -41,6 +41,43 @@ class HomeFramingTest : public ScenarioTest, public ::testing::WithParamInterfac
                 flower->SetActive(true);
         }
     }
+    ScreenRect Room() {
+        const glm::vec2 screen(GetWorld().GetInput().screenSize);
+        return {{0.0f, RectOf("UI/MainUI/UpgradePanel").max.y},
+                {screen.x, std::min(RectOf("UI/MainUI/TopBar").min.y, RectOf("UI/MainUI/Goal").min.y)}};
+    }
+    // Where this frame draws the apiary's hives, plants, queens and jar line; whether the
+    // backdrop covers the whole screen.
+    ScreenRect DrawnApiary(bool& backdropCovers) {
+        const glm::vec2 screen(GetWorld().GetInput().screenSize);
+        GlyphAtlas atlas;
+        SceneDrawer drawer(atlas);
+        DrawList list;
+        drawer.Build(GetWorld(), list);
+        ScreenRect apiary{glm::vec2(std::numeric_limits<float>::max()),
+                          glm::vec2(std::numeric_limits<float>::lowest())};
+        backdropCovers = false;
+        for (const DrawItem& item : list.items) {
+            if (item.kind != DrawKind::WorldShape) continue;
+            if (item.text == "background")
+                backdropCovers = item.rect.min.x <= 0.0f && item.rect.min.y <= 0.0f &&
+                                 item.rect.max.x >= screen.x && item.rect.max.y >= screen.y;
+            if (!kApiaryArts.count(item.text)) continue;
+            apiary.min = glm::min(apiary.min, item.rect.min);
+            apiary.max = glm::max(apiary.max, item.rect.max);
+        }
+        return apiary;
+    }
+    // Inside the room and centred there (the art's wings and shadows reach a little past
+    // the pictures' own rectangles).
+    static void ExpectCentredInside(const ScreenRect& apiary, const ScreenRect& room) {
+        EXPECT_GE(apiary.min.x, room.min.x - 1.0f);
+        EXPECT_LE(apiary.max.x, room.max.x + 1.0f);
+        EXPECT_GE(apiary.min.y, room.min.y - 1.0f);
+        EXPECT_LE(apiary.max.y, room.max.y + 1.0f);
+        EXPECT_NEAR(apiary.Center().x, room.Center().x, room.Size().x * 0.01f);
+        EXPECT_NEAR(apiary.Center().y, room.Center().y, room.Size().y * 0.01f);
+    }
 };
 
 TEST_P(HomeFramingTest, TheApiaryFillsTheRoomBetweenTheTopBarAndTheUpgradePanel) {
@@ -51,35 +88,12 @@ TEST_P(HomeFramingTest, TheApiaryFillsTheRoomBetweenTheTopBarAndTheUpgradePanel)
     ShowEverything();
     session->StepFrames(1);
 
-    ScreenRect room{{0.0f, RectOf("UI/MainUI/UpgradePanel").max.y},
-                    {screen.x, std::min(RectOf("UI/MainUI/TopBar").min.y, RectOf("UI/MainUI/Goal").min.y)}};
+    const ScreenRect room = Room();
     ASSERT_GT(room.Size().y, screen.y * 0.2f);
-
-    GlyphAtlas atlas;
-    SceneDrawer drawer(atlas);
-    DrawList list;
-    drawer.Build(GetWorld(), list);
-    ScreenRect apiary{glm::vec2(std::numeric_limits<float>::max()),
-                      glm::vec2(std::numeric_limits<float>::lowest())};
     bool backdropCovers = false;
-    for (const DrawItem& item : list.items) {
-        if (item.kind != DrawKind::WorldShape) continue;
-        if (item.text == "background")
-            backdropCovers = item.rect.min.x <= 0.0f && item.rect.min.y <= 0.0f &&
-                             item.rect.max.x >= screen.x && item.rect.max.y >= screen.y;
-        if (!kApiaryArts.count(item.text)) continue;
-        apiary.min = glm::min(apiary.min, item.rect.min);
-        apiary.max = glm::max(apiary.max, item.rect.max);
-    }
+    const ScreenRect apiary = DrawnApiary(backdropCovers);
     EXPECT_TRUE(backdropCovers);
-    EXPECT_GE(apiary.min.x, room.min.x - 1.0f);
-    EXPECT_LE(apiary.max.x, room.max.x + 1.0f);
-    EXPECT_GE(apiary.min.y, room.min.y - 1.0f);
-    EXPECT_LE(apiary.max.y, room.max.y + 1.0f);
-    // Centred across the window and between the interface (the art's wings and shadows
-    // reach a little past the pictures' own rectangles).
-    EXPECT_NEAR(apiary.Center().x, screen.x * 0.5f, screen.x * 0.01f);
-    EXPECT_NEAR(apiary.Center().y, room.Center().y, room.Size().y * 0.01f);
+    ExpectCentredInside(apiary, room);
 
     // The rows every hive place of the largest apiary takes.
     const Camera* camera = Camera::Main(GetWorld());
@@ -96,6 +110,19 @@ TEST_P(HomeFramingTest, TheApiaryFillsTheRoomBetweenTheTopBarAndTheUpgradePanel)
     ASSERT_GT(rows, 0.0f);
     EXPECT_LT(room.max.y - apiary.max.y, rows) << "sky above the apiary";
     EXPECT_LT(apiary.min.y - room.min.y, rows) << "grass below the apiary";
+}
+
+// A window resized or a phone turned while the apiary plays: the next frame frames it anew.
+TEST_P(HomeFramingTest, AScreenThatChangesShapeIsFramedAgain) {
+    Start();
+    ASSERT_TRUE(EnterGame());
+    ShowEverything();
+    GetWorld().GetInput().screenSize = GetParam();
+    session->StepFrames(1);
+    bool backdropCovers = false;
+    const ScreenRect apiary = DrawnApiary(backdropCovers);
+    EXPECT_TRUE(backdropCovers);
+    ExpectCentredInside(apiary, Room());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HomeFramingTest,
