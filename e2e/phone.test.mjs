@@ -251,6 +251,16 @@ describe("the game on a phone", () => {
             // The world still fills the screen behind them.
             const canvas = await page.evaluate(() => document.getElementById("canvas").getBoundingClientRect().toJSON());
             assert.deepEqual([canvas.top, canvas.height], [0, 844]);
+            // A window's shade covers the whole screen, the window's controls keep clear.
+            await tap("UI/MainUI/ModesButton");
+            await page.waitForFunction(() => window.buzzwork.state().panels.includes("UI/ModeSelectScreen"));
+            const shade = (await control("UI/ModeSelectScreen")).css;
+            assert.deepEqual([shade.y, shade.height].map(Math.round), [0, 844]);
+            for (const c of (await shownControls()).filter((c) => c.path.startsWith("UI/ModeSelectScreen/"))) {
+                assert.ok(c.css.y >= notch - 0.5 && c.css.y + c.css.height <= 844 - homeBar + 0.5, `${c.path} is under the notch or the home bar`);
+            }
+            await tap("UI/ModeSelectScreen/CloseButton");
+            await page.waitForFunction(() => !window.buzzwork.state().panels.includes("UI/ModeSelectScreen"));
         } finally {
             await cdp.send("Emulation.setSafeAreaInsetsOverride", { insets: { top: 0, bottom: 0 } });
             await cdp.detach();

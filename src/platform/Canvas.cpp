@@ -35,6 +35,10 @@ ScreenRect Canvas::Rect() const {
     return {min, max};
 }
 
+ScreenRect Canvas::Screen() const {
+    return {glm::vec2(0.0f), glm::vec2(GetWorld().GetInput().screenSize)};
+}
+
 void Canvas::OnCreate() {
     if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) {
         Log::Warning("Canvas: reference resolution must be positive; using 1080 x 1920");

@@ -1,7 +1,8 @@
 // The root of an interface tree: maps design units (a portrait phone's reference
 // resolution) to screen pixels, matching the screen's width, height or a blend of both.
 // Controls below it are laid out inside the screen's safe area, clear of a phone's notch,
-// rounded corners and home bar; the world behind still fills the whole screen.
+// rounded corners and home bar; the world behind still fills the whole screen, and so do
+// backdrops (an image stretched over all of the canvas).
 #pragma once
 #include "platform/Component.h"
 #include "platform/ScreenRect.h"
@@ -26,6 +27,8 @@ class Canvas : public Component {
     float ScaleFactor() const;
     /// The screen's safe area in pixels (the whole screen where nothing hides its edges).
     ScreenRect Rect() const;
+    /// The whole screen in pixels, what a backdrop covers.
+    ScreenRect Screen() const;
 
   protected:
     /// Makes sure the world turns input into clicks once an interface exists.

@@ -1,6 +1,7 @@
 #include "platform/UiRect.h"
 
 #include "platform/Canvas.h"
+#include "platform/Image.h"
 #include "platform/SceneObject.h"
 
 #include <algorithm>
@@ -36,6 +37,18 @@ std::optional<Frame> FrameOf(const SceneObject& object) {
     return Frame{parent->origin + pivotPoint * parent->scale, scale, -rect->pivot * size, size};
 }
 
+// A backdrop (an image stretched over all of its canvas: a shade behind a window, a
+// loading screen) covers the screen to its edges, under a notch too, so nothing shows
+// or takes a tap around it; what lies on it still keeps to the safe area.
+bool IsBackdrop(const SceneObject& object) {
+    const SceneObject* parent = object.Parent();
+    const UiRect* rect = object.Get<UiRect>();
+    return parent && parent->Get<Canvas>() && rect && object.Get<Image>() &&
+           rect->anchorMin == glm::vec2(0.0f) && rect->anchorMax == glm::vec2(1.0f) &&
+           rect->sizeDelta == glm::vec2(0.0f) && rect->anchoredPosition == glm::vec2(0.0f) &&
+           object.transform.localScale == glm::vec3(1.0f);
+}
+
 } // namespace
 
 void UiRect::Place(const glm::vec2& anchor, const glm::vec2& position, const glm::vec2& size) {
@@ -66,6 +79,7 @@ std::optional<ScreenRect> UiRect::RectOf(const SceneObject& object) {
     if (!object.Get<Canvas>() && !object.Get<UiRect>()) return std::nullopt;
     const std::optional<Frame> frame = FrameOf(object);
     if (!frame) return std::nullopt;
+    if (IsBackdrop(object)) return object.Parent()->Get<Canvas>()->Screen();
     const glm::vec2 a = frame->origin + frame->localMin * frame->scale;
     const glm::vec2 b = frame->origin + (frame->localMin + frame->localSize) * frame->scale;
     return ScreenRect{glm::min(a, b), glm::max(a, b)};

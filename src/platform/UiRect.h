@@ -38,8 +38,9 @@ class UiRect : public Component {
     /// The canvas this control is laid out in (the nearest one above it), or null.
     Canvas* GetCanvas() const;
 
-    /// The screen rectangle of any interface object: a canvas is the whole screen, an
-    /// object with a UiRect its layout; nothing for other objects.
+    /// The screen rectangle of any interface object: a canvas is its safe area, an object
+    /// with a UiRect its layout, except that an image stretched over all of its canvas
+    /// (a backdrop) covers the whole screen; nothing for other objects.
     static std::optional<ScreenRect> RectOf(const SceneObject& object);
 
     /// An interface object's rectangle in its own design units, the ones its children are

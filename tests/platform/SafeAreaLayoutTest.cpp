@@ -88,5 +88,24 @@ TEST_F(SafeAreaLayoutTest, ATapFindsAControlWhereItIsDrawnBelowANotch) {
     EXPECT_EQ(ui.clicks, "Corner;");
 }
 
+TEST_F(SafeAreaLayoutTest, ABackdropCoversTheNotchWhileWhatLiesOnItKeepsClear) {
+    Input& input = ui.world.GetInput();
+    input.screenSize = {1080, 2340};
+    input.safeArea = {.top = 140, .bottom = 100};
+    // A shade over the whole canvas with a window on it, as a panel opens.
+    SceneObject& shade = ui.world.Create("Shade", &ui.canvasObject);
+    shade.Add<UiRect>().Stretch({0, 0}, {1, 1});
+    shade.Add<Image>();
+    shade.Add<Button>().AddListener([this] { ui.clicks += "shade;"; });
+    SceneObject& window = ui.Panel("Window", {0, 0}, {1080, 1920}, &shade);
+    ExpectRect(UiRect::RectOf(shade).value(), {0, 0}, {1080, 2340}, "the shade");
+    ExpectRect(UiRect::RectOf(window).value(), {0, 100}, {1080, 2020}, "the window on it");
+    // A stretched group with no image of its own is no backdrop: the interface under it keeps clear.
+    ExpectRect(full.ScreenRectangle(), {0, 100}, {1080, 2200}, "a stretched group");
+    // A tap under the notch lands on the shade, not on what lies behind it.
+    ui.MouseClick({540, 2300});
+    EXPECT_EQ(ui.clicks, "shade;");
+}
+
 } // namespace
 } // namespace buzz
