@@ -125,6 +125,25 @@ TEST_F(RewardedAdTest, EachWatchAdButtonPaysItsRewardOnce) {
     }
 }
 
+// A network may report the reward while its ad is still on screen: the plant comes once the
+// player is back in the game, once.
+TEST_F(RewardedAdTest, ARewardReportedUnderTheAdScreenIsPaidOnceBackInTheGame) {
+    Begin();
+    CurrencyManager::Instance->AddMoney("5000");
+    const int plants = Prefs().PlantLevel();
+    ASSERT_EQ(Tap(PlantAd), PlantAd);
+    session->StepFrames(1);
+    AdServiceManager::OnRewardedVideoCompleted.Raise();
+    session->StepFrames(2);
+    EXPECT_EQ(Prefs().PlantLevel(), plants) << "paid under the ad";
+    // Closed early, so the network reports no second reward.
+    ASSERT_EQ(Tap("UI/AdScreen/SkipButton"), "UI/AdScreen/SkipButton");
+    session->StepFrames(2);
+    EXPECT_EQ(Prefs().PlantLevel(), plants + 1);
+    session->Advance(2.0);
+    EXPECT_EQ(Prefs().PlantLevel(), plants + 1);
+}
+
 TEST_F(RewardedAdTest, TwoRequestsBeforeOneAdPayTheLaterKindOnce) {
     Begin();
     const int plants = Prefs().PlantLevel();
