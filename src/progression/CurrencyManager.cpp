@@ -356,7 +356,8 @@ void CurrencyManager::ExtraBeeFunction() {
                                             : CurrencyData::GetPrice(Record().SpeedUpgrade, Mode());
         SetText(ExtraBeeAmountText, Short(extrabeeamount));
         SetActive(ExtraBeeCoinPanel, true);
-        RewardedAdScript::SetWatchAdButton(ExtraBeePanelWatchAdsButton, true);
+        if (RewardedAdScript::Instance)
+            RewardedAdScript::Instance->WatchAdAvailabeButtonFunction(ExtraBeePanelWatchAdsButton);
     }
 }
 

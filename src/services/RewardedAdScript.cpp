@@ -19,28 +19,28 @@ const StaticReset resetInstance{[] { RewardedAdScript::Instance = nullptr; }};
 // Each payment reaches its owner through the scene's instance; an owner missing from the
 // scene is reported, and nothing is paid.
 template <class T> T* Owner(T* instance, std::string_view name) {
-    if (!instance) Log::Warning("A reward for " + std::string(name) + " found no " + std::string(name));
+    if (!instance) Log::Warning("No " + std::string(name) + " in the scene for the reward: nothing is paid");
     return instance;
 }
 
 void PayFlower() {
-    if (auto* panel = Owner(CurrencyManager::Instance, "the upgrade panel")) panel->AddFlowerReward();
+    if (auto* panel = Owner(CurrencyManager::Instance, "upgrade panel")) panel->AddFlowerReward();
 }
 void PayPlant() {
-    if (auto* panel = Owner(CurrencyManager::Instance, "the upgrade panel")) panel->AddPlantReward();
+    if (auto* panel = Owner(CurrencyManager::Instance, "upgrade panel")) panel->AddPlantReward();
 }
 void PayLevelUp() {
-    if (auto* levels = Owner(EXPLevelScript::Instance, "the level-up"))
+    if (auto* levels = Owner(EXPLevelScript::Instance, "level-up manager"))
         levels->CollectRewardWatchAdFunction();
 }
 void PayExtraBee() {
-    if (auto* panel = Owner(CurrencyManager::Instance, "the extra bee")) panel->ExtraBeeWatchAdFun();
+    if (auto* panel = Owner(CurrencyManager::Instance, "upgrade panel")) panel->ExtraBeeWatchAdFun();
 }
 void PaySpinWheel() {
-    if (auto* panel = Owner(CurrencyManager::Instance, "the spin wheel")) panel->SpinWheelWatchAdFunction();
+    if (auto* panel = Owner(CurrencyManager::Instance, "upgrade panel")) panel->SpinWheelWatchAdFunction();
 }
 void PayStoreCash() {
-    if (auto* store = Owner(IAPStoreEaringScript::Instance, "the store")) store->GetCashWatchAdFunction();
+    if (auto* store = Owner(IAPStoreEaringScript::Instance, "store")) store->GetCashWatchAdFunction();
 }
 } // namespace
 
