@@ -144,6 +144,21 @@ TEST_F(RewardedAdTest, ARewardReportedUnderTheAdScreenIsPaidOnceBackInTheGame) {
     EXPECT_EQ(Prefs().PlantLevel(), plants + 1);
 }
 
+// After its cash the store's watch-ad button rests 5 s, then offers the next ready ad.
+TEST_F(RewardedAdTest, TheStoresWatchAdButtonRestsAfterItsCash) {
+    Begin();
+    const std::string button = "UI/StorePanel/WatchAdButton";
+    ASSERT_EQ(Tap("UI/MainUI/TopBar/StoreButton"), "UI/MainUI/TopBar/StoreButton");
+    ASSERT_EQ(Tap(button), button);
+    WatchToTheEnd();
+    EXPECT_TRUE(Shown("UI/StoreMessagePanel"));
+    session->Advance(4.5);
+    EXPECT_TRUE(AdServiceManager::Instance()->isRewardedAvailable());
+    EXPECT_FALSE(Usable(button)) << "offered again within the rest";
+    session->Advance(0.6);
+    EXPECT_TRUE(Usable(button));
+}
+
 TEST_F(RewardedAdTest, TwoRequestsBeforeOneAdPayTheLaterKindOnce) {
     Begin();
     const int plants = Prefs().PlantLevel();
