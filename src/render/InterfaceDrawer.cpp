@@ -87,8 +87,10 @@ float Luminance(const Color& c) {
 
 void InterfaceDrawer::Draw(World& world, DrawList& list, Painter& painter) {
     screen_ = glm::vec2(world.GetInput().screenSize);
-    time_ = world.Time();
-    frameTime_ = world.FrameTime();
+    // The interface moves on unscaled time, so a paused game (a full-screen ad on top)
+    // still answers a press and shakes a refused button.
+    time_ = world.UnscaledTime();
+    frameTime_ = world.UnscaledFrameTime();
     dimmedTargets_.clear();
     pressedTargets_.clear();
     for (Button* button : world.FindComponents<Button>()) {

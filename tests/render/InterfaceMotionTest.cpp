@@ -70,10 +70,13 @@ TEST(InterfaceMotion, ASwellGrowsAboutTheCentreAndCarriesTheCaption) {
     EXPECT_EQ(list.FirstOf(caption, DrawKind::Text)->rect, button);
 }
 
-TEST(InterfaceMotion, AHeldButtonShrinksAndDarkensWhetherItWouldClickOrNot) {
-    for (const bool interactable : {true, false}) {
-        SCOPED_TRACE(interactable ? "interactable" : "dimmed");
+TEST(InterfaceMotion, AHeldButtonShrinksAndDarkensWhetherItWouldClickOrNotEvenWhileTheGameIsPaused) {
+    // A paused game (time scale 0, as under a full-screen ad) still answers a press.
+    for (const auto& [interactable, timeScale] : {std::pair{true, 1.0f}, {false, 1.0f}, {true, 0.0f}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << (interactable ? "interactable" : "dimmed") << " at time scale " << timeScale);
         MovingUi ui;
+        ui.world.timeScale = timeScale;
         Button& buy = ui.MakeButton("Buy", {300, 300}, {400, 150});
         buy.interactable = interactable;
         auto drawn = [&] { return *ui.Draw().FirstOf(buy.Object(), DrawKind::Image); };
