@@ -155,6 +155,8 @@ class ProcessManager : public Behaviour {
 
     /// Chooses the booster the activate button asks an ad for (2 or 3).
     void SelectMultiplyValue(int value);
+    /// Asks for a rewarded ad that pays the chosen booster.
+    void CoinMultiplierFunction();
     /// Pays the chosen booster: starts its countdown or adds to a running one.
     void CoinMultiplierWatchAdFunction();
     void CoinMultiplier3XWatchAdFunction();

@@ -4,6 +4,7 @@
 #include "platform/Image.h"
 #include "platform/NumberFormat.h"
 #include "platform/TextLabel.h"
+#include "services/RewardedAdScript.h"
 
 namespace buzz {
 
@@ -15,6 +16,13 @@ constexpr int UnchosenAmount = 2;
 
 void SetShown(const Ref<SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
+}
+
+/// The rewarded ad's kind that pays the booster.
+constexpr int RewardKind = 3;
+
+void LogReward(std::string_view name) {
+    if (RewardedAdScript::Instance) RewardedAdScript::Instance->LogEvent(name);
 }
 
 void SetText(const Ref<TextLabel>& label, std::string text) {
@@ -43,16 +51,22 @@ void ProcessManager::SelectMultiplyValue(int value) {
         TempMultiplyValue = 2;
 }
 
+void ProcessManager::CoinMultiplierFunction() {
+    if (RewardedAdScript::Instance) RewardedAdScript::Instance->ShowRewardedVideo(RewardKind);
+}
+
 void ProcessManager::CoinMultiplierWatchAdFunction() {
     SetShown(CoinMultiplierPanel, false);
     SetShown(TopBarBlock, false);
     if (boosterSelect == 3) {
         CoinMultiplier3XWatchAdFunction();
+        LogReward("x3_booster");
         return;
     }
     // Paid before any choice, the booster is the x2 it offers first, never a factor of 0.
     if (TempMultiplyValue == 0) TempMultiplyValue = UnchosenAmount;
     PayCoinBoost({TempMultiplyValue, tempMultiplyTimerValue, X2Countdown, false});
+    LogReward("x2_booster");
 }
 
 void ProcessManager::CoinMultiplier3XWatchAdFunction() {

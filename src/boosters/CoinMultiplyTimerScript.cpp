@@ -6,6 +6,7 @@
 #include "platform/StaticReset.h"
 #include "platform/TextLabel.h"
 #include "platform/World.h"
+#include "services/RewardedAdScript.h"
 
 #include <algorithm>
 #include <string>
@@ -19,6 +20,9 @@ const StaticReset resetInstance{[] { CoinMultiplyTimerScript::Instance = nullptr
 
 /// A minute of the countdown: its second counter runs from 59 down to 1.
 constexpr double SecondsPerMinute = 59.0;
+
+/// The rewarded ad's kind that pays the booster.
+constexpr int RewardKind = 8;
 
 void SetShown(const Ref<SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -36,6 +40,11 @@ void CoinMultiplyTimerScript::OnStart() {
 
 void CoinMultiplyTimerScript::OnRemove() {
     if (Instance == this) Instance = nullptr;
+}
+
+void CoinMultiplyTimerScript::CoinMultiplyFunction(int Mint) {
+    value = Mint;
+    if (RewardedAdScript::Instance) RewardedAdScript::Instance->ShowRewardedVideo(RewardKind);
 }
 
 void CoinMultiplyTimerScript::CoinMultiplyWatchAdFunction() {

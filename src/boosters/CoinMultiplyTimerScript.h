@@ -26,6 +26,8 @@ class CoinMultiplyTimerScript : public Behaviour {
     /// Minutes of the requested booster, kept until its ad has paid.
     int value = 0;
 
+    /// Keeps `Mint` minutes for the payment, then asks for the ad.
+    void CoinMultiplyFunction(int Mint);
     /// Pays the booster: doubles the coin multiplier and starts the countdown.
     void CoinMultiplyWatchAdFunction();
     /// Counts `mint` minutes down on screen, then halves the coin multiplier.

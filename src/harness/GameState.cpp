@@ -2,6 +2,7 @@
 
 #include "apiary/ProcessManager.h"
 #include "boosters/CoinMultiplyTimerScript.h"
+#include "boosters/PowerUpButtonFillBarScript.h"
 #include "harness/ObjectPath.h"
 #include "money/CurrencyData.h"
 #include "money/IncomeRate.h"
@@ -60,6 +61,8 @@ ordered_json CoinBoosterState() {
     const CoinMultiplyTimerScript* menu = CoinMultiplyTimerScript::Instance;
     ordered_json coin;
     coin["factor"] = manager ? manager->PerHeadEarnMultiply : 1;
+    // The booster the panel's choice made: 2 or 3, 0 before any.
+    coin["selected"] = manager ? manager->boosterSelect : 0;
     coin["x2Seconds"] = manager ? manager->tempMultiplyTimerValue : 0.0f;
     coin["x3Seconds"] = manager ? manager->tempMultiply3xTimerValue : 0.0f;
     // Hundredths, as the ads' countdown, so the printed state is the same on every machine.
@@ -127,6 +130,11 @@ ordered_json GameState::Collect(World& world, double time) {
                        {"flowerPrice", LabelText(world, row + "Flower/Price")}};
     state["ads"] = AdsState();
     state["boosters"] = {{"coin", CoinBoosterState()}};
+    ordered_json powerUp;
+    for (PowerUpButtonFillBarScript* button : world.FindComponents<PowerUpButtonFillBarScript>())
+        if (powerUp.is_null() && button->Object().ActiveInHierarchy())
+            powerUp = ObjectPath::Of(button->Object());
+    state["powerUp"] = powerUp;
     // Only while one shows: the answers to taps that could not do what they asked.
     ordered_json feedback = ordered_json::object();
     for (FeedbackLabel* answer : world.FindComponents<FeedbackLabel>())

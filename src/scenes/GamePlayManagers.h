@@ -19,6 +19,7 @@ class MultiplierTimerScript;
 class ModeSelectDetail;
 class PanelCrossButtonScript;
 class ParticleClassScript;
+class PowerUpButtonsScript;
 class ProcessManager;
 class RewardedAdScript;
 class SceneObject;
@@ -41,6 +42,7 @@ struct GamePlayManagers {
     JustInterstitialAd* interstitial = nullptr;
     CoinMultiplyTimerScript* coinMultiply = nullptr;
     MultiplierTimerScript* multiplierTimer = nullptr;
+    PowerUpButtonsScript* powerUps = nullptr;
 };
 
 } // namespace buzz

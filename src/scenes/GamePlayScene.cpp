@@ -6,6 +6,7 @@
 #include "apiary/ProcessManager.h"
 #include "boosters/CoinMultiplyTimerScript.h"
 #include "boosters/MultiplierTimerScript.h"
+#include "boosters/PowerUpButtonsScript.h"
 #include "money/CurrencyGetExcelDataScript.h"
 #include "money/CurrencyManagerScript.h"
 #include "money/IncomeRate.h"
@@ -61,6 +62,7 @@ void GamePlayScene::Build(World& world, const GameContent& content) {
     m.multiplierTimer = &Manager<MultiplierTimerScript>(world, root, "MultiplierTimer");
     m.process->CoinMultiplierTimeDelayValue = static_cast<float>(content.offers.coinBooster.seconds);
     m.coinMultiply->value = content.offers.coinBooster.menuMinutes;
+    m.powerUps = &Manager<PowerUpButtonsScript>(world, root, "PowerUps");
 
     CurrencyManager& currency = *m.currency;
     currency.processmanager = m.process;

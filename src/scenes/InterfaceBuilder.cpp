@@ -3,6 +3,7 @@
 #include "platform/Canvas.h"
 #include "platform/World.h"
 #include "progression/CurrencyManager.h"
+#include "scenes/CoinBoosterBuilder.h"
 #include "scenes/GameContent.h"
 #include "scenes/GamePlayManagers.h"
 #include "scenes/GoalBuilder.h"
@@ -11,6 +12,7 @@
 #include "scenes/LoadingPanelBuilder.h"
 #include "scenes/ModeSelectionBuilder.h"
 #include "scenes/NextModeBuilder.h"
+#include "scenes/PowerUpBuilder.h"
 #include "scenes/SettingsBuilder.h"
 #include "scenes/SideButtonsBuilder.h"
 #include "scenes/StoreBuilder.h"
@@ -52,8 +54,12 @@ void InterfaceBuilder::Build(World& world, const GameContent& content, const Gam
     BuildStore(canvas, content.offers.store, m);
     BuildExtraBeeOffer(canvas, topBar.offerBlocker, content.offers.extraBee, m);
     BuildSettings(settings, *m.currency);
+    const CoinBooster coinBooster =
+        BuildCoinBooster(canvas, main, topBar.offerBlocker, content.offers.coinBooster, m);
+    const std::vector<SceneObject*> powerUps = BuildPowerUps(main, content.offers.powerUps, m);
     BuildLoadingPanels(canvas, m);
     WireWatchAdButtons(m);
+    WireBoosterWatchAds(m, coinBooster, powerUps);
 }
 
 } // namespace buzz

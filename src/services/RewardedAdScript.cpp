@@ -1,5 +1,7 @@
 #include "services/RewardedAdScript.h"
 
+#include "apiary/ProcessManager.h"
+#include "boosters/CoinMultiplyTimerScript.h"
 #include "platform/Button.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
@@ -39,23 +41,31 @@ void PayExtraBee() {
 void PaySpinWheel() {
     if (auto* panel = Owner(CurrencyManager::Instance, "upgrade panel")) panel->SpinWheelWatchAdFunction();
 }
+void PayCoinMultiplier() {
+    if (auto* apiary = Owner(ProcessManager::Instance, "the coin booster"))
+        apiary->CoinMultiplierWatchAdFunction();
+}
+void PayMainMenuMultiplier() {
+    if (auto* menu = Owner(CoinMultiplyTimerScript::Instance, "the main-menu booster"))
+        menu->CoinMultiplyWatchAdFunction();
+}
 void PayStoreCash() {
     if (auto* store = Owner(IAPStoreEaringScript::Instance, "store")) store->GetCashWatchAdFunction();
 }
 } // namespace
 
-// Kinds 2, 3, 4, 5, 8 and 11 belong to the boosters, the offline earnings and the main
-// menu's reward, which this game does not have yet.
+// Kinds 2, 4, 5 and 11 belong to the speed and honey boosters and the offline earnings,
+// which this game does not have yet.
 const std::array<RewardedAdScript::RewardKind, 12> RewardedAdScript::RewardKinds = {{
     {"Reward Flower!.......", &PayFlower, "flower_add"},
     {"Reward Plant!.......", &PayPlant, "plant_add"},
     {"Super Bee Booster!.......", nullptr, "super_bee_booster"},
-    {"Multiply Booster!.......", nullptr, ""},
+    {"Multiply Booster!.......", &PayCoinMultiplier, ""},
     {"Honey Booster!.......", nullptr, "honey_booster"},
     {"Reward Offline Reward!.......", nullptr, "offline_reward"},
     {"Reward Level Up Reward!.......", &PayLevelUp, "level_up_reward"},
     {"VIP Bonus Reward!.......", &PayExtraBee, ""},
-    {"Main Menu Reward!.......", nullptr, "x2_main_reward"},
+    {"Main Menu Reward!.......", &PayMainMenuMultiplier, "x2_main_reward"},
     {"Main Menu Reward!.......", &PaySpinWheel, "spin_wheel_reward"},
     {"Store Cash Reward!.......", &PayStoreCash, "store_cash_reward"},
     {"Store Booster Reward!.........", nullptr, "store_x2_reward"},

@@ -7,7 +7,9 @@
 #include "boosters/CoinMultiplyTimerScript.h"
 #include "boosters/MultiplierTimerScript.h"
 #include "harness/GameState.h"
+#include "platform/TextLabel.h"
 #include "progression/CurrencyManager.h"
+#include "services/RewardedAdScript.h"
 
 #include <algorithm>
 #include <cmath>
@@ -160,6 +162,52 @@ TEST_F(CoinBoosterTest, AFactorSetForGoodNeverFallsToNothing) {
         forGood.CoinMultiplierFunction(value);
         EXPECT_EQ(ProcessManager::Instance->PerHeadEarnMultiply, factor) << "times " << value;
     }
+}
+
+// A player's way: the panel's choice, the activate button, the ad watched to its end.
+TEST_F(CoinBoosterTest, AnAdWatchedFromThePanelPaysTheChosenBoosterAndItsCountdownShows) {
+    Start();
+    ASSERT_TRUE(EnterGame());
+    session->Advance(7.5); // the loading panel has gone and an ad is loaded
+    const auto watchAd = [this](const std::string& button) {
+        ASSERT_EQ(Tap(button), button);
+        session->StepFrames(1);
+        ASSERT_TRUE(Shown("UI/AdScreen"));
+        session->Advance(6.0);
+        Tap("UI/AdScreen/CloseButton");
+        session->StepFrames(2);
+    };
+    const auto text = [this](const std::string& path) { return At(path)->Get<TextLabel>()->text; };
+    ASSERT_EQ(Tap("UI/MainUI/BoostButton"), "UI/MainUI/BoostButton");
+    EXPECT_TRUE(Shown("UI/CoinMultiplierPanel"));
+    Tap("UI/CoinMultiplierPanel/X3Button");
+    EXPECT_EQ(text("UI/CoinMultiplierPanel/ActivateButton/Label"), "Get X3 \n Activate");
+    EXPECT_EQ(text("UI/CoinMultiplierPanel/Text"), "Faster the Bee to Get Earnings With X3");
+    watchAd("UI/CoinMultiplierPanel/ActivateButton");
+    EXPECT_FALSE(Shown("UI/CoinMultiplierPanel"));
+    EXPECT_EQ(ProcessManager::Instance->PerHeadEarnMultiply, 3);
+    EXPECT_TRUE(Shown("UI/MainUI/X3Timer"));
+    EXPECT_FALSE(Shown("UI/MainUI/X2Timer"));
+    const std::string shown = text("UI/MainUI/X3Timer/Text");
+    EXPECT_TRUE(shown == "00 : 30" || shown == "00 : 29") << shown;
+    session->Advance(31.5);
+    EXPECT_FALSE(Shown("UI/MainUI/X3Timer"));
+    EXPECT_EQ(ProcessManager::Instance->PerHeadEarnMultiply, 1);
+
+    // The main-menu x2: its offer goes from the panel for 5 minutes of 59 s, counted down
+    // on the game screen.
+    session->Advance(5.0); // the next ad has loaded
+    Tap("UI/MainUI/BoostButton");
+    watchAd("UI/CoinMultiplierPanel/MenuBoostButton");
+    EXPECT_EQ(ProcessManager::Instance->PerHeadEarnMultiply, 2);
+    EXPECT_FALSE(Shown("UI/CoinMultiplierPanel/MenuBoostButton"));
+    EXPECT_TRUE(Shown("UI/MainUI/MenuBoostTimer"));
+    EXPECT_EQ(text("UI/MainUI/MenuBoostTimer/Text").substr(0, 5), "04 : ");
+    session->Advance(5 * 59.0);
+    EXPECT_TRUE(Shown("UI/CoinMultiplierPanel/MenuBoostButton"));
+    EXPECT_FALSE(Shown("UI/MainUI/MenuBoostTimer"));
+    EXPECT_EQ(ProcessManager::Instance->PerHeadEarnMultiply, 1);
+    EXPECT_EQ(RewardedAdScript::Instance->count, 2.0f) << "x3_booster and x2_main_reward recorded";
 }
 
 TEST(CoinMultiplyTimerText, MinutesAndSecondsWithTheirLeadingZeros) {

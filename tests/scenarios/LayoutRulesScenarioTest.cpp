@@ -173,6 +173,12 @@ TEST_P(LayoutRulesTest, EveryControlAndLabelInTheGamesStates) {
              };
              EXPECT_TRUE(session->AdvanceUntil(popUp, 90.0));
          }},
+        {"the boosters' countdowns and the power-up buttons showing",
+         [this] {
+             for (const char* path : {"UI/MainUI/X2Timer", "UI/MainUI/X3Timer", "UI/MainUI/MenuBoostTimer",
+                                      "UI/MainUI/PowerUp0", "UI/MainUI/PowerUp1"})
+                 At(path)->SetActive(true);
+         }},
         {"the spin wheel ready", [] { CurrencyManager::Instance->SpinWheelWatchAdFunction(); }},
         {"a level-up to collect", [] { EXPLevelScript::Instance->CalculateExpPointFunction(1000); }},
         {"the level-up collected", [this] { Tap("UI/MainUI/TopBar/CollectButton"); }},

@@ -102,6 +102,7 @@ class NoDeadControlTest : public ScenarioTest {
                  EXPECT_EQ(t.Tap("UI/SettingsPanel/ResetButton"), "UI/SettingsPanel/ResetButton");
              }},
             {"UI/StorePanel", tap("UI/MainUI/TopBar/StoreButton")},
+            {"UI/CoinMultiplierPanel", tap("UI/MainUI/BoostButton")},
             {"UI/StoreMessagePanel",
              [](NoDeadControlTest& t) {
                  Record().Cash = "0";

@@ -36,6 +36,7 @@ class ScenarioTest : public ::testing::Test {
         settings.app.memoryStorage = true;
         settings.app.seed = seed;
         settings.screenSize = screenSize;
+        settings.fps = framesPerSecond;
         std::shared_ptr<const GameContent> shared = content;
         settings.install = [shared](Application& app) -> std::optional<std::string> {
             return GameScenes::Install(app, shared);
@@ -73,6 +74,8 @@ class ScenarioTest : public ::testing::Test {
     std::unique_ptr<GameSession> session;
     /// The screen the next Start lays out on, CSS pixels.
     glm::ivec2 screenSize{540, 960};
+    /// The frame rate the next Start plays at.
+    double framesPerSecond = 60.0;
 };
 
 } // namespace buzz

@@ -1,0 +1,61 @@
+#include "scenes/PowerUpBuilder.h"
+
+#include "apiary/ProcessManager.h"
+#include "boosters/PowerUpButtonFillBarScript.h"
+#include "boosters/PowerUpButtonsScript.h"
+#include "platform/Image.h"
+#include "scenes/GamePlayManagers.h"
+#include "scenes/InterfacePieces.h"
+
+namespace buzz {
+
+using namespace InterfaceStyle;
+
+namespace {
+
+constexpr glm::vec2 ButtonSize{260.0f, 150.0f};
+constexpr float BarHeight = 24.0f;
+// Under the goal, between the side columns.
+constexpr float FirstRowY = -(GoalBottom + MinGap + ButtonSize.y * 0.5f);
+
+} // namespace
+
+std::vector<SceneObject*> BuildPowerUps(SceneObject& main, const OfferContent::PowerUps& offers,
+                                        const GamePlayManagers& m) {
+    PowerUpButtonsScript& draw = *m.powerUps;
+    draw.timeDelayValue = static_cast<float>(offers.delaySeconds);
+    const Ref<ProcessManager> process(m.process);
+    std::vector<SceneObject*> buttons;
+    for (std::size_t i = 0; i < offers.buttons.size(); ++i) {
+        const OfferContent::PowerUp& offer = offers.buttons[i];
+        const int value = offer.offer == "x3" ? 3 : 2;
+        const float column = i % 2 == 0 ? -1.0f : 1.0f;
+        const Box place{.anchor = {0.5f, 1.0f},
+                        .offset = {column * (ButtonSize.x + MinGap) * 0.5f,
+                                   FirstRowY - static_cast<float>(i / 2) * (ButtonSize.y + MinGap)},
+                        .size = ButtonSize};
+        Button& button = Action(main, "PowerUp" + std::to_string(i), place,
+                                "x" + std::to_string(value) + " AD", AdColor, nullptr);
+        SceneObject& object = button.Object();
+        button.AddListener([process, value, self = Ref<SceneObject>(&object)] {
+            BUZZ_ASSERT(process, "a power-up button calls into an apiary manager the "
+                                 "scene no longer has");
+            if (!process) return;
+            process->SelectMultiplyValue(value);
+            process->CoinMultiplierFunction();
+            if (self) self->SetActive(false);
+        });
+        Image& fill = UiKit::Bar(object, "Bar",
+                                 Stretch{.max = {1.0f, 0.0f},
+                                         .insetMin = {12.0f, 10.0f},
+                                         .insetMax = {12.0f, -(BarHeight + 10.0f)}},
+                                 Gold);
+        object.Add<PowerUpButtonFillBarScript>().FillBar = &fill;
+        object.SetActive(false);
+        draw.powerupButton.push_back({&object, offer.beeCount});
+        buttons.push_back(&object);
+    }
+    return buttons;
+}
+
+} // namespace buzz
