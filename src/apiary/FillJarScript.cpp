@@ -2,6 +2,7 @@
 
 #include "apiary/ObjectMoveLoopScrip.h"
 #include "apiary/ProcessManager.h"
+#include "boosters/HoneyColorScript.h"
 #include "money/CurrencyManagerScript.h"
 #include "money/Preferences.h"
 #include "money/ShortAmount.h"
@@ -66,8 +67,9 @@ void FillJarScript::DropEarningText() {
     SceneObject& popUp = GetWorld().Copy(manager->CoinTextPrefab, position, GetTransform().Rotation(),
                                          manager->parentConvas.Get());
     const long long earning = DeliveryEarning();
-    // The honey booster's bonus joins here once that booster exists; without it the bonus is 0.
-    const float amount = static_cast<float>(earning);
+    // The honey booster's bonus shows here only; the money credited is the earning.
+    const float bonus = HoneyColorScript::Instance ? HoneyColorScript::Instance->CalculateValue : 0.0f;
+    const float amount = bonus + static_cast<float>(earning);
     std::string text = ShortAmount::CurrencyToString(std::round(amount));
     if (earning >= 1001) text = "     " + text;
     if (auto* label = popUp.GetInChildren<WorldTextLabel>()) label->text = std::move(text);

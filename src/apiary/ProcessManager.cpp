@@ -67,7 +67,7 @@ int ProcessManager::BeeCapacity() const {
 }
 
 Sequence ProcessManager::StartSpawningTimeDelay() {
-    CurrentSpeed = Preferences::Instance().SpeedLevel();
+    CurrentSpeed = Preferences::Instance().SpeedLevel() * StoreSpeedFactor;
     Log::Info("CurrentMode : : " + std::to_string(CurrentMode));
     if (CurrentMode >= 0 && CurrentMode < static_cast<int>(hiveclass.size()))
         Show(hiveclass[CurrentMode].EvnObject);
@@ -304,7 +304,7 @@ void ProcessManager::ChangeSpeed(float val) {
     Preferences prefs = Preferences::Instance();
     if (prefs.SpeedLevel() >= SpeedLevelCap) return;
     prefs.SetSpeedLevel(prefs.SpeedLevel() + val);
-    CurrentSpeed += val;
+    CurrentSpeed += val * StoreSpeedFactor;
     speedChanged.Announce();
 }
 

@@ -206,6 +206,35 @@ class ProcessManager : public Behaviour {
     /// The first-frame work: surroundings, plants, flowers, hives, then the stored bees.
     Sequence StartSpawningTimeDelay();
 
+    // The speed boosters: the first three bees fly boosted for an ad, one bee for a prize,
+    // and the store booster multiplies the common speed.
+    /// Countdown display of the super bee booster and its text.
+    Ref<SceneObject> SpeedTimerObject;
+    Ref<TextLabel> SpeedTimerText;
+    /// The super bee offer panel; hidden when the booster is paid.
+    Ref<SceneObject> SpeedIncreasePanel;
+    /// Seconds one super bee payment adds, and the length of the single-bee boost. Default 10.
+    float SpeedIncreaseTimeDelayValue = 10.0f;
+    /// The bee of the last single-bee boost and its behaviour.
+    Ref<SceneObject> Beeobject;
+    Ref<BeeController> bcontroller;
+    /// Remaining seconds of the super bee booster; 0 while it is not running.
+    float tempSpeedTimerValue = 0.0f;
+    /// The store speed booster's factor in CurrentSpeed; 1 while none runs.
+    float StoreSpeedFactor = 1.0f;
+
+    /// Pays the super bee booster: starts its countdown or adds to a running one.
+    void SpeedIncreaseWatchAdFunction();
+    /// The super bee countdown; the three bees fly at their common speed again at its end.
+    Sequence SpeedIncreaseTimeDelay();
+    /// Boosts the first bee for SpeedIncreaseTimeDelayValue seconds.
+    void SpinWheelSpeedIncrease();
+    /// Seconds left of the last single-bee boost; 0 when none runs.
+    double SingleBeeBoostSecondsLeft() const;
+    /// Puts `factor` in place of the store booster's factor in CurrentSpeed: the old one is
+    /// divided out, so a speed upgrade bought meanwhile stays.
+    void SetStoreSpeedFactor(float factor);
+
   protected:
     void OnCreate() override;
     void OnStart() override;
@@ -214,6 +243,10 @@ class ProcessManager : public Behaviour {
   private:
     void DropEgg(const Ref<SceneObject>& egg, const Ref<SceneObject>& queen);
     Sequence HatchTimeDelay(bool left);
+    void SetFirstBeesBoosted(bool boosted);
+    Sequence SingleBeeBoostTimeDelay();
+    /// Scene time at which the last single-bee boost ends.
+    double singleBoostEnds_ = 0.0;
     void ShowLoadingPanel(std::string_view barPath);
     struct CoinBoost;
     void PayCoinBoost(const CoinBoost& boost);

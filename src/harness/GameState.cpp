@@ -2,7 +2,9 @@
 
 #include "apiary/ProcessManager.h"
 #include "boosters/CoinMultiplyTimerScript.h"
+#include "boosters/HoneyColorScript.h"
 #include "boosters/PowerUpButtonFillBarScript.h"
+#include "boosters/SpeedIncreaseTimerScript.h"
 #include "harness/ObjectPath.h"
 #include "money/CurrencyData.h"
 #include "money/IncomeRate.h"
@@ -17,6 +19,7 @@
 #include "services/AdScreenScript.h"
 #include "services/AdServiceManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace buzz {
@@ -54,6 +57,26 @@ ordered_json AdsState() {
         state["secondsLeft"] = nullptr;
     }
     return state;
+}
+
+ordered_json SpeedBoosterState() {
+    const ProcessManager* process = ProcessManager::Instance;
+    ordered_json speed;
+    speed["superSeconds"] = process ? process->tempSpeedTimerValue : 0.0f;
+    speed["singleSeconds"] = process ? std::round(process->SingleBeeBoostSecondsLeft() * 100.0) / 100.0 : 0.0;
+    const SpeedIncreaseTimerScript* store = SpeedIncreaseTimerScript::Instance;
+    const int offer = store ? store->RunningOffer() : -1;
+    if (offer >= 0)
+        speed["store"] = {{"offer", offer}, {"minutes", std::max(store->mint, 0)}, {"seconds", store->sec}};
+    else
+        speed["store"] = {{"offer", nullptr}, {"minutes", 0}, {"seconds", 0}};
+    return speed;
+}
+
+ordered_json HoneyBoosterState() {
+    const HoneyColorScript* honey = HoneyColorScript::Instance;
+    return {{"seconds", honey ? honey->tempHoneyTimerValue : 0.0f},
+            {"bonus", honey ? honey->CalculateValue : 0.0f}};
 }
 
 ordered_json CoinBoosterState() {
@@ -129,7 +152,8 @@ ordered_json GameState::Collect(World& world, double time) {
                        {"plantPrice", LabelText(world, row + "Plant/Price")},
                        {"flowerPrice", LabelText(world, row + "Flower/Price")}};
     state["ads"] = AdsState();
-    state["boosters"] = {{"coin", CoinBoosterState()}};
+    state["boosters"] = {
+        {"coin", CoinBoosterState()}, {"speed", SpeedBoosterState()}, {"honey", HoneyBoosterState()}};
     ordered_json powerUp;
     for (PowerUpButtonFillBarScript* button : world.FindComponents<PowerUpButtonFillBarScript>())
         if (powerUp.is_null() && button->Object().ActiveInHierarchy())

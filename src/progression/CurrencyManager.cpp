@@ -370,6 +370,7 @@ void CurrencyManager::ExtraBeeWatchAdFun() {
     SetActive(ExtraBeeCoinPanel, false);
     // One reward per payment, so the offers alternate between coins and the bee boost.
     if (value != 0) {
+        if (processmanager) processmanager->SpinWheelSpeedIncrease();
         value = 0;
         LogReward("vip_bonus_coins");
     } else {

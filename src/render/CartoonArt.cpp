@@ -209,7 +209,7 @@ void Egg(const Context& k) {
 void HoneyDrop(const Context& k) {
     Painter& p = k.painter;
     const Frame& fr = k.frame;
-    const Color amber = k.Get(Property::Color, Hex(0xF5A623));
+    const Color amber = k.Get(Property::HoneyColor, k.Get(Property::Color, Hex(0xF5A623)));
     std::vector<glm::vec2> drop;
     for (int i = 0; i <= 20; ++i) {
         const float a = -kPi / 6.0f - (4.0f * kPi / 3.0f) * static_cast<float>(i) / 20.0f;
@@ -226,7 +226,7 @@ void HoneyDrop(const Context& k) {
 void Jar(const Context& k) {
     Painter& p = k.painter;
     const Frame& fr = k.frame;
-    const Color honey = k.Get(Property::Color, Hex(0xF5A623));
+    const Color honey = k.Get(Property::HoneyColor, k.Get(Property::Color, Hex(0xF5A623)));
     const Color lid = k.Get(Property::LidColor, Hex(0xC8553D));
     // A scene may count its level on its own scale: `_FillEmpty` and `_FillFull` name its ends.
     const float empty = k.Float(Property::FillEmpty, 0.0f), full = k.Float(Property::FillFull, 1.0f);
@@ -377,11 +377,11 @@ const NamedArt kArts[] = {
     {ShapeName::Plant, Plant, {Property::Color, Property::PotColor}},
     {ShapeName::Flower, Flower, {Property::Color, Property::CenterColor}},
     {ShapeName::Egg, Egg, {Property::Color}},
-    {ShapeName::HoneyDrop, HoneyDrop, {Property::Color}},
+    {ShapeName::HoneyDrop, HoneyDrop, {Property::Color, Property::HoneyColor}},
     {ShapeName::Jar,
      Jar,
-     {Property::Color, Property::LidColor, Property::FillAmount, Property::FillEmpty, Property::FillFull,
-      Property::TopColor, Property::FoamColor, Property::RimColor}},
+     {Property::Color, Property::HoneyColor, Property::LidColor, Property::FillAmount, Property::FillEmpty,
+      Property::FillFull, Property::TopColor, Property::FoamColor, Property::RimColor}},
     {ShapeName::Conveyor, Conveyor, {Property::Color, Property::BeltColor, Property::Speed}},
     {ShapeName::Roller, Roller, {Property::Color, Property::Speed}},
     {ShapeName::Shelf, Shelf, {Property::Color, Property::Shelves, Property::Rails}},

@@ -10,6 +10,7 @@
 #include "apiary/ObjectMoveLoopScrip.h"
 #include "apiary/ParticleClassScript.h"
 #include "apiary/ProcessManager.h"
+#include "boosters/HoneyColorScript.h"
 #include "camera/HomeFraming.h"
 #include "money/IncomeRate.h"
 #include "platform/Animator.h"
@@ -178,7 +179,7 @@ void BuildScenery(World& world, SceneObject& root, const GameContent::Mode& mode
 }
 
 void BuildModes(World& world, SceneObject& apiary, const GameContent& content, const Facing& facing,
-                ProcessManager& process) {
+                ProcessManager& process, HoneyColorScript* honeyBooster) {
     SceneObject& environments = world.Create("Environments", &apiary);
     for (size_t m = 0; m < content.modes.size(); ++m) {
         const GameContent::Mode& mode = content.modes[m];
@@ -201,6 +202,7 @@ void BuildModes(World& world, SceneObject& apiary, const GameContent& content, c
             HiveHoneyLook& level = hive.Add<HiveHoneyLook>();
             level.honey = &honey;
             level.look = look;
+            if (honeyBooster) honeyBooster->HoneyMaterial.push_back(look);
             hive.SetActive(false);
             hives.HivePoints.emplace_back(&point);
         }
@@ -338,7 +340,7 @@ void BuildConveyor(World& world, SceneObject& root, const GameContent::JarLine& 
 
 void BuildJarLine(World& world, SceneObject& apiary, const GameContent& content, const Facing& facing,
                   ProcessManager& process, EnvColorChangeScript& envColor, EXPLevelScript& exp,
-                  IncomeRate* income) {
+                  IncomeRate* income, HoneyColorScript* honeyBooster) {
     const GameContent::JarLine& line = content.jarLine;
     SceneObject& root = world.Create("JarLine", &apiary);
     ObjectMoveLoopScrip& conveyor = root.Add<ObjectMoveLoopScrip>();
@@ -355,6 +357,7 @@ void BuildJarLine(World& world, SceneObject& apiary, const GameContent& content,
         SceneObject& jar = Marker(world, name, root, line.entry);
         auto look = Paint(name + "Honey", HoneyColor);
         Look(jar, facing, ShapeName::Jar, {1.6f, 2.0f}, look);
+        if (honeyBooster) honeyBooster->HoneyMaterial.push_back(look);
         JarHoneyLook& level = jar.Add<JarHoneyLook>();
         level.fillPlace = conveyor.position2;
         level.filling = honey;
@@ -413,14 +416,17 @@ void BuildJarLine(World& world, SceneObject& apiary, const GameContent& content,
         // Money the player reads at a glance: 16 px or more on the smallest phone.
         label.size = 1.5f;
     };
-    process.DropObject = [facing, flight = line.dropFlightSeconds](SceneObject& drop) {
+    // Every drop shares one honey, so the honey booster colours them all at once.
+    auto dropHoney = Paint("HoneyDrop", Colors::White);
+    if (honeyBooster) honeyBooster->DropMaterial = dropHoney;
+    process.DropObject = [facing, flight = line.dropFlightSeconds, dropHoney](SceneObject& drop) {
         HoneyDropMover::BuildDrop(drop);
         drop.Get<HoneyDropMover>()->TravelTime = flight;
         // The drop's round shape stays for its size; the picture is an amber drop.
         ShapeRenderer* round = drop.Get<ShapeRenderer>();
         BUZZ_ASSERT(round, "a honey drop is built without its round shape");
         if (round) round->enabled = false;
-        Look(drop, facing, ShapeName::HoneyDrop, {0.5f, 0.65f}, Paint("HoneyDrop", Colors::White));
+        Look(drop, facing, ShapeName::HoneyDrop, {0.5f, 0.65f}, dropHoney);
     };
     process.DropParent = &popUps;
 }
@@ -553,11 +559,12 @@ void ApiaryBuilder::Build(World& world, const GameContent& content, const GamePl
     SceneObject& apiary = world.Create("Apiary");
     BuildLooks(content, view, facing, *managers.envColor);
     BuildSurroundings(world, apiary, content, view, facing, *managers.envColor, *managers.envBackground);
-    BuildModes(world, apiary, content, facing, process);
+    BuildModes(world, apiary, content, facing, process, managers.honey);
     BuildPlants(world, apiary, content, facing, *managers.envColor, process);
     BuildPaths(world, apiary, content, process);
     BuildQueens(world, apiary, content, facing, process);
-    BuildJarLine(world, apiary, content, facing, process, *managers.envColor, *managers.exp, managers.income);
+    BuildJarLine(world, apiary, content, facing, process, *managers.envColor, *managers.exp, managers.income,
+                 managers.honey);
     BuildEffects(world, apiary, *managers.particles);
     // Every hive, plant, the queens' beam and the jar line; not the backdrop, the scenery or what flies.
     for (const Transform* part : apiary.transform.Children())

@@ -5,6 +5,7 @@
 namespace buzz {
 
 class CoinMultiplyTimerScript;
+class Counnter;
 class CurrencyGetExcelDataScript;
 class CurrencyManager;
 class CurrencyManagerScript;
@@ -12,6 +13,7 @@ class EXPLevelScript;
 class EnvBGChangeScript;
 class EnvColorChangeScript;
 class GamePlayLoadingPanelScript;
+class HoneyColorScript;
 class IAPStoreEaringScript;
 class IncomeRate;
 class JustInterstitialAd;
@@ -23,6 +25,7 @@ class PowerUpButtonsScript;
 class ProcessManager;
 class RewardedAdScript;
 class SceneObject;
+class SpeedIncreaseTimerScript;
 
 struct GamePlayManagers {
     ProcessManager* process = nullptr;
@@ -43,6 +46,9 @@ struct GamePlayManagers {
     CoinMultiplyTimerScript* coinMultiply = nullptr;
     MultiplierTimerScript* multiplierTimer = nullptr;
     PowerUpButtonsScript* powerUps = nullptr;
+    Counnter* clock = nullptr;
+    SpeedIncreaseTimerScript* speedStore = nullptr;
+    HoneyColorScript* honey = nullptr;
 };
 
 } // namespace buzz

@@ -5,8 +5,11 @@
 #include "apiary/ParticleClassScript.h"
 #include "apiary/ProcessManager.h"
 #include "boosters/CoinMultiplyTimerScript.h"
+#include "boosters/Counnter.h"
+#include "boosters/HoneyColorScript.h"
 #include "boosters/MultiplierTimerScript.h"
 #include "boosters/PowerUpButtonsScript.h"
+#include "boosters/SpeedIncreaseTimerScript.h"
 #include "money/CurrencyGetExcelDataScript.h"
 #include "money/CurrencyManagerScript.h"
 #include "money/IncomeRate.h"
@@ -63,6 +66,9 @@ void GamePlayScene::Build(World& world, const GameContent& content) {
     m.process->CoinMultiplierTimeDelayValue = static_cast<float>(content.offers.coinBooster.seconds);
     m.coinMultiply->value = content.offers.coinBooster.menuMinutes;
     m.powerUps = &Manager<PowerUpButtonsScript>(world, root, "PowerUps");
+    m.clock = &Manager<Counnter>(world, root, "BoosterClock");
+    m.speedStore = &Manager<SpeedIncreaseTimerScript>(world, root, "SpeedBooster");
+    m.honey = &Manager<HoneyColorScript>(world, root, "HoneyBooster");
 
     CurrencyManager& currency = *m.currency;
     currency.processmanager = m.process;

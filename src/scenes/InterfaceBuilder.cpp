@@ -15,6 +15,7 @@
 #include "scenes/PowerUpBuilder.h"
 #include "scenes/SettingsBuilder.h"
 #include "scenes/SideButtonsBuilder.h"
+#include "scenes/SpeedBoosterBuilder.h"
 #include "scenes/StoreBuilder.h"
 #include "scenes/TopBarBuilder.h"
 #include "scenes/UpgradePanelBuilder.h"
@@ -52,6 +53,7 @@ void InterfaceBuilder::Build(World& world, const GameContent& content, const Gam
     BuildNextMode(canvas, m);
     BuildModeSelection(modeScreen, content, *m.modeSelect);
     BuildStore(canvas, content.offers.store, m);
+    BuildSpeedBoosterStore(canvas, main, content.offers.speedBooster, m);
     BuildExtraBeeOffer(canvas, topBar.offerBlocker, content.offers.extraBee, m);
     BuildSettings(settings, *m.currency);
     const CoinBooster coinBooster =

@@ -141,6 +141,18 @@ void ReadPowerUps(SectionReader in, OfferContent::PowerUps& out) {
     in.List("buttons", 1, OfferContent::MaxPowerUps, out.buttons, ReadPowerUp);
 }
 
+void ReadSpeedOffer(SectionReader in, OfferContent::SpeedOffer& out) {
+    in.OnlyKeys({"factor", "minutes", "cashPrice"});
+    in.Count("factor", 2, 10, out.factor);
+    in.Count("minutes", 1, 24 * 60, out.minutes);
+    in.Money("cashPrice", out.cashPrice);
+}
+
+void ReadSpeedBooster(SectionReader in, OfferContent::SpeedBooster& out) {
+    in.OnlyKeys({"offers"});
+    in.List("offers", 1, OfferContent::MaxSpeedOffers, out.offers, ReadSpeedOffer);
+}
+
 // The file's sections, each read by its own function over its part of the record.
 void ReadSections(const json& root, std::vector<std::string>& problems, OfferContent& offers) {
     struct Section {
@@ -154,6 +166,7 @@ void ReadSections(const json& root, std::vector<std::string>& problems, OfferCon
         {"interstitial", [&](SectionReader in) { ReadInterstitial(in, offers.interstitial); }},
         {"coinBooster", [&](SectionReader in) { ReadCoinBooster(in, offers.coinBooster); }},
         {"powerUps", [&](SectionReader in) { ReadPowerUps(in, offers.powerUps); }},
+        {"speedBooster", [&](SectionReader in) { ReadSpeedBooster(in, offers.speedBooster); }},
     };
     for (const auto& entry : root.items()) {
         const std::string& key = entry.key();

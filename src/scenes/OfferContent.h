@@ -62,12 +62,27 @@ struct OfferContent {
     /// Packs the store's window has room for.
     static constexpr int MaxStorePacks = 4;
 
+    /// One offer of the speed booster store: every bee `factor` times as fast for `minutes`.
+    struct SpeedOffer {
+        int factor = 2;
+        int minutes = 5;
+        /// Cash (money string).
+        std::string cashPrice = "10";
+    };
+    struct SpeedBooster {
+        /// From the top down; the first is also the one an ad pays.
+        std::vector<SpeedOffer> offers{{2, 5, "10"}, {3, 10, "25"}, {4, 15, "40"}};
+    };
+    /// Offers the speed booster store has room for.
+    static constexpr int MaxSpeedOffers = 3;
+
     ExtraBee extraBee;
     LevelUp levelUp;
     Store store;
     Interstitial interstitial;
     CoinBooster coinBooster;
     PowerUps powerUps;
+    SpeedBooster speedBooster;
 
     /// Reads an offers text over the defaults; every problem goes to `problems` as
     /// "key.path: what".

@@ -21,7 +21,8 @@ const nlohmann::json Fixture = {
     {"coinBooster", {{"seconds", 12}, {"menuMinutes", 2}}},
     {"powerUps",
      {{"delaySeconds", 20},
-      {"buttons", {{{"offer", "x3"}, {"beeCount", 4}}, {{"offer", "x2"}, {"beeCount", 0}}}}}}};
+      {"buttons", {{{"offer", "x3"}, {"beeCount", 4}}, {{"offer", "x2"}, {"beeCount", 0}}}}}},
+    {"speedBooster", {{"offers", {{{"factor", 3}, {"minutes", 7}, {"cashPrice", "12"}}}}}}};
 
 std::string Joined(const std::vector<std::string>& problems) {
     std::string out;
@@ -45,6 +46,45 @@ TEST(OfferContentTest, ShippedOffersReadCleanly) {
     EXPECT_EQ(offers.store.packs[0].cashPrice, 10);
     EXPECT_EQ(offers.interstitial.notBeforeSeconds, 300);
     EXPECT_EQ(offers.interstitial.everySeconds, 180);
+    ASSERT_EQ(offers.speedBooster.offers.size(), 3u);
+    EXPECT_EQ(offers.speedBooster.offers[0].factor, 2);
+    EXPECT_EQ(offers.speedBooster.offers[0].minutes, 5);
+    EXPECT_EQ(offers.speedBooster.offers[0].cashPrice, "10");
+}
+
+// A speed offer is a factor that speeds bees up, so a factor of 1 (or less) is no offer.
+TEST(OfferContentTest, SpeedOffersAreReadAndABadOneKeepsTheDefaultList) {
+    struct Case {
+        const char* pointer;
+        std::optional<nlohmann::json> value;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"/speedBooster/offers/0/factor", 1, "speedBooster.offers[0].factor: needs a whole number from 2"},
+        {"/speedBooster/offers/0/cashPrice", 12, "speedBooster.offers[0].cashPrice: needs a money text"},
+        {"/speedBooster/offers/0/minutes", std::nullopt, "speedBooster.offers[0].minutes: missing"},
+    };
+    std::vector<std::string> problems;
+    const OfferContent good = OfferContent::Parse(Fixture.dump(), problems);
+    EXPECT_TRUE(problems.empty()) << Joined(problems);
+    ASSERT_EQ(good.speedBooster.offers.size(), 1u);
+    EXPECT_EQ(good.speedBooster.offers[0].factor, 3);
+    EXPECT_EQ(good.speedBooster.offers[0].minutes, 7);
+    EXPECT_EQ(good.speedBooster.offers[0].cashPrice, "12");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pointer);
+        nlohmann::json broken = Fixture;
+        const nlohmann::json::json_pointer at(c.pointer);
+        if (c.value)
+            broken[at] = *c.value;
+        else
+            broken[at.parent_pointer()].erase(at.back());
+        problems.clear();
+        const OfferContent offers = OfferContent::Parse(broken.dump(), problems);
+        ASSERT_EQ(problems.size(), 1u) << Joined(problems);
+        EXPECT_NE(problems[0].find(c.problem), std::string::npos) << problems[0];
+        EXPECT_EQ(offers.speedBooster.offers.size(), OfferContent().speedBooster.offers.size());
+    }
 }
 
 // A wrong pack leaves the whole list at its default, so the store never sells half a pack;

@@ -1,0 +1,24 @@
+#include "platform/StoredMoment.h"
+
+#include "platform/PreferenceStore.h"
+
+#include <string>
+
+namespace buzz::StoredMoment {
+
+void Store(PreferenceStore& store, std::string_view key, const DateTime& now) {
+    const DateTime local = DateTime::LocalFromUtcTicks(now.UtcTicks(), now.OffsetSeconds());
+    store.SetString(key, local.ToBinaryText());
+}
+
+DateTime Read(const PreferenceStore& store, std::string_view key, const DateTime& now) {
+    const std::string text = store.GetString(key, Absent);
+    if (auto moment = DateTime::ParseBinary(text, now.OffsetSeconds())) return *moment;
+    return *DateTime::ParseBinary(Absent, now.OffsetSeconds());
+}
+
+double SecondsSince(const PreferenceStore& store, std::string_view key, const DateTime& now) {
+    return (now - Read(store, key, now)).TotalSeconds();
+}
+
+} // namespace buzz::StoredMoment

@@ -1,0 +1,108 @@
+#include "scenes/SpeedBoosterBuilder.h"
+
+#include "apiary/ProcessManager.h"
+#include "boosters/HoneyColorScript.h"
+#include "boosters/SpeedIncreaseTimerScript.h"
+#include "platform/Image.h"
+#include "platform/TextLabel.h"
+#include "scenes/GamePlayManagers.h"
+#include "scenes/InterfacePieces.h"
+#include "services/IAPStoreEaringScript.h"
+
+namespace buzz {
+
+using namespace InterfaceStyle;
+
+namespace {
+
+// The left column beside the goal: the opener in the second row, under the mode
+// selection, and the countdowns stacked under it.
+constexpr float ColumnX = 105.0f;
+constexpr float ColumnWidthUnits = 170.0f;
+constexpr float FirstRow = -(TopBarHeight + MinGap + MinTouch * 0.5f);
+constexpr float RowGap = MinGap + 8.0f;
+constexpr float OpenerRow = FirstRow - MinTouch - RowGap;
+constexpr float CountdownHeight = 64.0f;
+constexpr float FirstCountdown = OpenerRow - MinTouch * 0.5f - MinGap - CountdownHeight * 0.5f;
+
+// Rows of 820 x 140 from the top of the window down: factor, minutes and the cash button.
+constexpr float FirstOfferY = 250.0f;
+constexpr float OfferStep = 190.0f;
+
+SpeedIncreaseClass BuildOffer(SceneObject& store, int index, const OfferContent::SpeedOffer& offer,
+                              const Ref<SpeedIncreaseTimerScript>& script) {
+    SceneObject& row = UiKit::Panel(
+        store, "Offer" + std::to_string(index),
+        Box{.offset = {0.0f, FirstOfferY - OfferStep * static_cast<float>(index)}, .size = {820.0f, 140.0f}},
+        RowColor);
+    row.Get<Image>()->raycastTarget = false;
+    SpeedIncreaseClass out;
+    out.IncreaseSpeed = offer.factor;
+    out.ShowIncreaseSpeedTimer = offer.minutes;
+    out.BuyPrice = offer.cashPrice;
+    out.IncreaseSpeedButton = &row;
+    UiKit::Label(row, "Factor", Box{.offset = {-320.0f, 0.0f}, .size = {140.0f, 70.0f}},
+                 "X" + std::to_string(offer.factor), NumberText, Ink);
+    out.ShowTimeText = &UiKit::Label(row, "Minutes", Box{.offset = {-110.0f, 0.0f}, .size = {240.0f, 60.0f}},
+                                     "", MinText + 4.0f, Ink);
+    Action(row, "BuyButton", Box{.offset = {250.0f, 0.0f}, .size = {280.0f, MinTouch}},
+           offer.cashPrice + " CASH", Gold,
+           Call(script, [index](SpeedIncreaseTimerScript& s) { s.CoinMultiplierFunction(index); }));
+    return out;
+}
+
+// A countdown chip of the column: hidden until its booster runs.
+SceneObject& Countdown(SceneObject& main, std::string name, int row, Color face) {
+    SceneObject& chip = UiKit::Panel(
+        main, std::move(name),
+        Box{.anchor = {0.0f, 1.0f},
+            .offset = {ColumnX, FirstCountdown - (CountdownHeight + MinGap) * static_cast<float>(row)},
+            .size = {ColumnWidthUnits, CountdownHeight}},
+        face);
+    chip.Get<Image>()->raycastTarget = false;
+    chip.SetActive(false);
+    return chip;
+}
+
+TextLabel& CountdownText(SceneObject& chip, Box place) {
+    return UiKit::Label(chip, "Text", place, "", MinText, Colors::White);
+}
+
+} // namespace
+
+SpeedBoosterStore BuildSpeedBoosterStore(SceneObject& canvas, SceneObject& main,
+                                         const OfferContent::SpeedBooster& offers,
+                                         const GamePlayManagers& m) {
+    SpeedIncreaseTimerScript& script = *m.speedStore;
+    const Ref<SpeedIncreaseTimerScript> ref(&script);
+    SceneObject& store = Modal(canvas, "SpeedStorePanel", "Faster Bees");
+    for (std::size_t i = 0; i < offers.offers.size(); ++i)
+        script.speedincreaseclass.push_back(BuildOffer(store, static_cast<int>(i), offers.offers[i], ref));
+    CloseButton(store, SetShown(&store, false));
+    script.LessCoinPanel = m.store->LessCoinPanel;
+    script.LessPanelText = m.store->PanelText;
+
+    SceneObject& opener =
+        Action(
+            main, "SpeedStoreButton",
+            Box{.anchor = {0.0f, 1.0f}, .offset = {ColumnX, OpenerRow}, .size = {ColumnWidthUnits, MinTouch}},
+            "SPEED", BuyColor, SetShown(&store, true))
+            .Object();
+
+    SceneObject& storeTimer = Countdown(main, "SpeedStoreTimer", 0, BuyColor);
+    script.TimerObj = &storeTimer;
+    script.TimerMultiplayText = &UiKit::Label(
+        storeTimer, "Factor", Box{.offset = {-50.0f, 0.0f}, .size = {60.0f, 50.0f}}, "", MinText, Gold);
+    script.timerText = &CountdownText(storeTimer, Box{.offset = {30.0f, 0.0f}, .size = {110.0f, 50.0f}});
+
+    SceneObject& superBee = Countdown(main, "SuperBeeTimer", 1, AdColor);
+    m.process->SpeedTimerObject = &superBee;
+    m.process->SpeedTimerText = &CountdownText(superBee, Box{.size = {150.0f, 50.0f}});
+
+    SceneObject& honey = Countdown(main, "HoneyTimer", 2, Ink);
+    m.honey->HoneyTimerObject = &honey;
+    m.honey->HoneyTimerText = &CountdownText(honey, Box{.size = {150.0f, 50.0f}});
+    return {store, opener};
+}
+
+} // namespace buzz
