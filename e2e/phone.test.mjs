@@ -207,6 +207,24 @@ describe("the game on a phone", () => {
         assert.deepEqual(answered.levels, before.levels);
     });
 
+    it("opens the speed booster store by touch and is told when the cash is short", async () => {
+        const store = "UI/SpeedStorePanel", message = "UI/StoreMessagePanel";
+        const before = await state();
+        await tap("UI/MainUI/SpeedStoreButton");
+        await page.waitForFunction((p) => window.buzzwork.state().panels.includes(p), store);
+        await tap(store + "/Offer0/BuyButton");
+        await page.waitForFunction((p) => window.buzzwork.state().panels.includes(p), message);
+        const refused = await state();
+        assert.equal(refused.cash, before.cash, "no cash, no booster");
+        assert.equal(refused.boosters.speed.store.offer, null);
+        await tap(message + "/CloseButton");
+        await page.waitForFunction((p) => !window.buzzwork.state().panels.includes(p), message);
+        // The store's cross shows a moment after the store opens.
+        await page.waitForFunction((p) => window.buzzwork.control(p)?.active, store + "/CloseButton");
+        await tap(store + "/CloseButton");
+        await page.waitForFunction((p) => !window.buzzwork.state().panels.includes(p), store);
+    });
+
     it("buys by touch only once money allows", async () => {
         const before = await state();
         assert.equal(before.buttons[speed], false, "speed should be too dear at the start");

@@ -5,6 +5,7 @@
 #include "boosters/SpeedIncreaseTimerScript.h"
 #include "platform/Image.h"
 #include "platform/TextLabel.h"
+#include "presentation/PanelCrossButtonScript.h"
 #include "scenes/GamePlayManagers.h"
 #include "scenes/InterfacePieces.h"
 #include "services/IAPStoreEaringScript.h"
@@ -78,7 +79,7 @@ SpeedBoosterStore BuildSpeedBoosterStore(SceneObject& canvas, SceneObject& main,
     SceneObject& store = Modal(canvas, "SpeedStorePanel", "Faster Bees");
     for (std::size_t i = 0; i < offers.offers.size(); ++i)
         script.speedincreaseclass.push_back(BuildOffer(store, static_cast<int>(i), offers.offers[i], ref));
-    CloseButton(store, SetShown(&store, false));
+    SceneObject& cross = CloseButton(store, SetShown(&store, false));
     script.LessCoinPanel = m.store->LessCoinPanel;
     script.LessPanelText = m.store->PanelText;
 
@@ -86,7 +87,15 @@ SpeedBoosterStore BuildSpeedBoosterStore(SceneObject& canvas, SceneObject& main,
         Action(
             main, "SpeedStoreButton",
             Box{.anchor = {0.0f, 1.0f}, .offset = {ColumnX, OpenerRow}, .size = {ColumnWidthUnits, MinTouch}},
-            "SPEED", BuyColor, SetShown(&store, true))
+            "SPEED", BuyColor,
+            [open = SetShown(&store, true),
+             holdCross = Call(Ref<PanelCrossButtonScript>(m.crossButton),
+                              [cross = Ref<SceneObject>(&cross)](PanelCrossButtonScript& script) {
+                                  script.CrossButtonActiveFunction(cross);
+                              })] {
+                open();
+                holdCross();
+            })
             .Object();
 
     SceneObject& storeTimer = Countdown(main, "SpeedStoreTimer", 0, BuyColor);
