@@ -208,7 +208,7 @@ describe("the game on a phone", () => {
     });
 
     it("opens the speed booster store by touch and is told when the cash is short", async () => {
-        const store = "UI/SpeedStorePanel", message = "UI/StoreMessagePanel";
+        const store = "UI/SpeedStorePanel", message = "UI/SpeedStoreMessagePanel";
         const before = await state();
         await tap("UI/MainUI/SpeedStoreButton");
         await page.waitForFunction((p) => window.buzzwork.state().panels.includes(p), store);

@@ -8,7 +8,6 @@
 #include "presentation/PanelCrossButtonScript.h"
 #include "scenes/GamePlayManagers.h"
 #include "scenes/InterfacePieces.h"
-#include "services/IAPStoreEaringScript.h"
 
 namespace buzz {
 
@@ -52,6 +51,17 @@ SpeedIncreaseClass BuildOffer(SceneObject& store, int index, const OfferContent:
     return out;
 }
 
+// The success and failure message, over the store.
+void BuildMessage(SceneObject& canvas, SpeedIncreaseTimerScript& script) {
+    constexpr glm::vec2 size{760.0f, 520.0f};
+    SceneObject& message = Modal(canvas, "SpeedStoreMessagePanel", "Boosters", size);
+    script.LessPanelText =
+        &UiKit::Label(message, "Message", Box{.offset = {0.0f, -20.0f}, .size = {640.0f, 220.0f}}, "",
+                      NumberText, Colors::White);
+    CloseButton(message, SetShown(&message, false), size);
+    script.LessCoinPanel = &message;
+}
+
 // A countdown chip of the column: hidden until its booster runs.
 SceneObject& Countdown(SceneObject& main, std::string name, int row, Color face) {
     SceneObject& chip = UiKit::Panel(
@@ -80,8 +90,7 @@ SpeedBoosterStore BuildSpeedBoosterStore(SceneObject& canvas, SceneObject& main,
     for (std::size_t i = 0; i < offers.offers.size(); ++i)
         script.speedincreaseclass.push_back(BuildOffer(store, static_cast<int>(i), offers.offers[i], ref));
     SceneObject& cross = CloseButton(store, SetShown(&store, false));
-    script.LessCoinPanel = m.store->LessCoinPanel;
-    script.LessPanelText = m.store->PanelText;
+    BuildMessage(canvas, script);
 
     SceneObject& opener =
         Action(

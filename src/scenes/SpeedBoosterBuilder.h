@@ -1,7 +1,7 @@
-// The speed booster store (its offers from the offers file, each bought with cash) opened
-// from a button under the mode selection, and the countdowns of the running boosters
-// beside the goal: the store booster's factor and minutes, the super bee's and the honey
-// booster's seconds.
+// The speed booster store (its offers from the offers file, each bought with cash, and its
+// message) opened from a button under the mode selection, and the countdowns of the
+// running boosters beside the goal: the store booster's factor and minutes, the super
+// bee's and the honey booster's seconds.
 #pragma once
 #include "scenes/OfferContent.h"
 
@@ -15,8 +15,7 @@ struct SpeedBoosterStore {
     SceneObject& openButton;
 };
 
-/// `main` holds the opener and the countdowns, `canvas` the store's window. Made after the
-/// cash store, whose message panel answers here too.
+/// `main` holds the opener and the countdowns, `canvas` the store's window and its message.
 SpeedBoosterStore BuildSpeedBoosterStore(SceneObject& canvas, SceneObject& main,
                                          const OfferContent::SpeedBooster& offers,
                                          const GamePlayManagers& managers);

@@ -14,7 +14,7 @@ namespace {
 
 const std::string Opener = "UI/MainUI/SpeedStoreButton";
 const std::string Offer = "UI/SpeedStorePanel/Offer0/BuyButton";
-const std::string Message = "UI/StoreMessagePanel";
+const std::string Message = "UI/SpeedStoreMessagePanel";
 
 std::string Text(SceneObject* object) {
     TextLabel* label = object ? object->Get<TextLabel>() : nullptr;
