@@ -15,13 +15,13 @@ using namespace InterfaceStyle;
 
 namespace {
 
-// The left column beside the goal: the opener in the second row, under the mode
-// selection, and the countdowns stacked under it.
-constexpr float ColumnX = 105.0f;
+// The right column beside the apiary: the opener in the fourth row, under the menu, the
+// wheel and the main-menu booster's countdown, and the countdowns stacked under it.
+constexpr float ColumnX = -105.0f;
 constexpr float ColumnWidthUnits = 170.0f;
 constexpr float FirstRow = -(TopBarHeight + MinGap + MinTouch * 0.5f);
 constexpr float RowGap = MinGap + 8.0f;
-constexpr float OpenerRow = FirstRow - MinTouch - RowGap;
+constexpr float OpenerRow = FirstRow - 3.0f * (MinTouch + RowGap);
 constexpr float CountdownHeight = 64.0f;
 constexpr float FirstCountdown = OpenerRow - MinTouch * 0.5f - MinGap - CountdownHeight * 0.5f;
 
@@ -66,7 +66,7 @@ void BuildMessage(SceneObject& canvas, SpeedIncreaseTimerScript& script) {
 SceneObject& Countdown(SceneObject& main, std::string name, int row, Color face) {
     SceneObject& chip = UiKit::Panel(
         main, std::move(name),
-        Box{.anchor = {0.0f, 1.0f},
+        Box{.anchor = {1.0f, 1.0f},
             .offset = {ColumnX, FirstCountdown - (CountdownHeight + MinGap) * static_cast<float>(row)},
             .size = {ColumnWidthUnits, CountdownHeight}},
         face);
@@ -95,7 +95,7 @@ SpeedBoosterStore BuildSpeedBoosterStore(SceneObject& canvas, SceneObject& main,
     SceneObject& opener =
         Action(
             main, "SpeedStoreButton",
-            Box{.anchor = {0.0f, 1.0f}, .offset = {ColumnX, OpenerRow}, .size = {ColumnWidthUnits, MinTouch}},
+            Box{.anchor = {1.0f, 1.0f}, .offset = {ColumnX, OpenerRow}, .size = {ColumnWidthUnits, MinTouch}},
             "SPEED", BuyColor,
             [open = SetShown(&store, true),
              holdCross = Call(Ref<PanelCrossButtonScript>(m.crossButton),

@@ -1,6 +1,6 @@
 // The speed booster store (its offers from the offers file, each bought with cash, and its
-// message) opened from a button under the mode selection, and the countdowns of the
-// running boosters beside the goal: the store booster's factor and minutes, the super
+// message) opened from a button in the right column, and the countdowns of the running
+// boosters under it: the store booster's factor and minutes, the super
 // bee's and the honey booster's seconds.
 #pragma once
 #include "scenes/OfferContent.h"

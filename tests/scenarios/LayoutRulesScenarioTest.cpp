@@ -179,6 +179,12 @@ TEST_P(LayoutRulesTest, EveryControlAndLabelInTheGamesStates) {
                                       "UI/MainUI/PowerUp0", "UI/MainUI/PowerUp1"})
                  At(path)->SetActive(true);
          }},
+        {"the speed and honey boosters' countdowns showing",
+         [this] {
+             for (const char* path :
+                  {"UI/MainUI/SpeedStoreTimer", "UI/MainUI/SuperBeeTimer", "UI/MainUI/HoneyTimer"})
+                 At(path)->SetActive(true);
+         }},
         {"the spin wheel ready", [] { CurrencyManager::Instance->SpinWheelWatchAdFunction(); }},
         {"a level-up to collect", [] { EXPLevelScript::Instance->CalculateExpPointFunction(1000); }},
         {"the level-up collected", [this] { Tap("UI/MainUI/TopBar/CollectButton"); }},

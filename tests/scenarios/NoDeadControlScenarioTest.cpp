@@ -103,6 +103,14 @@ class NoDeadControlTest : public ScenarioTest {
              }},
             {"UI/StorePanel", tap("UI/MainUI/TopBar/StoreButton")},
             {"UI/CoinMultiplierPanel", tap("UI/MainUI/BoostButton")},
+            {"UI/SpeedStorePanel", tap("UI/MainUI/SpeedStoreButton")},
+            {"UI/SpeedStoreMessagePanel",
+             [](NoDeadControlTest& t) {
+                 Record().Cash = "0";
+                 EXPECT_EQ(t.Tap("UI/MainUI/SpeedStoreButton"), "UI/MainUI/SpeedStoreButton");
+                 EXPECT_EQ(t.Tap("UI/SpeedStorePanel/Offer0/BuyButton"),
+                           "UI/SpeedStorePanel/Offer0/BuyButton");
+             }},
             {"UI/StoreMessagePanel",
              [](NoDeadControlTest& t) {
                  Record().Cash = "0";
