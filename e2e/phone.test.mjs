@@ -8,7 +8,8 @@
 // plays nothing. The interface keeps clear of a notch and a home bar, the test hook
 // answers before the game has started, a touch on a dimmed button says what is missing,
 // every control is a thumb's size, a minute of play prints no warning, and a rewarded ad
-// watched to its end pays its plant. Screenshots of a fresh start, a busy apiary and the
+// watched to its end pays its plant; one watched from the coin booster's panel makes a
+// delivery pay double. Screenshots of a fresh start, a busy apiary and the
 // mode selection at 390 x 844 and 360 x 640 go to e2e/test-results. Serves the folder in BUZZ_WWW (default ../build/web/www) on 127.0.0.1.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
@@ -411,6 +412,37 @@ describe("a rewarded ad on a phone", () => {
             assert.equal(after.levels.plants, before.levels.plants + 1, "one ad, one plant");
             assert.equal(after.ads.showing, null);
             assert.ok(moneyOf(after) >= moneyOf(before), "the ad's plant was charged for");
+        } finally {
+            await player.close();
+        }
+    });
+});
+
+describe("a coin booster on a phone", () => {
+    it("doubles the money of every delivery for an ad watched from the booster panel", async () => {
+        const player = await browser.newContext(phone);
+        try {
+            const tab = await player.newPage();
+            await tab.goto(url);
+            await waitForGame(tab);
+            await tap("UI/MainUI/BoostButton", tab);
+            const activate = "UI/CoinMultiplierPanel/ActivateButton";
+            await tab.waitForFunction((p) => window.buzzwork.state().buttons[p] === true, activate, { timeout: 20000 });
+            await tap(activate, tab);
+            await tab.waitForFunction(() => window.buzzwork.state().ads.showing === "rewarded", null, { timeout: 5000 });
+            const close = "UI/AdScreen/CloseButton";
+            await tab.waitForFunction((p) => window.buzzwork.state().buttons[p] === true, close, { timeout: 15000 });
+            await tap(close, tab);
+            await tab.waitForFunction(() => window.buzzwork.state().boosters.coin.factor === 2, null, { timeout: 5000 });
+            // A delivery while the booster runs pays twice the plain earning.
+            const before = await state(tab);
+            await tab.waitForFunction((money) => BigInt(window.buzzwork.state().money) > BigInt(money), before.money,
+                { timeout: 20000, polling: 16 });
+            const after = await state(tab);
+            const double = 2n * BigInt(before.levels.perHeadEarn);
+            assert.equal(after.boosters.coin.factor, 2, "still running");
+            assert.ok(moneyOf(after) - moneyOf(before) >= double, "at least one delivery of twice the earning");
+            assert.equal((moneyOf(after) - moneyOf(before)) % double, 0n, "every delivery paid twice the earning");
         } finally {
             await player.close();
         }
