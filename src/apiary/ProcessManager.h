@@ -251,6 +251,8 @@ class ProcessManager : public Behaviour {
     struct CoinBoost;
     void PayCoinBoost(const CoinBoost& boost);
     Sequence CoinBoostCountdown(bool x3);
+    /// Whether the x2 / x3 amount is in the coin multiplier now, up to its countdown's end.
+    bool coinBoostApplied_[2] = {false, false};
     /// Bees spawned in this scene, so a hire during the initial spawning is not doubled.
     int spawnedBees_ = 0;
 };

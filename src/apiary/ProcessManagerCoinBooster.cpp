@@ -80,11 +80,16 @@ void ProcessManager::PayCoinBoost(const CoinBoost& boost) {
         return;
     }
     boost.remaining = CoinMultiplierTimeDelayValue;
-    if (PerHeadEarnMultiply == 1)
-        PerHeadEarnMultiply = boost.amount;
-    else
-        PerHeadEarnMultiply += boost.amount;
-    // A countdown in its last second would lower the multiplier just raised: start anew.
+    // In its countdown's last second the amount is still in the multiplier: the countdown
+    // starts anew over it, as adding it again would leave it there after the end.
+    bool& applied = coinBoostApplied_[boost.x3 ? 1 : 0];
+    if (!applied) {
+        if (PerHeadEarnMultiply == 1)
+            PerHeadEarnMultiply = boost.amount;
+        else
+            PerHeadEarnMultiply += boost.amount;
+        applied = true;
+    }
     StopSequence(boost.countdown);
     StartSequence(boost.x3 ? CoinMultiplier3XFunctionTimeDelay() : CoinMultiplierFunctionTimeDelay(),
                   boost.countdown);
@@ -113,6 +118,7 @@ Sequence ProcessManager::CoinBoostCountdown(bool x3) {
     co_await Wait(1.0);
     SetShown(timer, false);
     remaining = 0.0f;
+    coinBoostApplied_[x3 ? 1 : 0] = false;
     PerHeadEarnMultiply -= x3 ? TempMultiplierValue3x : TempMultiplyValue;
     if (PerHeadEarnMultiply < 2) PerHeadEarnMultiply = 1;
 }
