@@ -9,15 +9,18 @@
 #include "platform/SceneObject.h"
 #include "presentation/FeedbackLabel.h"
 #include "progression/CurrencyManager.h"
+#include "services/AdServiceManager.h"
+
+#include <utility>
 
 namespace buzz {
 
-void UpgradeTapAnswers::Watch(const UpgradeEntry& row, Button& button, FeedbackLabel& answer) {
+void UpgradeTapAnswers::Watch(const UpgradeEntry& row, Button& button, FeedbackLabel& answer, bool needsAd) {
     answers_[row.Index()] = &answer;
     // The rows are the panel's static table, so the entry outlives every scene.
     button.AddDisabledTapListener(
-        [self = Ref<UpgradeTapAnswers>(this), entry = &row, tapped = Ref<Button>(&button)] {
-            if (self && tapped) self->Answer(*entry, *tapped);
+        [self = Ref<UpgradeTapAnswers>(this), entry = &row, tapped = Ref<Button>(&button), needsAd] {
+            if (self && tapped) self->Answer(*entry, *tapped, needsAd);
         });
 }
 
@@ -37,9 +40,14 @@ std::string UpgradeTapAnswers::WhatIsMissing(const UpgradeEntry& row) const {
     return "need " + CurrencyData::ConvertedCurrency(missing) + " more";
 }
 
-void UpgradeTapAnswers::Answer(const UpgradeEntry& row, Button& button) {
+void UpgradeTapAnswers::Answer(const UpgradeEntry& row, Button& button, bool needsAd) {
     if (Animator* shake = button.Object().Get<Animator>()) shake->SetTrigger(AnimatorFlag::Animate);
-    if (FeedbackLabel* answer = answers_[row.Index()].Get()) answer->Show(WhatIsMissing(row));
+    std::string missing = WhatIsMissing(row);
+    if (missing.empty() && needsAd) {
+        const AdServiceManager* ads = AdServiceManager::Instance();
+        if (!ads || !ads->isRewardedAvailable()) missing = NoAdReady;
+    }
+    if (FeedbackLabel* answer = answers_[row.Index()].Get()) answer->Show(std::move(missing));
 }
 
 } // namespace buzz

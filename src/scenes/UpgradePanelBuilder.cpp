@@ -115,8 +115,8 @@ void AnswerDimmedTaps(const std::vector<UpgradeRow>& rows, CurrencyManager& curr
         row.buy.Object().Add<Animator>();
         answers.Watch(entry, row.buy, bubble);
         if (!entry.HasExtras()) continue;
-        for (const Ref<Button>& extra : {currency.*entry.mainButton, currency.*entry.adButton})
-            if (extra) answers.Watch(entry, *extra, bubble);
+        if (Button* plus = (currency.*entry.mainButton).Get()) answers.Watch(entry, *plus, bubble);
+        if (Button* ad = (currency.*entry.adButton).Get()) answers.Watch(entry, *ad, bubble, true);
     }
 }
 

@@ -7,8 +7,11 @@
 #include "platform/Animator.h"
 #include "platform/AnimatorFlags.h"
 #include "platform/Button.h"
+#include "platform/LocalAdNetwork.h"
 #include "platform/TextLabel.h"
+#include "presentation/UpgradeTapAnswers.h"
 #include "progression/CurrencyManager.h"
+#include "services/AdScreenScript.h"
 
 #include <string>
 
@@ -128,6 +131,21 @@ TEST_F(TapAnswerTest, EveryDimmedButtonOfARowAnswersWithWhatTheRowLacks) {
         EXPECT_EQ(Feedback()[row + "/Feedback"], answer);
         session.reset();
     }
+}
+
+TEST_F(TapAnswerTest, AWatchAdButtonThatLacksOnlyAnAdSaysSo) {
+    Start();
+    LocalAds()->Settings().fillRate = 0.0; // no load ever brings an ad
+    ASSERT_TRUE(EnterGame());
+    session->Advance(7.5);
+    CurrencyManager::Instance->AddMoney("100000");
+    const std::string ad = Rows + "Plant/WatchAdButton";
+    ASSERT_TRUE(At(Rows + "Plant/BuyButton")->Get<Button>()->interactable) << "the row lacks nothing";
+    ASSERT_FALSE(At(ad)->Get<Button>()->interactable);
+    Tap(ad);
+    EXPECT_TRUE(Shaken(ad));
+    EXPECT_EQ(Feedback(), nlohmann::ordered_json({{Rows + "Plant/Feedback", UpgradeTapAnswers::NoAdReady}}));
+    EXPECT_EQ(Prefs().PlantLevel(), 2) << "nothing is bought";
 }
 
 TEST_F(TapAnswerTest, ATapThatBuysGivesNoAnswer) {
