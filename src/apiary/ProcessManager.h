@@ -223,6 +223,8 @@ class ProcessManager : public Behaviour {
     /// The store speed booster's factor in CurrentSpeed; 1 while none runs.
     float StoreSpeedFactor = 1.0f;
 
+    /// Asks for an ad that pays the super bee booster.
+    void SpeedIncreaseFunction();
     /// Pays the super bee booster: starts its countdown or adds to a running one.
     void SpeedIncreaseWatchAdFunction();
     /// The super bee countdown; the three bees fly at their common speed again at its end.

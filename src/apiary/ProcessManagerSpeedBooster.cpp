@@ -4,6 +4,7 @@
 #include "boosters/SecondsCountdownText.h"
 #include "platform/TextLabel.h"
 #include "platform/World.h"
+#include "services/RewardedAdScript.h"
 
 #include <algorithm>
 
@@ -11,6 +12,8 @@ namespace buzz {
 
 namespace {
 constexpr const char* SuperBeeCountdown = "SpeedIncreaseTimeDelay";
+/// The reward kind that pays the super bee booster.
+constexpr int SuperBeeReward = 2;
 /// Only the first bees in spawn order are ever boosted by the super bee booster.
 constexpr std::size_t SuperBees = 3;
 
@@ -25,6 +28,10 @@ void ProcessManager::SetFirstBeesBoosted(bool boosted) {
         if (TempBeeStore[i])
             if (auto* bee = TempBeeStore[i]->GetInChildren<BeeController>())
                 bee->BeeSpeedIncreaseCheck = !boosted;
+}
+
+void ProcessManager::SpeedIncreaseFunction() {
+    if (RewardedAdScript::Instance) RewardedAdScript::Instance->ShowRewardedVideo(SuperBeeReward);
 }
 
 void ProcessManager::SpeedIncreaseWatchAdFunction() {

@@ -9,6 +9,7 @@
 #include "platform/SceneObject.h"
 #include "platform/StaticReset.h"
 #include "platform/TextLabel.h"
+#include "services/RewardedAdScript.h"
 
 namespace buzz {
 
@@ -17,6 +18,8 @@ HoneyColorScript* HoneyColorScript::Instance = nullptr;
 namespace {
 const StaticReset resetInstance{[] { HoneyColorScript::Instance = nullptr; }};
 constexpr const char* Countdown = "ColorChangeTimeDelay";
+/// The reward kind that pays the honey booster.
+constexpr int HoneyReward = 4;
 
 void SetShown(const Ref<SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -40,6 +43,10 @@ void HoneyColorScript::Paint(const HoneyColors& colors) {
         if (material) colors.PaintOn(*material);
     // A drop is honey only: no surface, froth or rim.
     if (DropMaterial) DropMaterial->SetColor(MaterialProperty::HoneyColor, colors.honey);
+}
+
+void HoneyColorScript::HoneyColorChangeFunction() {
+    if (RewardedAdScript::Instance) RewardedAdScript::Instance->ShowRewardedVideo(HoneyReward);
 }
 
 void HoneyColorScript::HoneyColorChangeWatchAdFunction() {

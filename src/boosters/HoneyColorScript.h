@@ -47,6 +47,8 @@ class HoneyColorScript : public Behaviour {
     /// Remaining seconds; 0 while the booster is not running.
     float tempHoneyTimerValue = 0.0f;
 
+    /// Asks for an ad that pays the booster.
+    void HoneyColorChangeFunction();
     /// Pays the booster: the second colours, the bonus from the earning now, and its time.
     void HoneyColorChangeWatchAdFunction();
     /// The countdown; the usual colours and no bonus at its end.

@@ -6,13 +6,12 @@
 #include "money/CurrencyManagerScript.h"
 #include "money/Preferences.h"
 #include "money/SaveLoad.h"
-#include "platform/Button.h"
 #include "platform/SceneObject.h"
 #include "platform/StaticReset.h"
 #include "platform/TextLabel.h"
 #include "platform/World.h"
 #include "progression/CurrencyManager.h"
-#include "services/AdServiceManager.h"
+#include "services/RewardedAdScript.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +25,8 @@ namespace {
 /// A moment never stored reads as year 1; counted as about 30 years away, it ends any
 /// countdown and stays a whole number of seconds.
 constexpr float LongestAway = 1e9f;
+/// The reward kind that pays the store's watch-ad offer.
+constexpr int StoreSpeedReward = 11;
 const StaticReset resetInstance{[] { SpeedIncreaseTimerScript::Instance = nullptr; }};
 
 void SetShown(const Ref<SceneObject>& object, bool shown) {
@@ -103,19 +104,23 @@ void SpeedIncreaseTimerScript::CoinMultiplierFunction(int indexValue) {
     BoosterActivateFunction(indexValue);
 }
 
+void SpeedIncreaseTimerScript::WatchAdCoinMultiplierFunction() {
+    if (RewardedAdScript::Instance) RewardedAdScript::Instance->ShowRewardedVideo(StoreSpeedReward);
+}
+
+bool SpeedIncreaseTimerScript::WatchAdAllowed() const {
+    return !IsSequenceRunning("WatchAdRestTimeDelay");
+}
+
 void SpeedIncreaseTimerScript::CoinMultiplierWatchAdFunction() {
     BoosterActivateFunction(0);
-    if (StoreWatchAdPowerButton)
-        if (auto* button = StoreWatchAdPowerButton->Get<Button>()) button->interactable = false;
     StartSequence(WatchAdRestTimeDelay(), "WatchAdRestTimeDelay");
+    RewardedAdScript::SetWatchAdButton(StoreWatchAdPowerButton, false);
 }
 
 Sequence SpeedIncreaseTimerScript::WatchAdRestTimeDelay() {
     co_await Wait(5.0);
-    const AdServiceManager* ads = AdServiceManager::Instance();
-    if (StoreWatchAdPowerButton)
-        if (auto* button = StoreWatchAdPowerButton->Get<Button>())
-            button->interactable = ads && ads->isRewardedAvailable();
+    RewardedAdScript::SetWatchAdButton(StoreWatchAdPowerButton, true);
 }
 
 void SpeedIncreaseTimerScript::BoosterActivateFunction(int indexValue) {

@@ -47,6 +47,10 @@ class SpeedIncreaseTimerScript : public Behaviour {
 
     /// Buys offer `indexValue` with cash, or says the cash is too low.
     void CoinMultiplierFunction(int indexValue);
+    /// Asks for an ad that pays offer 0.
+    void WatchAdCoinMultiplierFunction();
+    /// Whether the watch-ad offer may be offered (not while it rests after a reward).
+    bool WatchAdAllowed() const;
     /// Reward of the store's watch-ad offer: offer 0, the button resting 5 s.
     void CoinMultiplierWatchAdFunction();
     /// Starts, extends or switches the store booster to offer `indexValue`.

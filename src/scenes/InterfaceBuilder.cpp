@@ -53,7 +53,8 @@ void InterfaceBuilder::Build(World& world, const GameContent& content, const Gam
     BuildNextMode(canvas, m);
     BuildModeSelection(modeScreen, content, *m.modeSelect);
     BuildStore(canvas, content.offers.store, m);
-    BuildSpeedBoosterStore(canvas, main, content.offers.speedBooster, m);
+    const SpeedBoosterStore speedBoosters =
+        BuildSpeedBoosterStore(canvas, main, content.offers.speedBooster, m);
     BuildExtraBeeOffer(canvas, topBar.offerBlocker, content.offers.extraBee, m);
     BuildSettings(settings, *m.currency);
     const CoinBooster coinBooster =
@@ -61,6 +62,7 @@ void InterfaceBuilder::Build(World& world, const GameContent& content, const Gam
     const std::vector<SceneObject*> powerUps = BuildPowerUps(main, content.offers.powerUps, m);
     BuildLoadingPanels(canvas, m);
     WireWatchAdButtons(m);
+    WireSpeedBoosterAds(speedBoosters, m);
     WireBoosterWatchAds(m, coinBooster, powerUps);
 }
 

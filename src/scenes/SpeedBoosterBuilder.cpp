@@ -8,6 +8,7 @@
 #include "presentation/PanelCrossButtonScript.h"
 #include "scenes/GamePlayManagers.h"
 #include "scenes/InterfacePieces.h"
+#include "services/RewardedAdScript.h"
 
 namespace buzz {
 
@@ -25,16 +26,30 @@ constexpr float OpenerRow = FirstRow - 3.0f * (MinTouch + RowGap);
 constexpr float CountdownHeight = 64.0f;
 constexpr float FirstCountdown = OpenerRow - MinTouch * 0.5f - MinGap - CountdownHeight * 0.5f;
 
-// Rows of 820 x 140 from the top of the window down: factor, minutes and the cash button.
-constexpr float FirstOfferY = 250.0f;
-constexpr float OfferStep = 190.0f;
+// Rows of 820 x 140 from the top of the window down: the offers with their factor,
+// minutes and cash button, then the offers for an ad.
+constexpr glm::vec2 StoreWindow{900.0f, 1340.0f};
+constexpr float FirstOfferY = 430.0f;
+constexpr float OfferStep = 165.0f;
+
+Box RowPlace(int row) {
+    return Box{.offset = {0.0f, FirstOfferY - OfferStep * static_cast<float>(row)}, .size = {820.0f, 140.0f}};
+}
+
+// A row that pays its booster for an ad: what it gives, and the watch-ad button.
+SceneObject& AdOffer(SceneObject& store, std::string name, int row, std::string what, Listener request) {
+    SceneObject& line = UiKit::Panel(store, std::move(name), RowPlace(row), RowColor);
+    line.Get<Image>()->raycastTarget = false;
+    UiKit::Label(line, "What", Box{.offset = {-170.0f, 0.0f}, .size = {440.0f, 70.0f}}, std::move(what),
+                 MinText + 4.0f, Ink);
+    return Action(line, "WatchAdButton", Box{.offset = {250.0f, 0.0f}, .size = {280.0f, MinTouch}},
+                  "WATCH AD", AdColor, std::move(request))
+        .Object();
+}
 
 SpeedIncreaseClass BuildOffer(SceneObject& store, int index, const OfferContent::SpeedOffer& offer,
                               const Ref<SpeedIncreaseTimerScript>& script) {
-    SceneObject& row = UiKit::Panel(
-        store, "Offer" + std::to_string(index),
-        Box{.offset = {0.0f, FirstOfferY - OfferStep * static_cast<float>(index)}, .size = {820.0f, 140.0f}},
-        RowColor);
+    SceneObject& row = UiKit::Panel(store, "Offer" + std::to_string(index), RowPlace(index), RowColor);
     row.Get<Image>()->raycastTarget = false;
     SpeedIncreaseClass out;
     out.IncreaseSpeed = offer.factor;
@@ -86,10 +101,27 @@ SpeedBoosterStore BuildSpeedBoosterStore(SceneObject& canvas, SceneObject& main,
                                          const GamePlayManagers& m) {
     SpeedIncreaseTimerScript& script = *m.speedStore;
     const Ref<SpeedIncreaseTimerScript> ref(&script);
-    SceneObject& store = Modal(canvas, "SpeedStorePanel", "Faster Bees");
+    SceneObject& store = Modal(canvas, "SpeedStorePanel", "Boosters", StoreWindow);
     for (std::size_t i = 0; i < offers.offers.size(); ++i)
         script.speedincreaseclass.push_back(BuildOffer(store, static_cast<int>(i), offers.offers[i], ref));
-    SceneObject& cross = CloseButton(store, SetShown(&store, false));
+    const int adRow = static_cast<int>(offers.offers.size());
+    const OfferContent::SpeedOffer& first = offers.offers.front();
+    script.StoreWatchAdPowerButton =
+        &AdOffer(store, "AdOffer", adRow,
+                 "X" + std::to_string(first.factor) + " for " + std::to_string(first.minutes) + " MIN",
+                 Call(ref, &SpeedIncreaseTimerScript::WatchAdCoinMultiplierFunction));
+    ProcessManager& process = *m.process;
+    SceneObject& superBeeAd =
+        AdOffer(store, "SuperBeeOffer", adRow + 1, "Super Bees",
+                Call(Ref<ProcessManager>(&process), &ProcessManager::SpeedIncreaseFunction));
+    HoneyColorScript& honeyBooster = *m.honey;
+    SceneObject& honeyAd =
+        AdOffer(store, "HoneyOffer", adRow + 2, "Golden Honey",
+                Call(Ref<HoneyColorScript>(&honeyBooster), &HoneyColorScript::HoneyColorChangeFunction));
+    // A paid booster closes the store, so the player sees it run.
+    process.SpeedIncreasePanel = &store;
+    honeyBooster.HoneyColorChangePanel = &store;
+    SceneObject& cross = CloseButton(store, SetShown(&store, false), StoreWindow);
     BuildMessage(canvas, script);
 
     SceneObject& opener =
@@ -120,7 +152,16 @@ SpeedBoosterStore BuildSpeedBoosterStore(SceneObject& canvas, SceneObject& main,
     SceneObject& honey = Countdown(main, "HoneyTimer", 2, Ink);
     m.honey->HoneyTimerObject = &honey;
     m.honey->HoneyTimerText = &CountdownText(honey, Box{.size = {150.0f, 50.0f}});
-    return {store, opener};
+    return {store, opener, *script.StoreWatchAdPowerButton, superBeeAd, honeyAd};
+}
+
+void WireSpeedBoosterAds(const SpeedBoosterStore& store, const GamePlayManagers& m) {
+    const Ref<SpeedIncreaseTimerScript> speed(m.speedStore);
+    std::vector<RewardedAdScript::WatchAdButtonRule>& rules = m.rewarded->WatchAdsButton;
+    rules.push_back({&store.speedAd, [speed] { return speed && speed->WatchAdAllowed(); }});
+    rules.push_back({&store.superBeeAd, nullptr});
+    rules.push_back({&store.honeyAd, nullptr});
+    m.rewarded->RefreshWatchAdButtons();
 }
 
 } // namespace buzz

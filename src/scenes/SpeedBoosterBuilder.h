@@ -13,7 +13,14 @@ class SceneObject;
 struct SpeedBoosterStore {
     SceneObject& panel;
     SceneObject& openButton;
+    /// The watch-ad buttons: the store's first offer, the super bee and the golden honey.
+    SceneObject& speedAd;
+    SceneObject& superBeeAd;
+    SceneObject& honeyAd;
 };
+
+/// Lets the rewarded ads set the store's watch-ad buttons (after the scene's own are wired).
+void WireSpeedBoosterAds(const SpeedBoosterStore& store, const GamePlayManagers& managers);
 
 /// `main` holds the opener and the countdowns, `canvas` the store's window and its message.
 SpeedBoosterStore BuildSpeedBoosterStore(SceneObject& canvas, SceneObject& main,

@@ -2,6 +2,8 @@
 
 #include "apiary/ProcessManager.h"
 #include "boosters/CoinMultiplyTimerScript.h"
+#include "boosters/HoneyColorScript.h"
+#include "boosters/SpeedIncreaseTimerScript.h"
 #include "platform/Button.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
@@ -49,26 +51,36 @@ void PayMainMenuMultiplier() {
     if (auto* menu = Owner(CoinMultiplyTimerScript::Instance, "the main-menu booster"))
         menu->CoinMultiplyWatchAdFunction();
 }
+void PaySuperBee() {
+    if (auto* apiary = Owner(ProcessManager::Instance, "the apiary")) apiary->SpeedIncreaseWatchAdFunction();
+}
+void PayHoneyBooster() {
+    if (auto* honey = Owner(HoneyColorScript::Instance, "the honey booster"))
+        honey->HoneyColorChangeWatchAdFunction();
+}
+void PayStoreSpeedBooster() {
+    if (auto* store = Owner(SpeedIncreaseTimerScript::Instance, "the speed booster store"))
+        store->CoinMultiplierWatchAdFunction();
+}
 void PayStoreCash() {
     if (auto* store = Owner(IAPStoreEaringScript::Instance, "store")) store->GetCashWatchAdFunction();
 }
 } // namespace
 
-// Kinds 2, 4, 5 and 11 belong to the speed and honey boosters and the offline earnings,
-// which this game does not have yet.
+// Kind 5 belongs to the offline earnings, which this game does not have yet.
 const std::array<RewardedAdScript::RewardKind, 12> RewardedAdScript::RewardKinds = {{
     {"Reward Flower!.......", &PayFlower, "flower_add"},
     {"Reward Plant!.......", &PayPlant, "plant_add"},
-    {"Super Bee Booster!.......", nullptr, "super_bee_booster"},
+    {"Super Bee Booster!.......", &PaySuperBee, "super_bee_booster"},
     {"Multiply Booster!.......", &PayCoinMultiplier, ""},
-    {"Honey Booster!.......", nullptr, "honey_booster"},
+    {"Honey Booster!.......", &PayHoneyBooster, "honey_booster"},
     {"Reward Offline Reward!.......", nullptr, "offline_reward"},
     {"Reward Level Up Reward!.......", &PayLevelUp, "level_up_reward"},
     {"VIP Bonus Reward!.......", &PayExtraBee, ""},
     {"Main Menu Reward!.......", &PayMainMenuMultiplier, "x2_main_reward"},
     {"Main Menu Reward!.......", &PaySpinWheel, "spin_wheel_reward"},
     {"Store Cash Reward!.......", &PayStoreCash, "store_cash_reward"},
-    {"Store Booster Reward!.........", nullptr, "store_x2_reward"},
+    {"Store Booster Reward!.........", &PayStoreSpeedBooster, "store_x2_reward"},
 }};
 
 void RewardedAdScript::OnCreate() {

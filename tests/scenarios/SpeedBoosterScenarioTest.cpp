@@ -6,7 +6,10 @@
 #include "apiary/BeeController.h"
 #include "boosters/SpeedIncreaseTimerScript.h"
 #include "harness/GameState.h"
+#include "platform/Button.h"
 #include "platform/TextLabel.h"
+
+#include <functional>
 
 namespace buzz {
 
@@ -147,6 +150,40 @@ TEST_F(SpeedBoosterScenarioTest, TheSingleBeeBoostHoldsOneBeeForItsSeconds) {
     EXPECT_FALSE(process.bcontroller->BeeSpeedIncreaseCheck);
     session->Advance(0.2);
     EXPECT_TRUE(process.bcontroller->BeeSpeedIncreaseCheck);
+}
+
+// Each booster the store offers for an ad is paid once the ad is watched to the end.
+TEST_F(SpeedBoosterScenarioTest, EachAdOfferOfTheStorePaysItsBoosterAfterAWatchedAd) {
+    struct Case {
+        const char* row;
+        std::function<bool(const nlohmann::ordered_json&)> paid;
+    };
+    const Case cases[] = {
+        {"AdOffer", [](const nlohmann::ordered_json& b) { return b["speed"]["store"]["offer"] == 0; }},
+        {"SuperBeeOffer", [](const nlohmann::ordered_json& b) { return b["speed"]["superSeconds"] > 0.0; }},
+        {"HoneyOffer", [](const nlohmann::ordered_json& b) { return b["honey"]["seconds"] > 0.0; }},
+    };
+    const std::string adClose = "UI/AdScreen/CloseButton";
+    auto closeIfShown = [&](const std::string& panel) {
+        if (!Shown(panel)) return;
+        const std::string cross = panel + "/CloseButton";
+        ASSERT_TRUE(session->AdvanceUntil([&] { return Shown(cross); }, 3.0));
+        EXPECT_EQ(Tap(cross), cross);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        const std::string button = "UI/SpeedStorePanel/" + std::string(c.row) + "/WatchAdButton";
+        ASSERT_EQ(Tap(Opener), Opener);
+        ASSERT_TRUE(session->AdvanceUntil([&] { return At(button)->Get<Button>()->interactable; }, 10.0));
+        ASSERT_EQ(Tap(button), button);
+        ASSERT_TRUE(session->AdvanceUntil([&] { return Shown(adClose); }, 10.0));
+        EXPECT_FALSE(c.paid(GameState::Collect(GetWorld(), 0.0)["boosters"])) << "paid before the ad ended";
+        ASSERT_EQ(Tap(adClose), adClose);
+        session->StepFrames(2);
+        EXPECT_TRUE(c.paid(GameState::Collect(GetWorld(), 0.0)["boosters"]));
+        closeIfShown(Message);
+        closeIfShown("UI/SpeedStorePanel");
+    }
 }
 
 } // namespace buzz
