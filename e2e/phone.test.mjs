@@ -9,8 +9,9 @@
 // answers before the game has started, a touch on a dimmed button says what is missing,
 // every control is a thumb's size, a minute of play prints no warning, and a rewarded ad
 // watched to its end pays its plant; one watched from the coin booster's panel makes a
-// delivery pay double. Screenshots of a fresh start, a busy apiary and the
-// mode selection at 390 x 844 and 360 x 640 go to e2e/test-results. Serves the folder in BUZZ_WWW (default ../build/web/www) on 127.0.0.1.
+// delivery pay double. Screenshots of a fresh start, a busy apiary and the mode selection
+// at 390 x 844 and 360 x 640 go to e2e/test-results. Serves the folder in BUZZ_WWW
+// (default ../build/web/www) on 127.0.0.1.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
@@ -102,9 +103,9 @@ async function expectThumbSized(what) {
 }
 
 // The page's size in CSS pixels, once the game has laid itself out for it.
-async function resize(size, tab = page) {
-    await tab.setViewportSize(size);
-    await tab.waitForFunction((height) => window.buzzwork.control("UI/MainUI").screen[1] === height * devicePixelRatio,
+async function resize(size) {
+    await page.setViewportSize(size);
+    await page.waitForFunction((height) => window.buzzwork.control("UI/MainUI").screen[1] === height * devicePixelRatio,
         size.height, { polling: 50 });
     await settle();
 }
