@@ -134,7 +134,9 @@ void SpeedIncreaseTimerScript::BoosterActivateFunction(int indexValue) {
         timer = 0.0f;
         StoreMoment();
     } else if (running == indexValue) {
+        // Stored at once: minutes paid for outlive a restart before the next minute ends.
         mint += offer.ShowIncreaseSpeedTimer;
+        prefs.SetTimerMint(mint);
     } else {
         // The time left is worth the same earnings at the new factor.
         const float left = static_cast<float>(mint) + static_cast<float>(sec) / 60.0f;

@@ -93,6 +93,20 @@ TEST_F(SpeedBoosterScenarioTest, ASpeedUpgradeBoughtWhileItRunsOutlivesTheBooste
     EXPECT_FLOAT_EQ(Speed(), stored);
 }
 
+TEST_F(SpeedBoosterScenarioTest, MinutesBoughtAgainOutliveARestartBeforeTheNextMinute) {
+    Record().Cash = "20";
+    const float stored = Prefs().SpeedLevel();
+    Buy();
+    ASSERT_EQ(Tap(Message + "/CloseButton"), Message + "/CloseButton");
+    ASSERT_EQ(Tap(Offer), Offer);
+    EXPECT_EQ(Record().Cash, "0");
+    EXPECT_FLOAT_EQ(Speed(), 2.0f * stored) << "the same factor once, however often bought";
+    session->Advance(10.0);
+    RestartIntoTheGame();
+    EXPECT_EQ(StoreState()["minutes"], 3) << "four minutes bought, the first one running";
+    EXPECT_FLOAT_EQ(Speed(), 2.0f * stored);
+}
+
 TEST_F(SpeedBoosterScenarioTest, TooLittleCashIsRefusedAndChangesNothing) {
     Record().Cash = "9";
     const float speed = Speed();
