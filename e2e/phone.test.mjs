@@ -9,9 +9,9 @@
 // answers before the game has started, a touch on a dimmed button says what is missing,
 // every control is a thumb's size, a minute of play prints no warning, and a rewarded ad
 // watched to its end pays its plant; one watched from the coin booster's panel makes a
-// delivery pay double. Screenshots of a fresh start, a busy apiary and the mode selection
-// at 390 x 844 and 360 x 640 go to e2e/test-results. Serves the folder in BUZZ_WWW
-// (default ../build/web/www) on 127.0.0.1.
+// delivery pay double; a wheel ad unlocks a spin whose prize is claimed. Screenshots of a
+// fresh start, a busy apiary and the mode selection at 390 x 844 and 360 x 640 go to
+// e2e/test-results. Serves the folder in BUZZ_WWW (default ../build/web/www) on 127.0.0.1.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
@@ -444,6 +444,45 @@ describe("a coin booster on a phone", () => {
             assert.equal(after.boosters.coin.factor, 2, "still running");
             assert.ok(moneyOf(after) - moneyOf(before) >= double, "at least one delivery of twice the earning");
             assert.equal((moneyOf(after) - moneyOf(before)) % double, 0n, "every delivery paid twice the earning");
+        } finally {
+            await player.close();
+        }
+    });
+});
+
+describe("the prize wheel on a phone", () => {
+    it("spins after a watched ad and pays the claimed prize", async () => {
+        const player = await browser.newContext(phone);
+        try {
+            const tab = await player.newPage();
+            await tab.goto(url);
+            await waitForGame(tab);
+            const wheelAd = "UI/MainUI/SpinWheelWatchAdButton", spin = "UI/MainUI/SpinWheelButton";
+            await tab.waitForFunction((p) => window.buzzwork.state().buttons[p] === true, wheelAd, { timeout: 20000 });
+            await tap(wheelAd, tab);
+            await tab.waitForFunction(() => window.buzzwork.state().ads.showing === "rewarded", null, { timeout: 5000 });
+            const close = "UI/AdScreen/CloseButton";
+            await tab.waitForFunction((p) => window.buzzwork.state().buttons[p] === true, close, { timeout: 15000 });
+            await tap(close, tab);
+            // The ad turns the WHEEL button into SPIN.
+            await tab.waitForFunction((p) => window.buzzwork.state().buttons[p] === true, spin, { timeout: 5000 });
+            await tap(spin, tab);
+            await tab.waitForFunction(() => window.buzzwork.state().wheel.shown, null, { timeout: 5000 });
+            await tap("UI/WheelPanel/SpinButton", tab);
+            await tab.waitForFunction(() => window.buzzwork.state().wheel.spinning, null, { timeout: 5000 });
+            await tab.waitForFunction(() => window.buzzwork.state().wheel.prize !== null, null, { timeout: 15000 });
+            const won = await state(tab);
+            assert.equal(typeof won.wheel.slot, "number");
+            assert.equal(won.buttons[spin], undefined, "the spin is used up");
+            assert.ok(wheelAd in won.buttons, "the WHEEL button asks for the next ad");
+            await tap("UI/WheelPrizePanel/ClaimButton", tab);
+            await tab.waitForFunction(() => window.buzzwork.state().wheel.prize === null, null, { timeout: 5000 });
+            const after = await state(tab);
+            assert.equal(after.wheel.shown, false, "the claim closes the wheel");
+            assert.equal(after.wheel.slot, won.wheel.slot);
+            const moneySlots = [0, 3, 5], cashSlots = [1, 6];
+            if (moneySlots.includes(won.wheel.slot)) assert.ok(moneyOf(after) > moneyOf(won), "a money prize pays");
+            if (cashSlots.includes(won.wheel.slot)) assert.ok(BigInt(after.cash) > BigInt(won.cash), "a cash prize pays");
         } finally {
             await player.close();
         }

@@ -2,9 +2,11 @@
 
 #include "apiary/ProcessManager.h"
 #include "boosters/CoinMultiplyTimerScript.h"
+#include "boosters/Example_3Rewards.h"
 #include "boosters/HoneyColorScript.h"
 #include "boosters/PowerUpButtonFillBarScript.h"
 #include "boosters/SpeedIncreaseTimerScript.h"
+#include "boosters/SpinWheelScript.h"
 #include "harness/ObjectPath.h"
 #include "money/CurrencyData.h"
 #include "money/IncomeRate.h"
@@ -13,6 +15,7 @@
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/LocalAdNetwork.h"
+#include "platform/PrizeWheel.h"
 #include "platform/TextLabel.h"
 #include "platform/World.h"
 #include "presentation/FeedbackLabel.h"
@@ -93,6 +96,24 @@ ordered_json CoinBoosterState() {
     return coin;
 }
 
+// The wheel panel, a spin under way, the last landing and the prize waiting for its claim.
+ordered_json WheelState(const World& world) {
+    const std::vector<PrizeWheel*> wheels = world.FindComponents<PrizeWheel>();
+    const std::vector<Example_3Rewards*> payers = world.FindComponents<Example_3Rewards>();
+    const PrizeWheel* wheel = wheels.empty() ? nullptr : wheels.front();
+    const Example_3Rewards* payer = payers.empty() ? nullptr : payers.front();
+    const SceneObject* panel = ObjectPath::Resolve(world, "UI/WheelPanel");
+    const SpinWheelScript* script = SpinWheelScript::Instance;
+    ordered_json state;
+    state["shown"] = panel && panel->ActiveInHierarchy();
+    state["spinning"] = wheel && wheel->Spinning();
+    state["slot"] = wheel && wheel->LastSlot() ? ordered_json(*wheel->LastSlot()) : ordered_json();
+    state["prize"] = payer && payer->PrizeOwed() && script && script->RewardText
+                         ? ordered_json(script->RewardText->text)
+                         : ordered_json();
+    return state;
+}
+
 } // namespace
 
 std::vector<std::string> GameState::OpenPanels(World& world) {
@@ -159,6 +180,7 @@ ordered_json GameState::Collect(World& world, double time) {
         if (powerUp.is_null() && button->Object().ActiveInHierarchy())
             powerUp = ObjectPath::Of(button->Object());
     state["powerUp"] = powerUp;
+    state["wheel"] = WheelState(world);
     // Only while one shows: the answers to taps that could not do what they asked.
     ordered_json feedback = ordered_json::object();
     for (FeedbackLabel* answer : world.FindComponents<FeedbackLabel>())

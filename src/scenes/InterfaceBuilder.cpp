@@ -20,6 +20,7 @@
 #include "scenes/TopBarBuilder.h"
 #include "scenes/UpgradePanelBuilder.h"
 #include "scenes/WatchAdBuilder.h"
+#include "scenes/WheelBuilder.h"
 
 namespace buzz {
 
@@ -60,6 +61,7 @@ void InterfaceBuilder::Build(World& world, const GameContent& content, const Gam
     const CoinBooster coinBooster =
         BuildCoinBooster(canvas, main, topBar.offerBlocker, content.offers.coinBooster, m);
     const std::vector<SceneObject*> powerUps = BuildPowerUps(main, content.offers.powerUps, m);
+    BuildWheel(canvas, content.offers.wheel, m);
     BuildLoadingPanels(canvas, m);
     WireWatchAdButtons(m);
     WireSpeedBoosterAds(speedBoosters, m);

@@ -58,6 +58,20 @@ class SectionReader {
         }
         out = text;
     }
+    /// A text of 1 to `maxLength` characters.
+    void Text(std::string_view key, std::size_t maxLength, std::string& out) {
+        const json* value = Entry(key);
+        if (!value) return;
+        const std::string text = value->is_string() ? value->get<std::string>() : std::string();
+        if (text.empty() || text.size() > maxLength)
+            return Problem(key, "needs a text of 1 to " + std::to_string(maxLength) + " characters");
+        out = text;
+    }
+    bool Has(std::string_view key) const { return section_.contains(key); }
+    /// Notes a problem of the section as a whole, under `key`.
+    void Problem(std::string_view key, const std::string& what) {
+        problems_.push_back(path_ + "." + std::string(key) + ": " + what);
+    }
     /// An array of `min` to `max` objects, each read by `read` under its own path "key[i]".
     template <class T, class Read>
     void List(std::string_view key, std::size_t min, std::size_t max, std::vector<T>& out, Read read) {
@@ -85,9 +99,6 @@ class SectionReader {
         if (found != section_.end()) return &*found;
         Problem(key, "missing");
         return nullptr;
-    }
-    void Problem(std::string_view key, const std::string& what) {
-        problems_.push_back(path_ + "." + std::string(key) + ": " + what);
     }
 
     const json& section_;
@@ -153,6 +164,32 @@ void ReadSpeedBooster(SectionReader in, OfferContent::SpeedBooster& out) {
     in.List("offers", 1, OfferContent::MaxSpeedOffers, out.offers, ReadSpeedOffer);
 }
 
+void ReadWheelSlot(SectionReader in, OfferContent::WheelSlot& out) {
+    in.OnlyKeys({"kind", "name", "weight", "picture", "cashAmount", "label"});
+    in.Choice("kind", {"coins", "cash", "speed", "multiplier", "empty"}, out.kind);
+    in.Text("name", 24, out.name);
+    in.Count("weight", 1, 1000, out.weight);
+    in.Choice("picture", {"Coin", "Cash", "Gem", "Speed", "Star", "Honey", "Cross"}, out.picture);
+    // Only the kinds that use them carry a bound or a label.
+    if (out.kind == "cash" || in.Has("cashAmount")) in.Count("cashAmount", 1, 1000000, out.cashAmount);
+    const bool booster = out.kind == "speed" || out.kind == "multiplier";
+    if (booster || in.Has("label")) in.Text("label", 16, out.label);
+}
+
+void ReadWheel(SectionReader in, OfferContent::Wheel& out) {
+    in.OnlyKeys({"spinSeconds", "slots"});
+    in.Count("spinSeconds", 1, 10, out.spinSeconds);
+    const std::vector<std::string_view>& kinds = OfferContent::WheelKinds();
+    std::vector<OfferContent::WheelSlot> slots = out.slots;
+    in.List("slots", kinds.size(), kinds.size(), slots, ReadWheelSlot);
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        if (slots[i].kind != kinds[i])
+            return in.Problem("slots",
+                              "needs money at slots 0, 3 and 5, cash at 1 and 6, the speed boost at 2, "
+                              "the coin multiplier at 4 and the empty slot at 7");
+    out.slots = std::move(slots);
+}
+
 // The file's sections, each read by its own function over its part of the record.
 void ReadSections(const json& root, std::vector<std::string>& problems, OfferContent& offers) {
     struct Section {
@@ -167,6 +204,7 @@ void ReadSections(const json& root, std::vector<std::string>& problems, OfferCon
         {"coinBooster", [&](SectionReader in) { ReadCoinBooster(in, offers.coinBooster); }},
         {"powerUps", [&](SectionReader in) { ReadPowerUps(in, offers.powerUps); }},
         {"speedBooster", [&](SectionReader in) { ReadSpeedBooster(in, offers.speedBooster); }},
+        {"wheel", [&](SectionReader in) { ReadWheel(in, offers.wheel); }},
     };
     for (const auto& entry : root.items()) {
         const std::string& key = entry.key();
@@ -187,6 +225,12 @@ void ReadSections(const json& root, std::vector<std::string>& problems, OfferCon
 }
 
 } // namespace
+
+const std::vector<std::string_view>& OfferContent::WheelKinds() {
+    static const std::vector<std::string_view> kinds{"coins",      "cash",  "speed", "coins",
+                                                     "multiplier", "coins", "cash",  "empty"};
+    return kinds;
+}
 
 OfferContent OfferContent::Parse(std::string_view text, std::vector<std::string>& problems) {
     OfferContent offers;

@@ -56,6 +56,37 @@ struct OfferContent {
         int delaySeconds = 30;
         std::vector<PowerUp> buttons{{"x2", 3}, {"x3", 6}};
     };
+    /// One slot of the prize wheel. The game pays by slot number, so the kinds stand in a
+    /// fixed order: money at 0, 3 and 5, cash at 1 and 6, the speed boost at 2, the coin
+    /// multiplier at 4 and the empty slot at 7.
+    struct WheelSlot {
+        /// "coins", "cash", "speed", "multiplier" or "empty".
+        std::string kind;
+        /// The prize's name in the wheel's results.
+        std::string name;
+        /// Share of the spins that land here, against the others.
+        int weight = 1;
+        std::string picture;
+        /// Cash slots: the exclusive upper bound of the amount drawn.
+        int cashAmount = 0;
+        /// Booster slots: the label on the slot and the prize panel.
+        std::string label;
+    };
+    struct Wheel {
+        /// Seconds a spin turns before it rests. Default 4.
+        int spinSeconds = 4;
+        std::vector<WheelSlot> slots{{"coins", "Speed Coins", 16, "Coin", 0, ""},
+                                     {"cash", "Cash", 10, "Gem", 100, ""},
+                                     {"speed", "Super Bee", 12, "Speed", 0, "Super Bee"},
+                                     {"coins", "Hiring Coins", 16, "Coin", 0, ""},
+                                     {"multiplier", "Coins x2", 12, "Star", 0, "Coins x2"},
+                                     {"coins", "Earning Coins", 16, "Coin", 0, ""},
+                                     {"cash", "Cash", 8, "Gem", 50, ""},
+                                     {"empty", "Empty", 10, "Cross", 0, ""}};
+    };
+    /// The kinds of the wheel's slots in the order the game pays them.
+    static const std::vector<std::string_view>& WheelKinds();
+
     /// Power-up buttons the screen has room for.
     static constexpr int MaxPowerUps = 4;
 
@@ -83,6 +114,7 @@ struct OfferContent {
     CoinBooster coinBooster;
     PowerUps powerUps;
     SpeedBooster speedBooster;
+    Wheel wheel;
 
     /// Reads an offers text over the defaults; every problem goes to `problems` as
     /// "key.path: what".

@@ -21,8 +21,6 @@ void WireWatchAdButtons(const GamePlayManagers& m) {
     currency.flowerBuyAdBtn->AddListener(Call(cm, &CurrencyManager::AddFlowerWatchAdsFunction));
     SceneObject& wheelAd = *currency.SpinWheelWatchAdButton;
     wheelAd.Get<Button>()->AddListener(Call(cm, &CurrencyManager::SpinWheelFunction));
-    // Until the game has its wheel, unlocking it would unlock nothing.
-    wheelAd.SetActive(false);
 
     const Ref<IAPStoreEaringScript> store(m.store);
     m.rewarded->WatchAdsButton = {

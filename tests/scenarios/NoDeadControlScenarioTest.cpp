@@ -126,6 +126,18 @@ class NoDeadControlTest : public ScenarioTest {
             // The extra bee is tapped in the apiary; its offer is what it opens.
             {"UI/ExtraBeePanel", [](NoDeadControlTest&) { CurrencyManager::Instance->ExtraBeeFunction(); }},
             {"UI/NextModePanel", [](NoDeadControlTest&) { CurrencyManager::Instance->NextModeFunction(); }},
+            {"UI/WheelPanel",
+             [](NoDeadControlTest& t) {
+                 CurrencyManager::Instance->SpinWheelWatchAdFunction();
+                 EXPECT_EQ(t.Tap("UI/MainUI/SpinWheelButton"), "UI/MainUI/SpinWheelButton");
+             }},
+            {"UI/WheelPrizePanel",
+             [](NoDeadControlTest& t) {
+                 CurrencyManager::Instance->SpinWheelWatchAdFunction();
+                 EXPECT_EQ(t.Tap("UI/MainUI/SpinWheelButton"), "UI/MainUI/SpinWheelButton");
+                 EXPECT_EQ(t.Tap("UI/WheelPanel/SpinButton"), "UI/WheelPanel/SpinButton");
+                 t.session->Advance(6.0); // the wheel comes to rest
+             }},
             {"UI/AdScreen",
              [](NoDeadControlTest& t) {
                  EXPECT_EQ(t.Tap("UI/MainUI/UpgradePanel/Plant/WatchAdButton"),

@@ -22,7 +22,18 @@ const nlohmann::json Fixture = {
     {"powerUps",
      {{"delaySeconds", 20},
       {"buttons", {{{"offer", "x3"}, {"beeCount", 4}}, {{"offer", "x2"}, {"beeCount", 0}}}}}},
-    {"speedBooster", {{"offers", {{{"factor", 3}, {"minutes", 7}, {"cashPrice", "12"}}}}}}};
+    {"speedBooster", {{"offers", {{{"factor", 3}, {"minutes", 7}, {"cashPrice", "12"}}}}}},
+    {"wheel",
+     {{"spinSeconds", 3},
+      {"slots",
+       {{{"kind", "coins"}, {"name", "A"}, {"weight", 5}, {"picture", "Coin"}},
+        {{"kind", "cash"}, {"name", "B"}, {"weight", 5}, {"picture", "Gem"}, {"cashAmount", 20}},
+        {{"kind", "speed"}, {"name", "C"}, {"weight", 5}, {"picture", "Speed"}, {"label", "Fast"}},
+        {{"kind", "coins"}, {"name", "D"}, {"weight", 5}, {"picture", "Coin"}},
+        {{"kind", "multiplier"}, {"name", "E"}, {"weight", 5}, {"picture", "Star"}, {"label", "x2"}},
+        {{"kind", "coins"}, {"name", "F"}, {"weight", 5}, {"picture", "Coin"}},
+        {{"kind", "cash"}, {"name", "G"}, {"weight", 5}, {"picture", "Gem"}, {"cashAmount", 9}},
+        {{"kind", "empty"}, {"name", "H"}, {"weight", 1}, {"picture", "Cross"}}}}}}};
 
 std::string Joined(const std::vector<std::string>& problems) {
     std::string out;
@@ -87,6 +98,54 @@ TEST(OfferContentTest, SpeedOffersAreReadAndABadOneKeepsTheDefaultList) {
     }
 }
 
+// The game pays the wheel by slot number, so slots out of their order, a cash slot without
+// its bound or a booster without its label keep the whole shipped wheel.
+TEST(OfferContentTest, TheWheelsSlotsStandInThePaidOrderOrKeepTheirDefault) {
+    const OfferContent defaults;
+    struct Case {
+        const char* pointer;
+        std::optional<nlohmann::json> value; // nothing: the key is removed
+        const char* problem;                 // "" for none
+    };
+    const Case cases[] = {
+        {"/wheel/spinSeconds", 3, ""},
+        {"/wheel/slots/0/kind", "empty", "wheel.slots: needs money at slots 0, 3 and 5"},
+        {"/wheel/slots/4/kind", "speed", "wheel.slots: needs money at slots 0, 3 and 5"},
+        {"/wheel/slots/7/kind", "coins", "wheel.slots: needs money at slots 0, 3 and 5"},
+        {"/wheel/slots/1/cashAmount", std::nullopt, "wheel.slots[1].cashAmount: missing"},
+        {"/wheel/slots/2/label", std::nullopt, "wheel.slots[2].label: missing"},
+        {"/wheel/slots/3/weight", 0, "wheel.slots[3].weight: needs a whole number from 1"},
+        {"/wheel/slots/5/picture", "Bee", "wheel.slots[5].picture: needs one of"},
+        {"/wheel/slots/6", std::nullopt, "wheel.slots: needs a list of 8 to 8 entries"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pointer);
+        nlohmann::json changed = Fixture;
+        const nlohmann::json::json_pointer at(c.pointer);
+        if (c.value)
+            changed[at] = *c.value;
+        else if (changed[at.parent_pointer()].is_array())
+            changed[at.parent_pointer()].erase(std::stoul(at.back()));
+        else
+            changed[at.parent_pointer()].erase(at.back());
+        std::vector<std::string> problems;
+        const OfferContent offers = OfferContent::Parse(changed.dump(), problems);
+        ASSERT_EQ(offers.wheel.slots.size(), 8u);
+        if (*c.problem == '\0') {
+            EXPECT_TRUE(problems.empty()) << Joined(problems);
+            EXPECT_EQ(offers.wheel.slots[1].cashAmount, 20);
+            EXPECT_EQ(offers.wheel.slots[4].label, "x2");
+            EXPECT_EQ(offers.wheel.slots[7].weight, 1);
+            continue;
+        }
+        ASSERT_EQ(problems.size(), 1u) << Joined(problems);
+        EXPECT_NE(problems[0].find(c.problem), std::string::npos) << problems[0];
+        EXPECT_EQ(offers.wheel.slots[1].cashAmount, defaults.wheel.slots[1].cashAmount);
+        EXPECT_EQ(offers.wheel.slots[7].weight, defaults.wheel.slots[7].weight);
+        EXPECT_EQ(offers.wheel.spinSeconds, 3);
+    }
+}
+
 // A wrong pack leaves the whole list at its default, so the store never sells half a pack;
 // the interstitial's pacing is read beside it.
 TEST(OfferContentTest, ABadStorePackOrPacingIsNamedAndKeepsItsDefault) {
@@ -139,7 +198,7 @@ TEST(OfferContentTest, EachBadEntryIsNamedAndKeepsItsDefault) {
                       levelDefault = defaults.levelUp.cashPrice;
     const int times = 4, timesDefault = defaults.levelUp.cashMultiplier;
     const Case cases[] = {
-        {"/wheel", nlohmann::json::object(), "wheel: unknown key", bee, level, times},
+        {"/prizes", nlohmann::json::object(), "prizes: unknown key", bee, level, times},
         {"/levelUp/bonus", 2, "levelUp.bonus: unknown key", bee, level, times},
         {"/extraBee/cashPrice", 10, "extraBee.cashPrice: needs a money text", beeDefault, level, times},
         {"/extraBee/cashPrice", "ten", "extraBee.cashPrice: needs a money text", beeDefault, level, times},

@@ -29,11 +29,16 @@ def bots(*flag_sets):
 
 
 def without_ads(records):
-    """The records without the ads' own state and with the frames and taps spent under ad
+    """The records without the ads' own state (the ad network itself and the readiness of
+    the watch-ad buttons) and with the frames and taps spent under ad
     screens (the game is paused there) taken off; the seconds follow from the frames."""
-    def strip(value):
+    def strip(value, key=""):
         if isinstance(value, dict):
-            return {k: strip(v) for k, v in value.items() if k not in ("ads", "time")}
+            return {k: strip(v, k) for k, v in value.items() if k not in ("ads", "time")}
+        # Whether a watch-ad button can be tapped is whether an ad is ready: the ads' own
+        # state. That it shows still counts.
+        if key.endswith("WatchAdButton") and isinstance(value, bool):
+            return "shown"
         return value
     stripped = []
     for record in records:
