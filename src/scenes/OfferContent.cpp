@@ -142,7 +142,7 @@ void ReadCoinBooster(SectionReader in, OfferContent::CoinBooster& out) {
 
 void ReadPowerUp(SectionReader in, OfferContent::PowerUp& out) {
     in.OnlyKeys({"offer", "beeCount"});
-    in.Choice("offer", {"x2", "x3"}, out.offer);
+    in.Choice("offer", {"x2", "x3", "speed", "honey"}, out.offer);
     in.Count("beeCount", 0, 1000, out.beeCount);
 }
 

@@ -45,8 +45,9 @@ struct OfferContent {
         int menuMinutes = 5;
     };
 
-    /// One power-up button: the coin booster it offers for an ad ("x2" or "x3") and the
-    /// least bees the apiary needs for it to show.
+    /// One power-up button: the booster it offers for an ad ("x2" or "x3" coins, "speed"
+    /// for the super bees, "honey" for the golden honey) and the least bees the apiary
+    /// needs for it to show.
     struct PowerUp {
         std::string offer = "x2";
         int beeCount = 1;

@@ -175,8 +175,9 @@ TEST_P(LayoutRulesTest, EveryControlAndLabelInTheGamesStates) {
          }},
         {"the boosters' countdowns and the power-up buttons showing",
          [this] {
-             for (const char* path : {"UI/MainUI/X2Timer", "UI/MainUI/X3Timer", "UI/MainUI/MenuBoostTimer",
-                                      "UI/MainUI/PowerUp0", "UI/MainUI/PowerUp1"})
+             for (const char* path :
+                  {"UI/MainUI/X2Timer", "UI/MainUI/X3Timer", "UI/MainUI/MenuBoostTimer", "UI/MainUI/PowerUp0",
+                   "UI/MainUI/PowerUp1", "UI/MainUI/PowerUp2", "UI/MainUI/PowerUp3"})
                  At(path)->SetActive(true);
          }},
         {"the speed and honey boosters' countdowns showing",

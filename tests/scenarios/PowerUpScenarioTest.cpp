@@ -7,6 +7,9 @@
 #include "platform/Image.h"
 #include "progression/CurrencyManager.h"
 
+#include <functional>
+#include <string>
+
 namespace buzz {
 
 namespace {
@@ -55,19 +58,33 @@ TEST_F(PowerUpTest, AButtonShowsOnlyWithBeesEnoughAndGoesWhenItsBarIsFullAfterTh
 }
 
 TEST_F(PowerUpTest, ATappedButtonGoesAndItsAdPaysTheBoosterItOffers) {
-    Start([](GameContent& content) { content.offers.powerUps = {5, {{"x3", 1}}}; });
-    ASSERT_TRUE(EnterGame());
-    session->Advance(7.5); // the loading panel has gone
-    ASSERT_TRUE(session->AdvanceUntil([&] { return Shown(PowerUpPath); }, 8.0));
-    ASSERT_EQ(Tap(PowerUpPath), PowerUpPath);
-    EXPECT_FALSE(Shown(PowerUpPath));
-    session->StepFrames(1);
-    ASSERT_TRUE(Shown("UI/AdScreen"));
-    session->Advance(6.0);
-    Tap("UI/AdScreen/CloseButton");
-    session->StepFrames(2);
-    EXPECT_EQ(ProcessManager::Instance->PerHeadEarnMultiply, 3);
-    EXPECT_EQ(GameState::Collect(GetWorld(), 0.0)["boosters"]["coin"]["x3Seconds"], 30.0);
+    using Json = nlohmann::ordered_json;
+    const std::pair<const char*, std::function<bool(const Json&)>> cases[] = {
+        {"x3", [](const Json& b) { return b["coin"]["factor"] == 3 && b["coin"]["x3Seconds"] == 30.0; }},
+        {"speed", [](const Json& b) { return b["speed"]["superSeconds"].get<double>() > 0.0; }},
+        {"honey", [](const Json& b) { return b["honey"]["seconds"].get<double>() > 0.0; }},
+    };
+    for (const auto& [offer, paid] : cases) {
+        SCOPED_TRACE(offer);
+        session.reset();
+        Start([offer = std::string(offer)](GameContent& content) {
+            content.offers.powerUps = {5, {{offer, 1}}};
+        });
+        ASSERT_TRUE(EnterGame());
+        session->Advance(7.5); // the loading panel has gone
+        ASSERT_TRUE(session->AdvanceUntil([&] { return Shown(PowerUpPath); }, 8.0));
+        const Json before = GameState::Collect(GetWorld(), 0.0)["boosters"];
+        EXPECT_FALSE(paid(before));
+        ASSERT_EQ(Tap(PowerUpPath), PowerUpPath);
+        EXPECT_FALSE(Shown(PowerUpPath));
+        session->StepFrames(1);
+        ASSERT_TRUE(Shown("UI/AdScreen"));
+        session->Advance(6.0);
+        Tap("UI/AdScreen/CloseButton");
+        session->StepFrames(2);
+        EXPECT_TRUE(paid(GameState::Collect(GetWorld(), 0.0)["boosters"]))
+            << GameState::Collect(GetWorld(), 0.0)["boosters"].dump();
+    }
 }
 
 } // namespace buzz
