@@ -86,7 +86,12 @@ Button* UiEvents::HandlerOf(SceneObject* hit) const {
 
 SceneObject* UiEvents::Press(int pointerId, const glm::vec2& screenPoint) {
     SceneObject* hit = ControlAt(screenPoint);
-    pointers_.erase(pointerId);
+    // A pointer that goes down again lost its release (a window that missed it): the button
+    // it held lets go unclicked, so it does not keep its pressed look for good.
+    if (auto held = pointers_.find(pointerId); held != pointers_.end()) {
+        if (Button* button = held->second.button.Get()) button->NotifyRelease();
+        pointers_.erase(held);
+    }
     Pointer pointer;
     pointer.start = pointer.last = screenPoint;
     pointer.list = Ref<ScrollList>(ScrollList::Of(hit));

@@ -120,6 +120,23 @@ TEST_F(UiEventsTest, ATapThatEndedBeforeTheFrameStillClicks) {
     EXPECT_EQ(ui.clicks, "B;");
 }
 
+TEST_F(UiEventsTest, APointerThatGoesDownAgainWithoutItsReleaseLetsTheFirstButtonGo) {
+    Input& input = ui.world.GetInput();
+    input.touches = {{4, onlyA, {}, TouchPhase::Began}};
+    ui.Frames(1);
+    input.EndFrame();
+    input.touches = {{4, onlyB, {}, TouchPhase::Began}};
+    ui.Frames(1);
+    input.EndFrame();
+    EXPECT_FALSE(a.IsPressed());
+    EXPECT_TRUE(b.IsPressed());
+    input.touches[0].phase = TouchPhase::Ended;
+    ui.Frames(1);
+    input.EndFrame();
+    EXPECT_FALSE(b.IsPressed());
+    EXPECT_EQ(ui.clicks, "B;");
+}
+
 TEST_F(UiEventsTest, PressAndReleaseListenersHearNonInteractableButtons) {
     std::string heard;
     a.AddPressListener([&] { heard += "down;"; });
