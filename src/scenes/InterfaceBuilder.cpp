@@ -17,6 +17,7 @@
 #include "scenes/SideButtonsBuilder.h"
 #include "scenes/SpeedBoosterBuilder.h"
 #include "scenes/StoreBuilder.h"
+#include "scenes/TimedRewardsBuilder.h"
 #include "scenes/TopBarBuilder.h"
 #include "scenes/UpgradePanelBuilder.h"
 #include "scenes/WatchAdBuilder.h"
@@ -62,6 +63,7 @@ void InterfaceBuilder::Build(World& world, const GameContent& content, const Gam
         BuildCoinBooster(canvas, main, topBar.offerBlocker, content.offers.coinBooster, m);
     const std::vector<SceneObject*> powerUps = BuildPowerUps(main, content.offers.powerUps, m);
     BuildWheel(canvas, content.offers.wheel, m);
+    BuildTimedRewards(world, content.offers.timedRewards);
     BuildLoadingPanels(canvas, m);
     WireWatchAdButtons(m);
     WireSpeedBoosterAds(speedBoosters, m);

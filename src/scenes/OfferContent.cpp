@@ -190,6 +190,18 @@ void ReadWheel(SectionReader in, OfferContent::Wheel& out) {
     out.slots = std::move(slots);
 }
 
+void ReadTimedReward(SectionReader in, OfferContent::TimedReward& out) {
+    in.OnlyKeys({"unit", "amount", "everyMinutes"});
+    in.Text("unit", 24, out.unit);
+    in.Count("amount", 1, 1000000, out.amount);
+    in.Count("everyMinutes", 1, 24 * 60, out.everyMinutes);
+}
+
+void ReadTimedRewards(SectionReader in, OfferContent::TimedRewards& out) {
+    in.OnlyKeys({"rewards"});
+    in.List("rewards", 1, 8, out.rewards, ReadTimedReward);
+}
+
 // The file's sections, each read by its own function over its part of the record.
 void ReadSections(const json& root, std::vector<std::string>& problems, OfferContent& offers) {
     struct Section {
@@ -205,6 +217,7 @@ void ReadSections(const json& root, std::vector<std::string>& problems, OfferCon
         {"powerUps", [&](SectionReader in) { ReadPowerUps(in, offers.powerUps); }},
         {"speedBooster", [&](SectionReader in) { ReadSpeedBooster(in, offers.speedBooster); }},
         {"wheel", [&](SectionReader in) { ReadWheel(in, offers.wheel); }},
+        {"timedRewards", [&](SectionReader in) { ReadTimedRewards(in, offers.timedRewards); }},
     };
     for (const auto& entry : root.items()) {
         const std::string& key = entry.key();

@@ -85,6 +85,15 @@ struct OfferContent {
                                      {"cash", "Cash", 8, "Gem", 50, ""},
                                      {"empty", "Empty", 10, "Cross", 0, ""}};
     };
+    /// A reward that comes round on a timer: its unit, its amount, every so many minutes.
+    struct TimedReward {
+        std::string unit;
+        int amount = 1;
+        int everyMinutes = 30;
+    };
+    struct TimedRewards {
+        std::vector<TimedReward> rewards{{"Cash", 5, 30}, {"Coins", 500, 60}};
+    };
     /// The kinds of the wheel's slots in the order the game pays them.
     static const std::vector<std::string_view>& WheelKinds();
 
@@ -116,6 +125,7 @@ struct OfferContent {
     PowerUps powerUps;
     SpeedBooster speedBooster;
     Wheel wheel;
+    TimedRewards timedRewards;
 
     /// Reads an offers text over the defaults; every problem goes to `problems` as
     /// "key.path: what".

@@ -33,7 +33,8 @@ const nlohmann::json Fixture = {
         {{"kind", "multiplier"}, {"name", "E"}, {"weight", 5}, {"picture", "Star"}, {"label", "x2"}},
         {{"kind", "coins"}, {"name", "F"}, {"weight", 5}, {"picture", "Coin"}},
         {{"kind", "cash"}, {"name", "G"}, {"weight", 5}, {"picture", "Gem"}, {"cashAmount", 9}},
-        {{"kind", "empty"}, {"name", "H"}, {"weight", 1}, {"picture", "Cross"}}}}}}};
+        {{"kind", "empty"}, {"name", "H"}, {"weight", 1}, {"picture", "Cross"}}}}}},
+    {"timedRewards", {{"rewards", {{{"unit", "Gems"}, {"amount", 3}, {"everyMinutes", 2}}}}}}};
 
 std::string Joined(const std::vector<std::string>& problems) {
     std::string out;
@@ -199,6 +200,8 @@ TEST(OfferContentTest, EachBadEntryIsNamedAndKeepsItsDefault) {
     const int times = 4, timesDefault = defaults.levelUp.cashMultiplier;
     const Case cases[] = {
         {"/prizes", nlohmann::json::object(), "prizes: unknown key", bee, level, times},
+        {"/timedRewards/rewards/0/everyMinutes", 0,
+         "timedRewards.rewards[0].everyMinutes: needs a whole number from 1", bee, level, times},
         {"/levelUp/bonus", 2, "levelUp.bonus: unknown key", bee, level, times},
         {"/extraBee/cashPrice", 10, "extraBee.cashPrice: needs a money text", beeDefault, level, times},
         {"/extraBee/cashPrice", "ten", "extraBee.cashPrice: needs a money text", beeDefault, level, times},
