@@ -14,6 +14,24 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     }
     return true;
 }
+
+/// The address as a log line can hold it: control characters written as \xNN, so a
+/// refused address cannot start a line of its own or move the terminal's cursor.
+std::string Printable(std::string_view text) {
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string shown;
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            shown += "\\x";
+            shown += Hex[byte >> 4];
+            shown += Hex[byte & 0xf];
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
 } // namespace
 
 bool UrlOpener::IsWebAddress(std::string_view url) {
@@ -35,7 +53,7 @@ bool UrlOpener::IsWebAddress(std::string_view url) {
 
 bool UrlOpener::Open(std::string_view url) {
     if (!IsWebAddress(url)) {
-        Log::Warning("Refused to open \"" + std::string(url) + "\": not an http or https address");
+        Log::Warning("Refused to open \"" + Printable(url) + "\": not an http or https address");
         return false;
     }
     return Launch(std::string(url));

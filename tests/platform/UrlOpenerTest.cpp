@@ -23,5 +23,15 @@ TEST(UrlOpenerTest, OpensWebAddressesOnlyAndWarnsOtherwise) {
     EXPECT_EQ(capture.Count(LogLevel::Warning), 9);
 }
 
+TEST(UrlOpenerTest, ARefusedAddressIsLoggedOnOneLineWithItsControlCharactersShown) {
+    RecordingUrlOpener opener;
+    LogCapture capture;
+    EXPECT_FALSE(opener.Open("https://a.b/\n[error] forged\r\x1b[2J"));
+    ASSERT_EQ(capture.Entries().size(), 1u);
+    const std::string& line = capture.Entries().front().text;
+    EXPECT_EQ(line.find_first_of("\n\r\x1b"), std::string::npos) << line;
+    EXPECT_NE(line.find("https://a.b/\\x0a[error] forged\\x0d\\x1b[2J"), std::string::npos) << line;
+}
+
 } // namespace
 } // namespace buzz
