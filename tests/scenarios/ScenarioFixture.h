@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace buzz {
 
@@ -26,7 +27,8 @@ class ScenarioTest : public ::testing::Test {
         std::optional<GameContent> content =
             GameContent::Load(DirectoryTextResources(BUZZ_CONTENT_DIR), error);
         EXPECT_TRUE(content) << error;
-        return content ? *content : GameContent{};
+        if (!content) return {};
+        return std::move(*content);
     }
 
     void Start(const std::function<void(GameContent&)>& tweak = {}, uint64_t seed = 7) {
