@@ -14,4 +14,10 @@ inline constexpr Color Red{1.0f, 0.0f, 0.0f, 1.0f};
 inline constexpr Color Clear{0.0f, 0.0f, 0.0f, 0.0f};
 } // namespace Colors
 
+/// A colour written as the designers write it, 0xRRGGBB, with its alpha.
+constexpr Color Hex(unsigned rgb, float alpha = 1.0f) {
+    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
+            static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
+}
+
 } // namespace buzz

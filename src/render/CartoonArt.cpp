@@ -19,10 +19,6 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-Color Hex(unsigned rgb, float alpha = 1.0f) {
-    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-            static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
-}
 Color Darker(const Color& c, float k = 0.72f) {
     return {glm::vec3(c) * k, c.w};
 }

@@ -178,11 +178,6 @@ void DrawCard(const CardLook& look, const ScreenRect& rect, const Color& tint, P
     if (look.right) look.right(Icon{p, {rect.max.x - h * 0.55f, middle}, side * 0.8f, tint});
 }
 
-Color Hex(unsigned rgb) {
-    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-            static_cast<float>(rgb & 0xFF) / 255.0f, 1.0f};
-}
-
 // A little view of an apiary's surroundings across the whole rectangle: its sky, its
 // ground and its scenery standing on the ground line.
 struct PlacePiece {

@@ -13,11 +13,6 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-Color Hex(unsigned rgb, float alpha = 1.0f) {
-    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-            static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
-}
-
 struct Frame {
     Painter& p;
     glm::vec2 c, x, y;
