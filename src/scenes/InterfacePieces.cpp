@@ -77,4 +77,13 @@ SceneObject& Modal(SceneObject& parent, std::string name, std::string title, glm
     return shade;
 }
 
+MessageWindow Message(SceneObject& parent, std::string name, std::string title) {
+    constexpr glm::vec2 size{760.0f, 520.0f};
+    SceneObject& panel = Modal(parent, std::move(name), std::move(title), size);
+    TextLabel& text = UiKit::Label(panel, "Message", Box{.offset = {0.0f, -20.0f}, .size = {640.0f, 220.0f}},
+                                   "", NumberText, Colors::White);
+    SceneObject& close = CloseButton(panel, SetShown(&panel, false), size);
+    return {panel, text, close};
+}
+
 } // namespace buzz

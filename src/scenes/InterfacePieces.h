@@ -14,6 +14,8 @@
 
 namespace buzz {
 
+class TextLabel;
+
 using Listener = Button::Listener;
 
 /// A tap that calls into a manager (or panel) the scene made; the scene keeps them while
@@ -53,5 +55,13 @@ SceneObject& CloseButton(SceneObject& shade, Listener listener,
 /// A hidden shade over everything below it with a window in the middle and a title at its top.
 SceneObject& Modal(SceneObject& parent, std::string name, std::string title,
                    glm::vec2 size = InterfaceStyle::WindowSize);
+
+/// A small modal that answers a purchase: its text in the middle and a closing cross.
+struct MessageWindow {
+    SceneObject& panel;
+    TextLabel& text;
+    SceneObject& closeButton;
+};
+MessageWindow Message(SceneObject& parent, std::string name, std::string title);
 
 } // namespace buzz

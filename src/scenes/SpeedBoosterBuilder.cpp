@@ -68,13 +68,9 @@ SpeedIncreaseClass BuildOffer(SceneObject& store, int index, const OfferContent:
 
 // The success and failure message, over the store.
 void BuildMessage(SceneObject& canvas, SpeedIncreaseTimerScript& script) {
-    constexpr glm::vec2 size{760.0f, 520.0f};
-    SceneObject& message = Modal(canvas, "SpeedStoreMessagePanel", "Boosters", size);
-    script.LessPanelText =
-        &UiKit::Label(message, "Message", Box{.offset = {0.0f, -20.0f}, .size = {640.0f, 220.0f}}, "",
-                      NumberText, Colors::White);
-    CloseButton(message, SetShown(&message, false), size);
-    script.LessCoinPanel = &message;
+    const MessageWindow message = Message(canvas, "SpeedStoreMessagePanel", "Boosters");
+    script.LessPanelText = &message.text;
+    script.LessCoinPanel = &message.panel;
 }
 
 // A countdown chip of the column: hidden until its booster runs.

@@ -42,13 +42,10 @@ StoreObjClass BuildPack(SceneObject& store, int index, const OfferContent::Store
 
 // The success and failure message, over the store and every panel before it.
 void BuildMessage(SceneObject& canvas, IAPStoreEaringScript& script) {
-    constexpr glm::vec2 size{760.0f, 520.0f};
-    SceneObject& message = Modal(canvas, "StoreMessagePanel", "Store", size);
-    script.PanelText =
-        &UiKit::Label(message, "Message", Box{.offset = {0.0f, -20.0f}, .size = {640.0f, 220.0f}}, "",
-                      NumberText, Colors::White);
-    script.MessageCloseButton = &CloseButton(message, SetShown(&message, false), size);
-    script.LessCoinPanel = &message;
+    const MessageWindow message = Message(canvas, "StoreMessagePanel", "Store");
+    script.PanelText = &message.text;
+    script.MessageCloseButton = &message.closeButton;
+    script.LessCoinPanel = &message.panel;
 }
 
 } // namespace
