@@ -7,9 +7,20 @@
 #include "platform/Image.h"
 #include "platform/UiRect.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 namespace buzz::testing {
+
+/// Checks a laid-out rectangle against its corners, to a hundredth of a pixel.
+inline void ExpectRect(const ScreenRect& actual, glm::vec2 min, glm::vec2 max, const char* what) {
+    SCOPED_TRACE(what);
+    EXPECT_NEAR(actual.min.x, min.x, 0.01f);
+    EXPECT_NEAR(actual.min.y, min.y, 0.01f);
+    EXPECT_NEAR(actual.max.x, max.x, 0.01f);
+    EXPECT_NEAR(actual.max.y, max.y, 0.01f);
+}
 
 struct UiWorld : SteppedWorld {
     SceneObject& canvasObject = world.Create("Canvas");

@@ -9,15 +9,8 @@
 namespace buzz {
 namespace {
 
+using testing::ExpectRect;
 using testing::UiWorld;
-
-void ExpectRect(const ScreenRect& actual, glm::vec2 min, glm::vec2 max, const char* what) {
-    SCOPED_TRACE(what);
-    EXPECT_NEAR(actual.min.x, min.x, 0.01f);
-    EXPECT_NEAR(actual.min.y, min.y, 0.01f);
-    EXPECT_NEAR(actual.max.x, max.x, 0.01f);
-    EXPECT_NEAR(actual.max.y, max.y, 0.01f);
-}
 
 struct UiLayoutTest : ::testing::Test {
     UiWorld ui;

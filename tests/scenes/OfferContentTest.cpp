@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
+
 namespace buzz {
 
 namespace {
@@ -35,6 +37,17 @@ const nlohmann::json Fixture = {
         {{"kind", "cash"}, {"name", "G"}, {"weight", 5}, {"picture", "Gem"}, {"cashAmount", 9}},
         {{"kind", "empty"}, {"name", "H"}, {"weight", 1}, {"picture", "Cross"}}}}}},
     {"timedRewards", {{"rewards", {{{"unit", "Gems"}, {"amount", 3}, {"everyMinutes", 2}}}}}}};
+
+/// The fixture with one entry set to `value`, or removed when there is none.
+nlohmann::json Broken(const char* pointer, const std::optional<nlohmann::json>& value) {
+    nlohmann::json broken = Fixture;
+    const nlohmann::json::json_pointer at(pointer);
+    if (value)
+        broken[at] = *value;
+    else
+        broken[at.parent_pointer()].erase(at.back());
+    return broken;
+}
 
 std::string Joined(const std::vector<std::string>& problems) {
     std::string out;
@@ -85,12 +98,7 @@ TEST(OfferContentTest, SpeedOffersAreReadAndABadOneKeepsTheDefaultList) {
     EXPECT_EQ(good.speedBooster.offers[0].cashPrice, "12");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pointer);
-        nlohmann::json broken = Fixture;
-        const nlohmann::json::json_pointer at(c.pointer);
-        if (c.value)
-            broken[at] = *c.value;
-        else
-            broken[at.parent_pointer()].erase(at.back());
+        const nlohmann::json broken = Broken(c.pointer, c.value);
         problems.clear();
         const OfferContent offers = OfferContent::Parse(broken.dump(), problems);
         ASSERT_EQ(problems.size(), 1u) << Joined(problems);
@@ -169,12 +177,7 @@ TEST(OfferContentTest, ABadStorePackOrPacingIsNamedAndKeepsItsDefault) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pointer);
-        nlohmann::json broken = Fixture;
-        const nlohmann::json::json_pointer at(c.pointer);
-        if (c.value)
-            broken[at] = *c.value;
-        else
-            broken[at.parent_pointer()].erase(at.back());
+        const nlohmann::json broken = Broken(c.pointer, c.value);
         std::vector<std::string> problems;
         const OfferContent offers = OfferContent::Parse(broken.dump(), problems);
         ASSERT_EQ(problems.size(), 1u) << Joined(problems);
@@ -219,12 +222,7 @@ TEST(OfferContentTest, EachBadEntryIsNamedAndKeepsItsDefault) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pointer);
-        nlohmann::json broken = Fixture;
-        const nlohmann::json::json_pointer at(c.pointer);
-        if (c.value)
-            broken[at] = *c.value;
-        else
-            broken[at.parent_pointer()].erase(at.back());
+        const nlohmann::json broken = Broken(c.pointer, c.value);
         std::vector<std::string> problems;
         const OfferContent offers = OfferContent::Parse(broken.dump(), problems);
         ASSERT_EQ(problems.size(), 1u) << Joined(problems);
