@@ -1,9 +1,11 @@
 #include "money/CurrencyData.h"
 
+#include "money/DigitWords.h"
 #include "platform/Log.h"
 #include "platform/StaticReset.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace buzz {
 
@@ -19,20 +21,11 @@ const StaticReset resetInstance{[] { CurrencyData::Instance.reset(); }};
 
 // Anything but '0'..'9' counts as 0: prices grow by adding float texts such as "4285.714".
 int DigitValue(char c) {
-    return c >= '0' && c <= '9' ? c - '0' : 0;
+    return digit_words::IsDigit(c) ? c - '0' : 0;
 }
 
-// Digit `i` counted from the least significant end; 0 past the start of the text.
-int DigitFromEnd(std::string_view s, std::size_t i) {
-    return i < s.size() ? DigitValue(s[s.size() - 1 - i]) : 0;
-}
-
-// The digits of `out` are all '0'..'9' here, so stripping only '0' is the full rule.
-std::string StripZeros(std::string out) {
-    const std::size_t first = out.find_first_not_of('0');
-    if (first == std::string::npos) return "0";
-    out.erase(0, first);
-    return out;
+std::string Nines() {
+    return std::string(CurrencyData::MaxDigits, '9');
 }
 
 } // namespace
@@ -89,36 +82,70 @@ std::string CurrencyData::RemoveUnnecessaryZero(std::string_view s) {
 }
 
 std::string CurrencyData::AddMoney(std::string_view A, std::string_view B) {
-    // One position more than the longer text takes the final carry.
-    const std::size_t n = std::max(A.size(), B.size()) + 1;
-    std::string out(n, '0');
-    int carry = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        int d = DigitFromEnd(A, i) + DigitFromEnd(B, i) + carry;
-        carry = d >= 10 ? 1 : 0;
-        out[n - 1 - i] = static_cast<char>('0' + d - 10 * carry);
+    using namespace digit_words;
+    // Zeros in front do not change the sum, and a term past the cap caps it.
+    std::string_view longer = SkipLeadingZeroValues(A);
+    std::string_view shorter = SkipLeadingZeroValues(B);
+    if (longer.size() > MaxDigits || shorter.size() > MaxDigits) return Nines();
+    if (longer.size() < shorter.size()) std::swap(longer, shorter);
+
+    // Filled from the end: one word more than the cap takes the final carry.
+    char sum[MaxDigits + Width];
+    char* const end = sum + sizeof sum;
+    char* first = end;
+    const std::size_t shorterWords = (shorter.size() + Width - 1) / Width;
+    std::uint32_t carry = 0;
+    std::size_t k = 0;
+    for (; k < shorterWords || (carry != 0 && Width * k < longer.size()); ++k) {
+        std::uint32_t word = WordFromEnd(longer, k) + WordFromEnd(shorter, k) + carry;
+        carry = word >= Base ? 1 : 0;
+        first -= Width;
+        Write(first, word - carry * Base);
     }
-    out = StripZeros(std::move(out));
-    if (out.size() > MaxDigits) return std::string(MaxDigits, '9');
-    return out;
+    if (Width * k < longer.size()) {
+        // The rest of the longer term passes through unchanged, and it starts with a digit.
+        const std::string_view rest = longer.substr(0, longer.size() - Width * k);
+        first -= rest.size();
+        CopyDigits(first, rest);
+    } else {
+        if (carry != 0) *--first = '1';
+        while (first < end && *first == '0')
+            ++first;
+        if (first == end) return "0";
+    }
+    if (static_cast<std::size_t>(end - first) > MaxDigits) return Nines();
+    return std::string(first, end);
 }
 
 std::string CurrencyData::SubtractMoney(std::string_view A, std::string_view B) {
+    using namespace digit_words;
+    // Worked at the width of the longer text: a borrow left over is dropped, so A < B
+    // gives the ten's complement.
     const std::size_t n = std::max(A.size(), B.size());
     std::string out(n, '0');
-    int borrow = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        int d = DigitFromEnd(A, i) - DigitFromEnd(B, i) - borrow;
-        borrow = d < 0 ? 1 : 0;
-        out[n - 1 - i] = static_cast<char>('0' + d + 10 * borrow);
+    std::uint32_t borrow = 0;
+    for (std::size_t k = 0; Width * k < n; ++k) {
+        const std::uint32_t a = WordFromEnd(A, k);
+        const std::uint32_t b = WordFromEnd(B, k) + borrow;
+        borrow = a < b ? 1 : 0;
+        char word[Width];
+        Write(word, a + borrow * Base - b);
+        const std::size_t digits = std::min(Width, n - Width * k);
+        std::memcpy(out.data() + n - Width * k - digits, word + Width - digits, digits);
     }
-    // A borrow left over is dropped: A < B gives the ten's complement.
-    return StripZeros(std::move(out));
+    const std::size_t first = out.find_first_not_of('0');
+    if (first == std::string::npos) return "0";
+    out.erase(0, first);
+    return out;
 }
 
 bool CurrencyData::GreateNumberCheck(std::string_view A, std::string_view B) {
     if (A.size() != B.size()) return A.size() > B.size();
-    for (std::size_t i = 0; i < A.size(); ++i) {
+    // Equal words are skipped whole; inside a word that differs, non-digits read as 0.
+    std::size_t i = 0;
+    for (; i + digit_words::Width <= A.size(); i += digit_words::Width)
+        if (digit_words::Load(A.data() + i) != digit_words::Load(B.data() + i)) break;
+    for (; i < A.size(); ++i) {
         const int a = DigitValue(A[i]);
         const int b = DigitValue(B[i]);
         if (a != b) return a > b;
@@ -127,20 +154,24 @@ bool CurrencyData::GreateNumberCheck(std::string_view A, std::string_view B) {
 }
 
 std::string CurrencyData::Canonical(std::string_view s) {
-    std::string digits(s.size(), '0');
-    for (std::size_t i = 0; i < s.size(); ++i)
-        digits[i] = static_cast<char>('0' + DigitValue(s[i]));
-    return StripZeros(std::move(digits));
+    const std::string_view digits = digit_words::SkipLeadingZeroValues(s);
+    if (digits.empty()) return "0";
+    std::string out(digits.size(), '0');
+    digit_words::CopyDigits(out.data(), digits);
+    return out;
 }
 
 bool CurrencyData::Covers(std::string_view balance, std::string_view amount) {
-    return GreateNumberCheck(Canonical(balance), Canonical(amount));
+    // Without the zero values in front, the texts compare as their canonical forms do.
+    return GreateNumberCheck(digit_words::SkipLeadingZeroValues(balance),
+                             digit_words::SkipLeadingZeroValues(amount));
 }
 
 bool CurrencyData::Spend(std::string& balance, std::string_view amount) {
-    const std::string have = Canonical(balance);
-    const std::string price = Canonical(amount);
+    const std::string_view have = digit_words::SkipLeadingZeroValues(balance);
+    const std::string_view price = digit_words::SkipLeadingZeroValues(amount);
     if (!GreateNumberCheck(have, price)) return false;
+    // No borrow is left when the balance covers the price, so the width does not matter.
     balance = SubtractMoney(have, price);
     return true;
 }
