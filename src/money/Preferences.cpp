@@ -4,7 +4,10 @@
 #include "money/StoredRanges.h"
 #include "platform/Application.h"
 #include "platform/PreferenceStore.h"
+#include "platform/StaticReset.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -55,6 +58,25 @@ class KeyBuilder {
     std::string text_;
 };
 
+// The values Instance() read last and what they were read under: the store and its
+// version (every set and delete changes it), the mode (it picks the keys) and the scene
+// load (a new scene reads afresh).
+struct ReadCache {
+    const Application* app = nullptr;
+    const PreferenceStore* store = nullptr;
+    std::uint64_t version = 0;
+    int mode = 0;
+    long sceneLoads = 0;
+    std::optional<Preferences> values;
+};
+
+ReadCache& Cache() {
+    static ReadCache cache;
+    return cache;
+}
+
+const StaticReset resetCache{[] { Cache() = ReadCache{}; }};
+
 } // namespace
 
 Preferences::Preferences(PreferenceStore& store) : store_(&store) {
@@ -62,7 +84,21 @@ Preferences::Preferences(PreferenceStore& store) : store_(&store) {
 }
 
 Preferences Preferences::Instance() {
-    return Preferences(Application::Current()->Preferences());
+    Application& app = *Application::Current();
+    PreferenceStore& store = app.Preferences();
+    const long sceneLoads = app.GetWorld().SceneLoadCount();
+    ReadCache& cache = Cache();
+    if (!cache.values || cache.app != &app || cache.store != &store || cache.version != store.Version() ||
+        cache.mode != ModeState::CurrentMode || cache.sceneLoads != sceneLoads) {
+        cache.values.emplace(store);
+        cache.app = &app;
+        cache.store = &store;
+        // Taken after the load: clamping an out-of-range value writes it back.
+        cache.version = store.Version();
+        cache.mode = ModeState::CurrentMode;
+        cache.sceneLoads = sceneLoads;
+    }
+    return *cache.values;
 }
 
 void Preferences::Load() {

@@ -13,8 +13,8 @@ class Preferences {
     /// Loads every value from `store` under the keys of the mode current now.
     explicit Preferences(PreferenceStore& store);
 
-    /// A fresh object loaded from the application's store: every read sees the store now,
-    /// under the mode current now. Nothing is cached between reads.
+    /// An object holding the application's store as it is now, under the mode current now.
+    /// The last one read is kept until the store changes, the mode changes or a scene loads.
     static Preferences Instance();
 
     int TimerMint() const { return _timermint; }

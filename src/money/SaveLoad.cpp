@@ -1,6 +1,7 @@
 #include "money/SaveLoad.h"
 
 #include "money/LoadedMoney.h"
+#include "money/SaveFileText.h"
 #include "platform/Application.h"
 #include "platform/CommitRecord.h"
 #include "platform/DataFolder.h"
@@ -28,12 +29,14 @@ std::array<JsonField, 9> FieldsOf(CurrencyData& record) {
     }};
 }
 
-} // namespace
-
-std::string SaveLoad::ToJson(CurrencyData& record) {
-    const auto fields = FieldsOf(record);
-    return WriteJsonRecord(fields);
+// Saves and loads run on the game's thread; the texts' buffers outlive each save so a
+// save in play reuses their memory.
+SaveFileText& Texts() {
+    static SaveFileText texts;
+    return texts;
 }
+
+} // namespace
 
 CurrencyData& SaveLoad::CurrentRecord() {
     if (!CurrencyData::Instance) {
@@ -54,20 +57,20 @@ CurrencyData SaveLoad::SaveObjectCreator() {
                         current.Cash);
 }
 
-std::string SaveLoad::SelfCheckOf(const CurrencyData& record) {
-    CurrencyData copy(record.currencyValue, record.SpeedUpgrade, record.HiringUpgrade, record.EarningUpgrade,
-                      record.PlantPrice, record.FlowerPrice, record.LevelUpPrice, record.Cash);
-    return ToJson(copy);
+bool SaveLoad::HoldsItsSelfCheck(const CurrencyData& record) {
+    Texts().Write(record);
+    return Texts().SelfCheck() == record.hashOfSaveData;
 }
 
 std::string SaveLoad::SaveObjectJSON() {
-    return SelfCheckOf(CurrentRecord());
+    Texts().Write(CurrentRecord());
+    return std::string(Texts().SelfCheck());
 }
 
 bool SaveLoad::PassesSelfCheck(std::string_view text) {
     CurrencyData record;
     const auto fields = FieldsOf(record);
-    return OverwriteJsonRecord(text, fields) && SelfCheckOf(record) == record.hashOfSaveData;
+    return OverwriteJsonRecord(text, fields) && HoldsItsSelfCheck(record);
 }
 
 void SaveLoad::SaveProgress() {
@@ -82,8 +85,9 @@ void SaveLoad::DeleteProgress() {
 
 void SaveLoad::SaveProgress(DataFolder& folder) {
     CurrencyData& current = CurrentRecord();
-    current.hashOfSaveData = SaveObjectJSON();
-    folder.Write(FileName, ToJson(current));
+    Texts().Write(current);
+    current.hashOfSaveData.assign(Texts().SelfCheck());
+    folder.Write(FileName, Texts().File());
 }
 
 void SaveLoad::LoadProgress(DataFolder& folder) {
@@ -101,7 +105,7 @@ void SaveLoad::LoadProgress(DataFolder& folder) {
     CurrencyData& current = CurrentRecord();
     // A file that is no JSON object counts as changed.
     const auto fields = FieldsOf(current);
-    if (OverwriteJsonRecord(read.content, fields) && SaveObjectJSON() == current.hashOfSaveData) {
+    if (OverwriteJsonRecord(read.content, fields) && HoldsItsSelfCheck(current)) {
         LoadedMoney::Canonicalise(current);
         return;
     }

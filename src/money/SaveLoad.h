@@ -43,8 +43,8 @@ class SaveLoad {
     static void DeleteProgress(DataFolder& folder);
 
   private:
-    static std::string ToJson(CurrencyData& record);
-    static std::string SelfCheckOf(const CurrencyData& record);
+    /// Whether the record's self-check field is the self-check text of its values.
+    static bool HoldsItsSelfCheck(const CurrencyData& record);
     static CurrencyData& CurrentRecord();
     static void ResetProgress(DataFolder& folder);
 };

@@ -121,6 +121,55 @@ std::string WriteJsonRecord(std::span<const JsonField> fields) {
     }
 }
 
+void AppendJsonString(std::string& out, std::string_view text) {
+    // Plain ASCII is escaped here; text with other bytes goes through the library, whose
+    // UTF-8 check and replacement characters the output must keep.
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+            return;
+        }
+    }
+    out += '"';
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        out.append(text, run, i - run);
+        run = i + 1;
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default: {
+            constexpr char hex[] = "0123456789abcdef";
+            const char escaped[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15]};
+            out.append(escaped, sizeof escaped);
+        }
+        }
+    }
+    out.append(text, run, text.size() - run);
+    out += '"';
+}
+
 bool OverwriteJsonRecord(std::string_view text, std::span<const JsonField> fields) {
     try {
         const Json object = ParseObject(text);

@@ -24,6 +24,10 @@ struct JsonField {
 /// Pretty printed object (four-space indent), fields in the given order.
 std::string WriteJsonRecord(std::span<const JsonField> fields);
 
+/// Appends `text` as a JSON string, quoted and escaped exactly as WriteJsonRecord writes it
+/// (invalid UTF-8 as U+FFFD), for writers that print a known layout themselves.
+void AppendJsonString(std::string& out, std::string_view text);
+
 /// Overwrites the listed fields that the text holds with a matching type. False, and
 /// nothing changed, when the text is not a JSON object.
 bool OverwriteJsonRecord(std::string_view text, std::span<const JsonField> fields);

@@ -4,10 +4,21 @@
 #include "platform/JsonRecord.h"
 #include "platform/Log.h"
 
+#include <atomic>
 #include <cmath>
 #include <limits>
 
 namespace buzz {
+
+std::uint64_t PreferenceStore::NextVersion() {
+    // One count for all stores: a store made where an old one was never repeats its version.
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
+void PreferenceStore::Changed() {
+    version_ = NextVersion();
+}
 
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
     const auto found = values_.find(key);
@@ -33,14 +44,17 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
 
 void PreferenceStore::SetInt(std::string_view key, int value) {
     values_.insert_or_assign(std::string(key), value);
+    Changed();
 }
 
 void PreferenceStore::SetFloat(std::string_view key, float value) {
     values_.insert_or_assign(std::string(key), value);
+    Changed();
 }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
     values_.insert_or_assign(std::string(key), std::string(value));
+    Changed();
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const {
@@ -50,10 +64,12 @@ bool PreferenceStore::HasKey(std::string_view key) const {
 void PreferenceStore::DeleteKey(std::string_view key) {
     const auto found = values_.find(key);
     if (found != values_.end()) values_.erase(found);
+    Changed();
 }
 
 void PreferenceStore::DeleteAll() {
     values_.clear();
+    Changed();
 }
 
 FilePreferenceStore::FilePreferenceStore(DataFolder& folder, std::string fileName)
@@ -82,6 +98,7 @@ FilePreferenceStore::FilePreferenceStore(DataFolder& folder, std::string fileNam
             values_.insert_or_assign(key, std::get<std::string>(value));
         }
     }
+    Changed();
 }
 
 void FilePreferenceStore::Save() {

@@ -2,6 +2,7 @@
 // backend keeps them in one file of the data folder (floats read back bit for bit);
 // the memory backend serves tests and the sim's --memory runs.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -29,11 +30,20 @@ class PreferenceStore {
 
     /// Number of saves so far (benchmarks and tests read it).
     long SaveCount() const { return saveCount_; }
+    /// Changes with every set, delete and delete-all, and differs between any two stores,
+    /// so a reader may keep what it read for as long as this stays the same.
+    std::uint64_t Version() const { return version_; }
 
   protected:
     using Value = std::variant<int, float, std::string>;
+    /// Marks the values changed; every write to `values_` calls it.
+    void Changed();
     std::map<std::string, Value, std::less<>> values_;
     long saveCount_ = 0;
+
+  private:
+    std::uint64_t version_ = NextVersion();
+    static std::uint64_t NextVersion();
 };
 
 class MemoryPreferenceStore final : public PreferenceStore {

@@ -110,5 +110,32 @@ TEST_F(PreferencesTest, ResetWipesTheWholeStore) {
     EXPECT_EQ(Store().SaveCount(), saves + 1);
 }
 
+// Reads are kept between calls; every way the store or the mode can change shows at once.
+TEST_F(PreferencesTest, EveryChangeShowsInTheNextRead) {
+    struct Case {
+        const char* change;
+        void (*apply)(PreferenceStore& store);
+        int beeCount;
+    };
+    const Case cases[] = {
+        {"set through the store", [](PreferenceStore& store) { store.SetInt("beeCount0", 9); }, 9},
+        {"float set over it", [](PreferenceStore& store) { store.SetFloat("beeCount0", 2.0f); }, 1},
+        {"key deleted", [](PreferenceStore& store) { store.DeleteKey("beeCount0"); }, 1},
+        {"everything deleted", [](PreferenceStore& store) { store.DeleteAll(); }, 1},
+        {"set by another reader", [](PreferenceStore&) { Preferences::Instance().SetBeeCount(6); }, 6},
+        {"mode changed", [](PreferenceStore&) { ProcessManager::CurrentMode = 1; }, 4},
+        {"store reset", [](PreferenceStore& store) { Preferences(store).Reset(); }, 1},
+    };
+    for (const Case& c : cases) {
+        ProcessManager::CurrentMode = 0;
+        Store().DeleteAll();
+        Store().SetInt("beeCount0", 3);
+        Store().SetInt("beeCount1", 4);
+        ASSERT_EQ(Preferences::Instance().BeeCount(), 3) << c.change;
+        c.apply(Store());
+        EXPECT_EQ(Preferences::Instance().BeeCount(), c.beeCount) << c.change;
+    }
+}
+
 } // namespace
 } // namespace buzz
