@@ -18,6 +18,7 @@
 #include "platform/PrizeWheel.h"
 #include "platform/TextLabel.h"
 #include "platform/World.h"
+#include "presentation/CoinPopUps.h"
 #include "presentation/FeedbackLabel.h"
 #include "services/AdScreenScript.h"
 #include "services/AdServiceManager.h"
@@ -181,6 +182,9 @@ ordered_json GameState::Collect(World& world, double time) {
             powerUp = ObjectPath::Of(button->Object());
     state["powerUp"] = powerUp;
     state["wheel"] = WheelState(world);
+    const CoinPopUps* coins = CoinPopUps::Instance;
+    state["coinPopUps"] = {{"out", coins ? coins->CoinsOut() : 0},
+                           {"flying", coins ? coins->CoinsFlying() : 0}};
     // Only while one shows: the answers to taps that could not do what they asked.
     ordered_json feedback = ordered_json::object();
     for (FeedbackLabel* answer : world.FindComponents<FeedbackLabel>())

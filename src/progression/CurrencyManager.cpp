@@ -385,6 +385,7 @@ void CurrencyManager::ExtraBeeWatchAdFun() {
 
 Sequence CurrencyManager::ExtraBeeTimeDelay(OwedPayout owed) {
     PlayEffect(0);
+    extraBeeCoinsWon.Announce();
     co_await Wait(1.5);
     if (OwedPayouts::Instance().Settle(owed.id)) AddMoney(owed.amount);
 }

@@ -5,6 +5,7 @@
 #pragma once
 #include "money/OwedPayouts.h"
 #include "platform/Behaviour.h"
+#include "platform/Listeners.h"
 #include "platform/Ref.h"
 #include "progression/EachModeDetailClass.h"
 #include "progression/UpgradeEntry.h"
@@ -116,6 +117,8 @@ class CurrencyManager : public Behaviour {
     int ExtraBeeAmount = 5;
     Ref<SceneObject> ExtraBeeSpeedBoosterIcon;
     Ref<SceneObject> ExtraBeePanelCoinIcon;
+    /// Told when the extra bee's coins are won, as their payment is set going.
+    Listeners extraBeeCoinsWon;
     Ref<SceneObject> SpinWheelWatchAdButton;
     Ref<SceneObject> SpinWheelButton;
 

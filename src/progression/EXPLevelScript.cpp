@@ -73,6 +73,7 @@ void EXPLevelScript::CollectRewardFunction(int Amount) {
     StartSequence(
         AddCurrencyTimeDelay(OwedPayouts::Instance().Owe(OwedPayouts::LevelUp, PayableReward(), Amount)),
         "AddCurrencyTimeDelay");
+    if (Amount > 0) rewardCollected.Announce();
     CalculateExpPointFunction(0);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 #include "money/OwedPayouts.h"
 #include "platform/Behaviour.h"
+#include "platform/Listeners.h"
 #include "platform/Ref.h"
 
 #include <string>
@@ -47,6 +48,8 @@ class EXPLevelScript : public Behaviour {
     Ref<TextLabel> MultiplyValueShowText;
     /// The ad-paid collect button ("AD x2").
     Ref<SceneObject> AdsMultiPlierButton;
+    /// Told at a collection that pays something, as its payment is set going.
+    Listeners rewardCollected;
 
     /// Adds `Exp` points (0 refreshes the bar) and shows the collect button at the threshold.
     void CalculateExpPointFunction(int Exp);

@@ -208,6 +208,25 @@ void ReadHome(Reader& in, const json& home, GameContent::Camera& camera) {
     }
 }
 
+// The coins must be able to land and bounce before they are taken out.
+void ReadCoinPopUps(Reader& in, const json& popUps, GameContent::CoinPopUps& out) {
+    const std::string where = "coinPopUps";
+    out.coins = in.Int(popUps, "coins", where, 1);
+    out.speed = static_cast<float>(in.Number(popUps, "speed", where));
+    out.delaySeconds = static_cast<float>(in.Number(popUps, "delaySeconds", where));
+    out.staggerSeconds = static_cast<float>(in.Number(popUps, "staggerSeconds", where));
+    out.lifeSeconds = static_cast<float>(in.Number(popUps, "lifeSeconds", where));
+    out.spread = static_cast<float>(in.Number(popUps, "spread", where));
+    out.size = static_cast<float>(in.Number(popUps, "size", where));
+    if (out.speed <= 0.0f) in.Fail(where + ".speed", "must be positive");
+    if (out.delaySeconds < 0.0f || out.staggerSeconds < 0.0f) in.Fail(where, "waits must not be negative");
+    if (out.spread < 0.0f || out.size <= 0.0f) in.Fail(where, "spread and size must be positive");
+    // The last coin's wait, a second of flight and the bounce all come before the removal.
+    const float lastStart = out.delaySeconds + out.staggerSeconds * static_cast<float>(out.coins - 1);
+    if (lastStart + 1.0f + 1.0f > out.lifeSeconds)
+        in.Fail(where + ".lifeSeconds", "leaves the last coin no time to fly and bounce");
+}
+
 // Every mode's hive points must find a place on their bee's side.
 void CheckHiveSlots(Reader& in, const GameContent& content) {
     for (size_t i = 0; i < content.modes.size(); ++i) {
@@ -270,6 +289,8 @@ std::optional<GameContent> GameContent::Parse(std::string_view text, std::string
         content.camera.fieldOfView = static_cast<float>(in.Number(*camera, "fieldOfView", "camera"));
         if (const json* home = in.Field(*camera, "home", "camera")) ReadHome(in, *home, content.camera);
     }
+    if (const json* popUps = in.Field(root, "coinPopUps", "modes.json"))
+        ReadCoinPopUps(in, *popUps, content.coinPopUps);
     if (in.Ok()) CheckHiveSlots(in, content);
     if (!in.Ok()) {
         error = in.error;

@@ -79,6 +79,20 @@ struct GameContent {
         glm::vec3 EyeFor(float aspect) const;
     };
 
+    /// Coins that fly to the money counter where coins are earned in a lump.
+    struct CoinPopUps {
+        /// Coins of one pop-up.
+        int coins = 6;
+        /// Slowest flight, design units per second.
+        float speed = 1500.0f;
+        /// Seconds the first coin waits hidden, and between two coins setting out.
+        float delaySeconds = 0.5f, staggerSeconds = 0.06f;
+        /// Seconds from a coin's start until it is taken out.
+        float lifeSeconds = 5.0f;
+        /// Radius the coins start scattered in, and a coin's size, design units.
+        float spread = 120.0f, size = 72.0f;
+    };
+
     std::vector<Mode> modes;
     std::vector<Plant> plants;
     /// Offsets of a plant's three flower places; place 0 shows with the plant.
@@ -92,6 +106,7 @@ struct GameContent {
     /// Height (world y, in the apiary's plane) where the ground meets the sky.
     float groundLine = 0.0f;
     Camera camera;
+    CoinPopUps coinPopUps;
     /// From content/offers.json.
     OfferContent offers;
 

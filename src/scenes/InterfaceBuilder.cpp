@@ -4,6 +4,7 @@
 #include "platform/World.h"
 #include "progression/CurrencyManager.h"
 #include "scenes/CoinBoosterBuilder.h"
+#include "scenes/CoinPopUpBuilder.h"
 #include "scenes/GameContent.h"
 #include "scenes/GamePlayManagers.h"
 #include "scenes/GoalBuilder.h"
@@ -68,6 +69,7 @@ void InterfaceBuilder::Build(World& world, const GameContent& content, const Gam
     WireWatchAdButtons(m);
     WireSpeedBoosterAds(speedBoosters, m);
     WireBoosterWatchAds(m, coinBooster, powerUps);
+    BuildCoinPopUps(canvas, content.coinPopUps, m);
 }
 
 } // namespace buzz

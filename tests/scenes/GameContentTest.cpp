@@ -85,6 +85,8 @@ TEST(GameContentTest, BrokenFilesAreRefusedWithWhereAndWhat) {
         {"/modes/3/scenery/1/art", 7, "modes[3].scenery[1].art: not a text"},
         {"/camera/home/pitches/1/aspect", 0.1, "camera.home.pitches[1].aspect"},
         {"/camera/home/pitches/0/degrees", 95, "camera.home.pitches[0].degrees"},
+        {"/coinPopUps/lifeSeconds", 2.5, "coinPopUps.lifeSeconds: leaves the last coin no time"},
+        {"/coinPopUps/speed", 0, "coinPopUps.speed: must be positive"},
     };
     for (const Case& c : cases) {
         nlohmann::json broken = good;
