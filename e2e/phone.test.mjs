@@ -9,7 +9,8 @@
 // answers before the game has started, a touch on a dimmed button says what is missing,
 // every control is a thumb's size, a minute of play prints no warning, and a rewarded ad
 // watched to its end pays its plant; one watched from the coin booster's panel makes a
-// delivery pay double; a wheel ad unlocks a spin whose prize is claimed. Screenshots of a
+// delivery pay double; speed booster minutes bought with cash run on over a reload; a
+// wheel ad unlocks a spin whose prize is claimed. Screenshots of a
 // fresh start, a busy apiary and the mode selection at 390 x 844 and 360 x 640 go to
 // e2e/test-results. Serves the folder in BUZZ_WWW (default ../build/web/www) on 127.0.0.1.
 import { after, before, describe, it } from "node:test";
@@ -444,6 +445,56 @@ describe("a coin booster on a phone", () => {
             assert.equal(after.boosters.coin.factor, 2, "still running");
             assert.ok(moneyOf(after) - moneyOf(before) >= double, "at least one delivery of twice the earning");
             assert.equal((moneyOf(after) - moneyOf(before)) % double, 0n, "every delivery paid twice the earning");
+        } finally {
+            await player.close();
+        }
+    });
+});
+
+describe("a speed booster bought with cash on a phone", () => {
+    it("runs on over a reload with its minutes", async () => {
+        const player = await browser.newContext(phone);
+        try {
+            const tab = await player.newPage();
+            await tab.goto(url);
+            await waitForGame(tab);
+            // Cash first: the store pays some for a watched ad.
+            const store = "UI/StorePanel", storeMessage = "UI/StoreMessagePanel";
+            await tap("UI/MainUI/TopBar/StoreButton", tab);
+            await tab.waitForFunction((p) => window.buzzwork.state().buttons[p] === true, store + "/WatchAdButton",
+                { timeout: 20000 });
+            await tap(store + "/WatchAdButton", tab);
+            await tab.waitForFunction(() => window.buzzwork.state().ads.showing === "rewarded", null, { timeout: 5000 });
+            const close = "UI/AdScreen/CloseButton";
+            await tab.waitForFunction((p) => window.buzzwork.state().buttons[p] === true, close, { timeout: 15000 });
+            await tap(close, tab);
+            await tab.waitForFunction(() => BigInt(window.buzzwork.state().cash) > 0n, null, { timeout: 5000 });
+            await tab.waitForFunction((p) => window.buzzwork.control(p)?.active, storeMessage + "/CloseButton");
+            await tap(storeMessage + "/CloseButton", tab);
+            await tab.waitForFunction((p) => window.buzzwork.control(p)?.active, store + "/CloseButton");
+            await tap(store + "/CloseButton", tab);
+            await tab.waitForFunction((p) => !window.buzzwork.state().panels.includes(p), store);
+
+            const speedStore = "UI/SpeedStorePanel";
+            const before = await state(tab);
+            await tap("UI/MainUI/SpeedStoreButton", tab);
+            await tab.waitForFunction((p) => window.buzzwork.state().panels.includes(p), speedStore);
+            await tap(speedStore + "/Offer0/BuyButton", tab);
+            await tab.waitForFunction(() => window.buzzwork.state().boosters.speed.store.offer === 0, null,
+                { timeout: 5000 });
+            const bought = await state(tab);
+            assert.ok(BigInt(bought.cash) < BigInt(before.cash), "the minutes cost cash");
+
+            await tab.reload();
+            await waitForStart(tab);
+            // The booster resumes a moment after the start, with the minutes it had left.
+            await tab.waitForFunction(() => window.buzzwork.state().boosters.speed.store.offer === 0, null,
+                { timeout: 10000 });
+            const after = await state(tab);
+            assert.equal(after.cash, bought.cash, "the cash spent stays spent");
+            assert.ok(after.boosters.speed.store.minutes <= bought.boosters.speed.store.minutes);
+            assert.ok(after.boosters.speed.store.minutes + 1 >= bought.boosters.speed.store.minutes,
+                "no more than a minute went by");
         } finally {
             await player.close();
         }

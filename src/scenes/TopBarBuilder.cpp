@@ -1,5 +1,6 @@
 #include "scenes/TopBarBuilder.h"
 
+#include "boosters/CoinFactorLabel.h"
 #include "money/CurrencyManagerScript.h"
 #include "money/IncomeRate.h"
 #include "platform/ArtNames.h"
@@ -47,11 +48,16 @@ TopBar BuildTopBar(SceneObject& main, const GamePlayManagers& m) {
     TextLabel& levelText = UiKit::Label(
         top, "Level", Box{.anchor = {1.0f, 0.5f}, .offset = {-282.0f, 28.0f}, .size = {204.0f, 60.0f}},
         "Level 1", 40.0f);
-    // The income per minute, under the money it feeds.
+    // The income per minute, under the money it feeds, with the coin multiplier that
+    // raises it beside it while a booster runs.
     TextLabel& income = UiKit::Label(
-        top, "Income", Box{.anchor = {0.0f, 0.5f}, .offset = {184.0f, -48.0f}, .size = {320.0f, 50.0f}},
+        top, "Income", Box{.anchor = {0.0f, 0.5f}, .offset = {144.0f, -48.0f}, .size = {240.0f, 50.0f}},
         "+0/min", MinText, Colors::White);
     if (m.income) m.income->label = &income;
+    TextLabel& factor = UiKit::Label(
+        top, "CoinFactor", Box{.anchor = {0.0f, 0.5f}, .offset = {312.0f, -48.0f}, .size = {80.0f, 50.0f}},
+        "", MinText, Gold);
+    factor.Object().Add<CoinFactorLabel>().label = &factor;
     SceneObject& levelUpBlocker = UiKit::Panel(top, "LevelUpBlocker", Stretch{}, Dimming);
     levelUpBlocker.SetActive(false);
     SceneObject& offerBlocker = UiKit::Panel(top, "Blocker", Stretch{}, Dimming);

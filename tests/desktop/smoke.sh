@@ -1,7 +1,8 @@
 #!/bin/sh
 # Desktop smoke test: the game starts on a fresh data folder, the screenshot after loading
-# is a real picture (not one flat colour), and a click on the Hire Bee buy button hires a
-# bee. Run under Xvfb:
+# is a real picture (not one flat colour), a click on the Hire Bee buy button hires a
+# bee, and the honey booster bought for an ad by clicks paints the honey in its own
+# colour while it runs. Run under Xvfb:
 #   xvfb-run -a -s "-screen 0 1024x1024x24" tests/desktop/smoke.sh build/dev/buzzwork [build/dev/buzzwork-sim]
 set -eu
 GAME=${1:-build/render/buzzwork}
@@ -10,6 +11,47 @@ WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 AT=12
+
+# Pixels of a PNG within 40 of an RGB colour in every channel.
+png_colour_count() {
+    python3 - "$@" <<'PY'
+import struct, sys, zlib
+path, want = sys.argv[1], [int(v) for v in sys.argv[2:5]]
+data = open(path, 'rb').read()
+pos, idat, w, h = 8, b'', 0, 0
+while pos < len(data):
+    n, kind = struct.unpack('>I4s', data[pos:pos + 8]); body = data[pos + 8:pos + 8 + n]; pos += 12 + n
+    if kind == b'IHDR': w, h = struct.unpack('>II', body[:8])
+    if kind == b'IDAT': idat += body
+raw, bpp, prev, count = zlib.decompress(idat), 4, bytearray(w * 4), 0
+for y in range(h):
+    f, line = raw[y * (w * 4 + 1)], bytearray(raw[y * (w * 4 + 1) + 1:(y + 1) * (w * 4 + 1)])
+    for i in range(len(line)):
+        a = line[i - bpp] if i >= bpp else 0; b = prev[i]; c = prev[i - bpp] if i >= bpp else 0
+        p = a + b - c; pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+        pred = [0, a, b, (a + b) // 2, a if pa <= pb and pa <= pc else (b if pb <= pc else c)][f]
+        line[i] = (line[i] + pred) & 255
+    prev = line
+    count += sum(all(abs(line[x * 4 + k] - want[k]) <= 40 for k in range(3)) for x in range(w))
+print(count)
+PY
+}
+
+# Centres of controls in the sim's layout of the same 540x960 screen, as window pixels
+# (top-left origin): the sim script's `controls` lines, filtered to the paths given.
+centres() {
+    SCRIPT=$1
+    shift
+    printf "$SCRIPT" | "$SIM" --memory --script - 2>/dev/null | python3 -c '
+import json, sys
+wanted, found = sys.argv[1:], {}
+for line in sys.stdin:
+    if line.startswith("["):
+        for control in json.loads(line):
+            if control["path"] in wanted and control["active"]:
+                found[control["path"]] = "%d %d" % (control["centre"][0], 960 - control["centre"][1])
+print(" ".join(found.get(path, "") for path in wanted))' "$@"
+}
 
 # Statistics of a PNG region (x0 y0 x1 y1, top-left origin): distinct colours and a digest.
 png_region() {
@@ -74,4 +116,37 @@ wait $PID
 # The click hired a bee: the stored count went from 1 to 2.
 BEES=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1])).get("beeCount0"))' "$WORK/click/preferences.json")
 [ "$BEES" = 2 ] || { echo "FAIL: the click on the buy button hired no bee (beeCount0=$BEES)"; exit 1; }
+
+# 3. The honey booster: open the speed booster store, watch the honey's ad and close it,
+# then a screenshot while the booster runs (it runs 11 s from the close). The booster's
+# honey is pink, which the fresh start shows almost none of.
+STORE=UI/MainUI/SpeedStoreButton HONEY=UI/SpeedStorePanel/HoneyOffer/WatchAdButton AD=UI/AdScreen/CloseButton
+set -- $(centres "advance 8\ncontrols\ntap $STORE\nadvance 2\ncontrols\ntap $HONEY\nadvance 6\ncontrols\n" \
+    "$STORE" "$HONEY" "$AD")
+[ $# -eq 6 ] || { echo "FAIL: the sim does not know the honey booster's buttons"; exit 1; }
+"$GAME" --data-dir "$WORK/honey" --screenshot "$WORK/honey.png" --at 20 >"$WORK/honey.log" 2>&1 &
+PID=$!
+WID=""
+for _ in $(seq 1 100); do
+    WID=$(xdotool search --name "^Buzzwork$" 2>/dev/null | head -1) && [ -n "$WID" ] && break
+    sleep 0.1
+done
+[ -n "$WID" ] || { echo "FAIL: no game window"; kill $PID; exit 1; }
+click() { xdotool mousemove --window "$WID" "$1" "$2" click 1 2>/dev/null || true; }
+# The rewarded ad is loaded a second after the start and counts down 5 s; a second click
+# on its close button lands on nothing once it has gone.
+sleep 8
+click "$1" "$2"
+sleep 1.5
+click "$3" "$4"
+sleep 6
+click "$5" "$6"
+sleep 1
+click "$5" "$6"
+wait $PID
+grep -q "CalculateValue : [1-9]" "$WORK/honey.log" || { echo "FAIL: the clicks paid no honey booster"; exit 1; }
+PINK_FRESH=$(png_colour_count "$WORK/fresh.png" 242 89 153)
+PINK_HONEY=$(png_colour_count "$WORK/honey.png" 242 89 153)
+echo "honey booster: $PINK_HONEY pink pixels, $PINK_FRESH at the fresh start"
+[ "$PINK_HONEY" -gt $((PINK_FRESH + 300)) ] || { echo "FAIL: the honey is not in the booster's colour"; exit 1; }
 echo "smoke: ok"

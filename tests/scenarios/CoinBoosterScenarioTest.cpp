@@ -96,8 +96,13 @@ class CoinBoosterTest : public ScenarioTest {
             const bool nearChange = std::any_of(c.factors.begin(), c.factors.end(), [&](const Span& s) {
                 return s.from > 0.0 && std::abs(after - s.from) < 0.2;
             });
-            if (deliveries == 0 || nearChange) continue;
+            if (nearChange) continue;
             const int factor = FactorAt(c, after);
+            // The top bar shows the factor beside the income while a booster raises it.
+            EXPECT_EQ(At("UI/MainUI/TopBar/CoinFactor")->Get<TextLabel>()->text,
+                      factor > 1 ? "x" + std::to_string(factor) : "")
+                << c.name << " at " << after << " s";
+            if (deliveries == 0) continue;
             EXPECT_EQ(Amount(Money()) - before, deliveries * plain * factor)
                 << c.name << ": " << deliveries << " deliveries at " << after << " s";
             checked[factor] += deliveries;
