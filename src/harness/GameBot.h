@@ -37,6 +37,8 @@ class GameBot {
     Result Play(std::optional<int> untilMode, double maxGameHours);
     /// One decision: the path it tapped, or empty when it had nothing to do.
     std::string Act();
+    /// Ad screens the bot has closed after their countdown.
+    long AdsClosed() const { return adTaps_; }
 
   private:
     bool TapPath(const std::string& path);

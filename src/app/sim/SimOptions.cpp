@@ -42,6 +42,7 @@ const char* SimOptions::Usage() {
            "                    [--scene NAME] [--size WxH]\n"
            "                    [--seconds S | --script FILE|- | --bot [--until-mode N] [--max-game-hours "
            "H] [--bot-ads]]\n"
+           "                    [--report DIR [--idle-hours H] [--max-game-hours H] [--bot-ads]]\n"
            "                    [--ad-fill RATE] [--ad-load-seconds S]\n";
 }
 
@@ -90,6 +91,14 @@ std::optional<std::string> SimOptions::Parse(const std::vector<std::string>& arg
         } else if (flag == "--max-game-hours") {
             if (!value(text) || !ParseDouble(text, out.maxGameHours) || out.maxGameHours <= 0.0)
                 return "--max-game-hours needs a positive number";
+            out.maxGameHoursGiven = true;
+        } else if (flag == "--report") {
+            if (!value(out.report) || out.report.empty()) return "--report needs a folder";
+        } else if (flag == "--idle-hours") {
+            double hours = 0.0;
+            if (!value(text) || !ParseDouble(text, hours) || hours <= 0.0 || hours > 24.0 * 365.0)
+                return "--idle-hours needs a number of hours above 0, up to a year";
+            out.idleHours = hours;
         } else if (flag == "--ad-fill") {
             if (!value(text) || !ParseDouble(text, out.adFill) || out.adFill < 0.0 || out.adFill > 1.0)
                 return "--ad-fill needs a number from 0 to 1";
@@ -104,7 +113,12 @@ std::optional<std::string> SimOptions::Parse(const std::vector<std::string>& arg
         }
     }
     if (out.bot && !out.script.empty()) return "--bot and --script exclude each other";
-    if (out.botAds && !out.bot) return "--bot-ads needs --bot";
+    if (!out.report.empty() && (out.bot || !out.script.empty()))
+        return "--report plays the bot itself; it excludes --bot and --script";
+    if (!out.report.empty() && !out.dataDir.empty())
+        return "--report plays from a fresh start in memory; it takes no --data-dir";
+    if (out.botAds && !out.bot && out.report.empty()) return "--bot-ads needs --bot or --report";
+    if (out.idleHours && out.report.empty()) return "--idle-hours needs --report";
     if (memoryGiven && !out.dataDir.empty()) return "--memory and --data-dir exclude each other";
     // Far more frames than any run plays, and still exact as a count.
     if (out.seconds * out.fps >= 1e15) return "--seconds at --fps is more frames than a run counts";

@@ -31,8 +31,14 @@ struct SimOptions {
     bool bot = false;
     /// Stop when this mode is entered (bot). Default none.
     std::optional<int> untilMode;
-    /// Game hours after which the bot gives up. Default 6.
+    /// Game hours after which the bot gives up. Default 6 (12 played hours for a report).
     double maxGameHours = 6.0;
+    bool maxGameHoursGiven = false;
+    /// Folder to write the balance report into (the bot through every mode); empty: none.
+    std::string report;
+    /// Report: hours the game stays closed after each visit of 5 game minutes; none:
+    /// played without a break.
+    std::optional<double> idleHours;
     /// The bot watches rewarded ads where one pays for its next step. Default off.
     bool botAds = false;
     /// Share of the ad network's loads that bring an ad, 0 to 1. Default 1.

@@ -3,9 +3,11 @@
 #include "CommitLog.h"
 #include "SimOptions.h"
 #include "SimScript.h"
+#include "harness/BalanceRun.h"
 #include "harness/GameBot.h"
 #include "harness/GameSession.h"
 #include "harness/GameState.h"
+#include "harness/ReportPage.h"
 #include "money/StoredRanges.h"
 #include "platform/CommittingFolder.h"
 #include "platform/LocalAdNetwork.h"
@@ -74,6 +76,33 @@ int RunBot(GameSession& session, const SimOptions& options, std::chrono::steady_
     return result.reached ? 0 : 1;
 }
 
+// Plays the bot through every mode and writes the report; prints where it went and the
+// figures a designer reads first.
+int RunReport(GameSession& session, const SimOptions& options, std::chrono::steady_clock::time_point start) {
+    BalanceOptions run;
+    run.watchAds = options.botAds;
+    run.idleHours = options.idleHours;
+    if (options.maxGameHoursGiven) run.maxGameHours = options.maxGameHours;
+    const BalanceFigures figures = BalanceRun(session, run).Play();
+    if (auto error = ReportPage::Write(figures, options.report)) {
+        std::cerr << "buzzwork-sim: " << *error << "\n";
+        return 2;
+    }
+    nlohmann::ordered_json summary;
+    summary["report"] = options.report;
+    summary["finished"] = figures.finished;
+    summary["message"] = figures.message;
+    summary["playedMinutes"] = figures.end.played;
+    summary["elapsedMinutes"] = figures.end.elapsed;
+    nlohmann::ordered_json goals = nlohmann::ordered_json::array();
+    for (const BalanceFigures::Mode& mode : figures.modes)
+        goals.push_back(mode.goal ? nlohmann::ordered_json(mode.goal->played) : nlohmann::ordered_json());
+    summary["goalsPlayedMinutes"] = goals;
+    summary["wallSeconds"] = Since(start);
+    std::cout << summary.dump() << std::endl;
+    return figures.finished ? 0 : 1;
+}
+
 int RunScript(GameSession& session, const SimOptions& options) {
     SimScript script(session, std::cout, std::cerr);
     if (options.script == "-") return script.Run(std::cin) ? 0 : 1;
@@ -118,6 +147,7 @@ int main(int argc, char** argv) {
     if (!options.commitLog.empty()) commitLog.Follow(session, options.dataDir);
     KillAtWritePoint(session);
     if (options.bot) return RunBot(session, options, start);
+    if (!options.report.empty()) return RunReport(session, options, start);
     if (!options.script.empty()) return RunScript(session, options);
     session.Advance(options.seconds);
     nlohmann::ordered_json summary;
