@@ -1,5 +1,6 @@
 #include "harness/GameState.h"
 
+#include "apiary/ExtraQueenBee.h"
 #include "apiary/ProcessManager.h"
 #include "boosters/CoinMultiplyTimerScript.h"
 #include "boosters/Example_3Rewards.h"
@@ -183,6 +184,8 @@ ordered_json GameState::Collect(World& world, double time) {
     state["powerUp"] = powerUp;
     state["wheel"] = WheelState(world);
     const CoinPopUps* coins = CoinPopUps::Instance;
+    const ExtraQueenBee* extraBee = world.FindComponent<ExtraQueenBee>();
+    state["extraBee"] = {{"flying", extraBee && extraBee->Flying()}};
     state["coinPopUps"] = {{"out", coins ? coins->CoinsOut() : 0},
                            {"flying", coins ? coins->CoinsFlying() : 0}};
     // Only while one shows: the answers to taps that could not do what they asked.

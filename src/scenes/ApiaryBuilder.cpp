@@ -3,6 +3,7 @@
 #include "apiary/BeeController.h"
 #include "apiary/EnvBGChangeScript.h"
 #include "apiary/EnvColorChangeScript.h"
+#include "apiary/ExtraQueenBee.h"
 #include "apiary/FillJarScript.h"
 #include "apiary/GizmoDrawScript.h"
 #include "apiary/HiveMechanism.h"
@@ -10,6 +11,7 @@
 #include "apiary/ObjectMoveLoopScrip.h"
 #include "apiary/ParticleClassScript.h"
 #include "apiary/ProcessManager.h"
+#include "apiary/QueenBeeController.h"
 #include "boosters/HoneyColorScript.h"
 #include "camera/HomeFraming.h"
 #include "money/IncomeRate.h"
@@ -28,6 +30,7 @@
 #include "platform/WorldTextLabel.h"
 #include "presentation/HiveHoneyLook.h"
 #include "presentation/JarHoneyLook.h"
+#include "progression/CurrencyManager.h"
 #include "progression/EXPLevelScript.h"
 #include "scenes/GameContent.h"
 #include "scenes/GamePlayManagers.h"
@@ -298,6 +301,17 @@ void BuildQueens(World& world, SceneObject& apiary, const GameContent& content, 
         SceneObject& look = world.Create("Look", &queen);
         look.transform.SetLocalEulerAngles({0.0f, queenAt.x < 0.0f ? 90.0f : -90.0f, 0.0f});
         Draw(look, Shape::Named, {1.4f, 1.4f, 1.9f}, queenMaterial, ShapeName::Queen);
+        // She hovers in a box around her place, so each side keeps its queen.
+        QueenBeeController& hover = queen.Add<QueenBeeController>();
+        const glm::vec3 low = queenAt - content.queenDrift.reach, high = queenAt + content.queenDrift.reach;
+        hover.SRandX = low.x;
+        hover.ERandX = high.x;
+        hover.SRandY = low.y;
+        hover.ERandY = high.y;
+        hover.SRandZ = low.z;
+        hover.ERandZ = high.z;
+        hover.movementDuration = content.queenDrift.seconds;
+        hover.waitBeforeMoving = content.queenDrift.pauseSeconds;
         SceneObject& egg = Marker(world, side + "Egg", queens, queenAt);
         Look(egg, facing, ShapeName::Egg, {0.5f, 0.65f}, eggMaterial);
         egg.Add<Body>().isKinematic = true;
@@ -315,6 +329,38 @@ void BuildQueens(World& world, SceneObject& apiary, const GameContent& content, 
     process.LeftQueenParticlePoint = leftPoint;
     process.RightQueenPartilePoint = rightPoint;
     process.NewBeeInstantiateParticle = EffectTemplate(EffectName::HatchEffect, 1.0f);
+}
+
+// The bonus bee, out of sight and out of reach until its first flight.
+void BuildExtraBee(World& world, const GameContent::ExtraBee& content, const GamePlayManagers& m) {
+    SceneObject& bee = world.Create("ExtraBee");
+    bee.tag = "ExtraBee";
+    bee.transform.SetPosition(content.route.front());
+    SceneObject& route = world.Create("ExtraBeeRoute");
+    PathFollower& follower = bee.Add<PathFollower>();
+    follower.path = WayPath(Points(world, route, "Point", content.route));
+    follower.speed = content.speed;
+    follower.orientToPath = true;
+    SceneObject& body = world.Create("Body", &bee);
+    Draw(body, Shape::Named, {1.3f, 1.3f, 1.75f}, Paint("ExtraBee", Color(1.0f, 0.6f, 0.15f, 1.0f)),
+         ShapeName::Bee);
+    SceneObject& trail = world.Create("Trail", &body);
+    ParticleEffect& sparkle = trail.Add<ParticleEffect>();
+    sparkle.name = EffectName::BoostTrail;
+    sparkle.loop = true;
+    body.SetActive(false);
+    // Wider than the bee, so a finger catches it in flight.
+    Volume& volume = bee.Add<Volume>();
+    volume.shape = Volume::Shape::Sphere;
+    volume.radius = 1.6f;
+    volume.enabled = false;
+    ExtraQueenBee& extra = bee.Add<ExtraQueenBee>();
+    extra.TopBarBlocker = m.currency->TopBarBlocker;
+    extra.currencymanager = m.currency;
+    extra.pathFollower = &follower;
+    extra.ExtraBeeBody = &body;
+    extra.beecollider = &volume;
+    extra.TimeRequired = content.everySeconds;
 }
 
 void BuildConveyor(World& world, SceneObject& root, const GameContent::JarLine& line, const Facing& facing,
@@ -566,6 +612,7 @@ void ApiaryBuilder::Build(World& world, const GameContent& content, const GamePl
     BuildJarLine(world, apiary, content, facing, process, *managers.envColor, *managers.exp, managers.income,
                  managers.honey);
     BuildEffects(world, apiary, *managers.particles);
+    BuildExtraBee(world, content.extraBee, managers);
     // Every hive, plant, the queens' beam and the jar line; not the backdrop, the scenery or what flies.
     for (const Transform* part : apiary.transform.Children())
         if (part->Object().name != "Background" && part->Object().name != "Backgrounds")

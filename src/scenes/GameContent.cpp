@@ -172,6 +172,25 @@ void ReadLayout(Reader& in, const json& layout, GameContent& out) {
     out.spawnPoints = in.SidePoints(layout, "spawnPoints", where);
     out.hatchPoints = in.SidePoints(layout, "hatchPoints", where);
     out.queens = in.SidePoints(layout, "queens", where);
+    if (const json* drift = in.Field(layout, "queenDrift", where)) {
+        const std::string at = "layout.queenDrift";
+        out.queenDrift.reach = in.Point(*drift, "reach", at);
+        out.queenDrift.seconds = static_cast<float>(in.Number(*drift, "seconds", at));
+        out.queenDrift.pauseSeconds = static_cast<float>(in.Number(*drift, "pauseSeconds", at));
+        if (glm::any(glm::lessThan(out.queenDrift.reach, glm::vec3(0.0f))))
+            in.Fail(at + ".reach", "must not be negative");
+        if (out.queenDrift.seconds <= 0.0f || out.queenDrift.pauseSeconds < 0.0f)
+            in.Fail(at, "needs a positive drift and a pause of 0 or more seconds");
+    }
+    if (const json* bee = in.Field(layout, "extraBee", where)) {
+        const std::string at = "layout.extraBee";
+        if (const json* route = in.Field(*bee, "route", at))
+            out.extraBee.route = in.Points(*route, at + ".route", 2);
+        out.extraBee.speed = static_cast<float>(in.Number(*bee, "speed", at));
+        out.extraBee.everySeconds = static_cast<float>(in.Number(*bee, "everySeconds", at));
+        if (out.extraBee.speed <= 0.0f) in.Fail(at + ".speed", "must be positive");
+        if (out.extraBee.everySeconds <= 0.0f) in.Fail(at + ".everySeconds", "must be positive");
+    }
     out.hiveSlots = in.SideLists(layout, "hiveSlots", where, 0);
     out.groundLine = static_cast<float>(in.Number(layout, "groundLine", where));
     if (const json* jar = in.Field(layout, "jarLine", where)) {

@@ -79,6 +79,20 @@ struct GameContent {
         glm::vec3 EyeFor(float aspect) const;
     };
 
+    /// How the queens hover: each within `reach` of her layout place, each way.
+    struct QueenDrift {
+        glm::vec3 reach{0.0f};
+        /// Seconds of one drift, and of the pause after it.
+        float seconds = 2.0f, pauseSeconds = 1.5f;
+    };
+    /// The bonus bee that flies by now and then and can be tapped.
+    struct ExtraBee {
+        std::vector<glm::vec3> route;
+        /// World units per second along the route.
+        float speed = 4.0f;
+        /// Seconds between two flights.
+        float everySeconds = 30.0f;
+    };
     /// Coins that fly to the money counter where coins are earned in a lump.
     struct CoinPopUps {
         /// Coins of one pop-up.
@@ -100,6 +114,8 @@ struct GameContent {
     SideLists centers, backCenters;
     std::vector<std::vector<glm::vec3>> routes;
     Sides spawnPoints, hatchPoints, queens;
+    QueenDrift queenDrift;
+    ExtraBee extraBee;
     /// Hive places of each side, handed to the modes in order.
     SideLists hiveSlots;
     JarLine jarLine;
