@@ -97,12 +97,19 @@ std::string GameBot::Act() {
         return AdClose;
     }
     if (world.ActiveSceneName() != GamePlayScene::Name) return {};
+    // First, as a booster's panel lies over the rest until it is used and closed.
+    if (watchAds)
+        if (const std::optional<std::string> pick = boosters_.InPanel(world))
+            return !pick->empty() && TapPath(*pick) ? *pick : std::string();
     if (Shown(world, NextButton)) return TapPath(NextButton) ? NextButton : std::string();
     if (Shown(world, CollectButton)) {
         if (!TapPath(CollectButton)) return {};
         const std::string collect = watchAds && Usable(world, LevelUpAd) ? LevelUpAd : LevelUpCollect;
         return TapPath(collect) ? collect : std::string();
     }
+    if (watchAds)
+        if (const std::optional<std::string> pick = boosters_.Fresh(world, session_.SceneSeconds()))
+            return TapPath(*pick) ? *pick : std::string();
     const std::string upgrade = AdInsteadOf(CheapestUpgrade());
     if (!upgrade.empty() && TapPath(upgrade)) {
         ++purchases_;

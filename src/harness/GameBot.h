@@ -2,8 +2,11 @@
 // buys the cheapest affordable upgrade that is not at its cap and whose precondition
 // holds, and moves on when the next-mode panel shows. Told to watch ads, it takes the ad
 // where one pays for that same step (the plant or flower it would buy, the level-up's
-// double reward) and closes the ad screen once the ad has run.
+// double reward), takes the boosters and spins the wheel (BoosterPicks), and closes the
+// ad screen once the ad has run.
 #pragma once
+#include "harness/BoosterPicks.h"
+
 #include <optional>
 #include <string>
 
@@ -48,6 +51,7 @@ class GameBot {
     std::string CheapestUpgrade() const;
 
     GameSession& session_;
+    BoosterPicks boosters_;
     long taps_ = 0;
     long purchases_ = 0;
     long adTaps_ = 0;
