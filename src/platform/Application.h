@@ -61,6 +61,11 @@ class Application {
     std::shared_ptr<DeviceClock> SharedClock() const { return clock_; }
     const ApplicationSettings& Settings() const { return settings_; }
 
+    /// Whether the device asks for less motion on screen (the browser's reduced-motion
+    /// preference on the web); kept up to date by the front-end, off where it has none.
+    bool SystemReducedMotion() const { return systemReducedMotion_; }
+    void SetSystemReducedMotion(bool on) { systemReducedMotion_ = on; }
+
     /// Replace a service (front-ends and tests); the defaults record what they are asked.
     void SetTexts(std::unique_ptr<TextResources> texts) { texts_ = std::move(texts); }
     void SetAudio(std::unique_ptr<AudioDevice> audio);
@@ -87,6 +92,7 @@ class Application {
     // Last, so it goes first: removal hooks may still use the services above.
     std::unique_ptr<World> world_;
     bool quit_ = false;
+    bool systemReducedMotion_ = false;
 };
 
 } // namespace buzz

@@ -3,6 +3,7 @@
 #include "CanvasEvents.h"
 #include "PageSafeArea.h"
 #include "StoreProblemFolder.h"
+#include "SystemMotion.h"
 #include "WebAudioDevice.h"
 #include "WebUrlOpener.h"
 #include "money/SavedFiles.h"
@@ -143,6 +144,7 @@ void WebGame::StoreOpened(bool ok, const std::string& error) {
     preferences_ = std::make_shared<FilePreferenceStore>(*data_, preferenceFile);
     deviceClock_ = std::make_shared<SystemClock>();
     app_ = StartApplication(*this, settings);
+    app_->SetSystemReducedMotion(SystemMotion::PrefersReduced());
     World& world = app_->GetWorld();
     world.GetInput().platform = PagePlatform();
     const std::optional<std::string> first = GameScenes::Install(*app_);
@@ -230,6 +232,7 @@ void WebGame::Frame() {
     // Polled, since it is cheap: covers window resizes, rotation and zoom alike.
     Resize();
     World& world = app_->GetWorld();
+    app_->SetSystemReducedMotion(SystemMotion::PrefersReduced());
     PlayFrame(*this, world, step);
     // Between frames the folder holds a whole frame's writes: the commit copies it then.
     if (changed_) {
