@@ -63,6 +63,10 @@ inline constexpr std::string_view PlaceDesert = "PlaceDesert";
 inline constexpr std::string_view PlaceSnow = "PlaceSnow";
 /// A loading screen's backdrop: its colour over the whole rectangle.
 inline constexpr std::string_view Loading = "Loading";
+/// Nothing of its own: an image that shows only the shine its material slides across it.
+inline constexpr std::string_view Shine = "Shine";
+/// Pale rays of light fanning out behind a prize; a slow turn makes them glitter.
+inline constexpr std::string_view Sunburst = "Sunburst";
 
 } // namespace buzz::Picture
 

@@ -12,6 +12,10 @@
 
 namespace buzz {
 
+/// How a texture offset moves a picture: Repeat wraps it round, so every offset shows a
+/// copy somewhere; Clamp slides the one picture, out of sight once it is moved past an edge.
+enum class TextureWrap { Repeat, Clamp };
+
 class Material {
   public:
     /// The names the renderer treats as the main colour and the main texture.
@@ -23,6 +27,8 @@ class Material {
     std::string name;
     /// Picture drawn on the surface; empty for none.
     std::string texture;
+    /// Default Repeat.
+    TextureWrap wrap = TextureWrap::Repeat;
 
     void SetColor(std::string_view property, const Color& color);
     Color GetColor(std::string_view property = MainColor) const;

@@ -19,7 +19,8 @@ struct Vertex {
     Color color{1.0f};
 };
 
-enum class DrawKind { WorldShape, WorldText, Effect, Image, Text, Button, Shine };
+/// Flash: the outline that stands in for a shake when the player asked for less motion.
+enum class DrawKind { WorldShape, WorldText, Effect, Image, Text, Button, Shine, Flash };
 
 /// What one object put into the frame: its kind, where (screen pixels) and how.
 struct DrawItem {

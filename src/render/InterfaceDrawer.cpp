@@ -7,6 +7,7 @@
 #include "platform/Canvas.h"
 #include "platform/Image.h"
 #include "platform/MaterialProperties.h"
+#include "platform/ReducedMotion.h"
 #include "platform/SceneObject.h"
 #include "platform/ScrollList.h"
 #include "platform/TextLabel.h"
@@ -24,6 +25,9 @@ namespace buzz {
 namespace {
 
 constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
+constexpr float kShineReach = 0.7f;
+/// Seconds a refused control shakes (or flashes its outline) per trigger.
+constexpr double kShake = 0.45;
 
 bool HasCanvasAbove(const SceneObject& object) {
     for (const SceneObject* parent = object.Parent(); parent; parent = parent->Parent())
@@ -91,6 +95,7 @@ void InterfaceDrawer::Draw(World& world, DrawList& list, Painter& painter) {
     // still answers a press and shakes a refused button.
     time_ = world.UnscaledTime();
     frameTime_ = world.UnscaledFrameTime();
+    reducedMotion_ = ReducedMotion::IsOn();
     dimmedTargets_.clear();
     pressedTargets_.clear();
     for (Button* button : world.FindComponents<Button>()) {
@@ -115,7 +120,9 @@ void InterfaceDrawer::Draw(World& world, DrawList& list, Painter& painter) {
     // Forget the motion of controls that are gone so the map does not grow for ever.
     for (auto it = motions_.begin(); it != motions_.end();) {
         const Motion& m = it->second;
-        it = m.scale == 1.0f && !m.pulsing && !m.swelling ? motions_.erase(it) : std::next(it);
+        const bool still =
+            m.scale == 1.0f && !m.pulsing && !m.swelling && time_ >= m.shakeUntil && time_ >= m.flashUntil;
+        it = still ? motions_.erase(it) : std::next(it);
     }
 }
 
@@ -132,7 +139,9 @@ const std::vector<std::string_view>& InterfaceDrawer::ImageProperties() {
     return properties;
 }
 
-Similarity InterfaceDrawer::MotionOf(SceneObject& object, const ScreenRect& rect, float unitScale) {
+Similarity InterfaceDrawer::MotionOf(SceneObject& object, const ScreenRect& rect, float unitScale,
+                                     float& flash) {
+    flash = 0.0f;
     Animator* animator = object.Get<Animator>();
     const Button* button = object.Get<Button>();
     if (!animator && !button && motions_.find(object.Id()) == motions_.end()) return {};
@@ -144,9 +153,14 @@ Similarity InterfaceDrawer::MotionOf(SceneObject& object, const ScreenRect& rect
         if (Fired(*animator, AnimatorFlag::Stop)) m.pulsing = false;
         if (IsSet(*animator, AnimatorFlag::Play)) m.pulsing = true;
         if (IsSet(*animator, AnimatorFlag::Stop)) m.pulsing = false;
-        if (Fired(*animator, AnimatorFlag::Animate)) m.shakeUntil = time_ + 0.45;
-        const bool shaking = IsSet(*animator, AnimatorFlag::Animate) || time_ < m.shakeUntil;
-        if (shaking) shift.x = std::sin(static_cast<float>(time_) * 45.0f) * 7.0f * unitScale;
+        if (Fired(*animator, AnimatorFlag::Animate))
+            (reducedMotion_ ? m.flashUntil : m.shakeUntil) = time_ + kShake;
+        const bool held = IsSet(*animator, AnimatorFlag::Animate);
+        if (!reducedMotion_ && (held || time_ < m.shakeUntil))
+            shift.x = std::sin(static_cast<float>(time_) * 45.0f) * 7.0f * unitScale;
+        // Bright at once, then fading out over the shake's time.
+        if (reducedMotion_)
+            flash = held ? 1.0f : std::clamp(static_cast<float>((m.flashUntil - time_) / kShake), 0.0f, 1.0f);
         if (FlagOrTrigger(*animator, AnimatorFlag::ScaleDown)) m.target = pressScale;
         if (IsSet(*animator, AnimatorFlag::ScaleUp)) m.target = 1.0f;
         m.swelling = IsSet(*animator, AnimatorFlag::Pulse);
@@ -168,10 +182,12 @@ void InterfaceDrawer::Visit(SceneObject& object, Branch branch, DrawList& list, 
     if (auto own = UiRect::RectOf(object)) branch.rect = own;
     if (!branch.rect) return;
     const ScreenRect rect = *branch.rect;
-    branch.motion = branch.motion.After(MotionOf(object, rect, branch.unitScale));
+    float flash = 0.0f;
+    branch.motion = branch.motion.After(MotionOf(object, rect, branch.unitScale, flash));
     if (const float turn = TurnOf(object); turn != 0.0f)
         branch.motion = branch.motion.After(Similarity::About(rect.Center(), 1.0f, glm::vec2(0.0f), turn));
     painter.transform = branch.motion;
+    if (flash > 0.0f) DrawFlash(object, rect, flash, branch, list, painter);
 
     Button* button = object.Get<Button>();
     if (button && button->enabled) {
@@ -206,6 +222,16 @@ void InterfaceDrawer::Visit(SceneObject& object, Branch branch, DrawList& list, 
     Clip(list, firstVertex, firstItem, Moved(branch.motion, rect));
     painter.transform = branch.motion;
     DrawScrollBar(*scroll, rect, branch, list, painter);
+}
+
+// A bright ring just outside the control, under what it draws itself.
+void InterfaceDrawer::DrawFlash(SceneObject& object, const ScreenRect& rect, float strength,
+                                const Branch& branch, DrawList& list, Painter& painter) {
+    const float ring = 7.0f * branch.unitScale;
+    const ScreenRect outline{rect.min - glm::vec2(ring), rect.max + glm::vec2(ring)};
+    const Color color = Color(1.0f, 0.97f, 0.55f, strength) * branch.tint;
+    painter.RoundedRect(outline, cornerRadius * branch.unitScale + ring, color);
+    list.items.push_back({DrawKind::Flash, &object, Moved(branch.motion, outline), color, 1.0f, {}});
 }
 
 // A thin thumb at the list's right edge, while its rows are taller than it: as long as the
@@ -292,7 +318,9 @@ void InterfaceDrawer::DrawImage(const Image& image, const ScreenRect& rect, cons
 }
 
 // A slanted band of the material's colour across the image, slid along by its main
-// texture's offset: 0 just left of the image, 1 just past its right edge, wrapping.
+// texture's offset. Repeating: 0 just left of the image, 1 just past its right edge,
+// wrapping; clamped: the band crosses once as the offset falls from `kShineReach` (just
+// left of the image) to -`kShineReach` (just past its right edge), out of sight beyond.
 void InterfaceDrawer::DrawShine(const Image& image, const ScreenRect& rect, const Branch& branch,
                                 DrawList& list, Painter& painter) {
     const Material& material = *image.material;
@@ -301,7 +329,9 @@ void InterfaceDrawer::DrawShine(const Image& image, const ScreenRect& rect, cons
     const float along = material.GetTextureOffset(MaterialProperty::MainTexture).x;
     const glm::vec2 size = rect.Size();
     const float width = size.x * 0.15f, slant = size.y * 0.4f;
-    const float left = rect.min.x - width - slant + (size.x + width + slant) * (along - std::floor(along));
+    const float travel = material.wrap == TextureWrap::Clamp ? (kShineReach - along) / (2.0f * kShineReach)
+                                                             : along - std::floor(along);
+    const float left = rect.min.x - width - slant + (size.x + width + slant) * travel;
     const std::vector<glm::vec2> band = ClipX({{left, rect.min.y},
                                                {left + width, rect.min.y},
                                                {left + width + slant, rect.max.y},

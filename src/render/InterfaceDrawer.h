@@ -1,7 +1,8 @@
 // Draws the interface: canvases by sort order, each tree depth-first with parents
 // before children (the order the tap test treats as bottom to top), at the very
 // rectangles the tap test uses. Animator flags, presses and an object's turn move a
-// control's subtree for the eye only; taps keep reading the laid-out rectangles. A held
+// control's subtree for the eye only; taps keep reading the laid-out rectangles. With
+// reduced motion on, a shake shows as a brief outline flash (a steady one while held). A held
 // button, dimmed or not, shrinks a little and darkens, so every tap shows. A scroll
 // list's rows are cut at its edges, and a thin bar at its side shows how far it is scrolled.
 #pragma once
@@ -47,6 +48,9 @@ class InterfaceDrawer {
         bool pulsing = false;
         bool swelling = false;
         double shakeUntil = 0.0;
+        double flashUntil = 0.0;
+        /// How strongly the outline standing in for a shake shows now, 0..1.
+        float flash = 0.0f;
     };
     struct Branch {
         Similarity motion;
@@ -58,7 +62,9 @@ class InterfaceDrawer {
     static void Clip(DrawList& list, size_t firstVertex, size_t firstItem, const ScreenRect& clip);
     void DrawScrollBar(const ScrollList& scroll, const ScreenRect& rect, const Branch& branch, DrawList& list,
                        Painter& painter);
-    Similarity MotionOf(SceneObject& object, const ScreenRect& rect, float unitScale);
+    Similarity MotionOf(SceneObject& object, const ScreenRect& rect, float unitScale, float& flash);
+    void DrawFlash(SceneObject& object, const ScreenRect& rect, float strength, const Branch& branch,
+                   DrawList& list, Painter& painter);
     void DrawImage(const Image& image, const ScreenRect& rect, const Branch& branch, bool isButton,
                    DrawList& list, Painter& painter);
     void DrawShine(const Image& image, const ScreenRect& rect, const Branch& branch, DrawList& list,
@@ -70,6 +76,7 @@ class InterfaceDrawer {
     glm::vec2 screen_{1.0f};
     double time_ = 0.0;
     float frameTime_ = 0.0f;
+    bool reducedMotion_ = false;
 };
 
 } // namespace buzz

@@ -139,17 +139,34 @@ void Honeycomb(const Icon& i) {
     Hexagon(Icon{i.p, i.At(0, -0.1f), i.r * 0.78f, i.tint});
 }
 
+// Clear: what shows is the shine laid over it.
+void Shine(const Icon&) {}
+
+void Sunburst(const Icon& i) {
+    const int rays = 12;
+    for (int k = 0; k < rays; ++k) {
+        const float a = 2.0f * kPi * static_cast<float>(k) / rays, spread = kPi / rays * 0.55f;
+        i.p.Polygon({i.At(std::cos(a - spread) * 0.12f, std::sin(a - spread) * 0.12f),
+                     i.At(std::cos(a - spread) * 0.98f, std::sin(a - spread) * 0.98f),
+                     i.At(std::cos(a + spread) * 0.98f, std::sin(a + spread) * 0.98f),
+                     i.At(std::cos(a + spread) * 0.12f, std::sin(a + spread) * 0.12f)},
+                    i.Tinted({1.0f, 0.93f, 0.55f, 0.55f}));
+    }
+    i.p.Circle(i.c, i.r * 0.3f, i.Tinted({1.0f, 0.95f, 0.7f, 0.6f}));
+}
+
 using IconFn = void (*)(const Icon&);
 struct NamedIcon {
     std::string_view name;
     IconFn draw;
 };
 const NamedIcon kIcons[] = {
-    {Picture::Coin, Coin},       {Picture::Cash, Cash},   {Picture::Gem, Cash},
-    {Picture::Honey, Honey},     {Picture::Star, Star},   {Picture::Tick, Tick},
-    {Picture::Cross, Cross},     {Picture::Close, Cross}, {Picture::Lock, Lock},
-    {Picture::Hexagon, Hexagon}, {Picture::Speed, Speed}, {Picture::Play, Play},
-    {Picture::Plus, Plus},       {Picture::Alert, Alert}, {Picture::Honeycomb, Honeycomb}};
+    {Picture::Coin, Coin},       {Picture::Cash, Cash},        {Picture::Gem, Cash},
+    {Picture::Honey, Honey},     {Picture::Star, Star},        {Picture::Tick, Tick},
+    {Picture::Cross, Cross},     {Picture::Close, Cross},      {Picture::Lock, Lock},
+    {Picture::Hexagon, Hexagon}, {Picture::Speed, Speed},      {Picture::Play, Play},
+    {Picture::Plus, Plus},       {Picture::Alert, Alert},      {Picture::Honeycomb, Honeycomb},
+    {Picture::Shine, Shine},     {Picture::Sunburst, Sunburst}};
 
 // Card pictures fill the whole rectangle (a wide button's background) rather than a
 // square in its middle: a rounded card with a raised lip and an emblem at each end.

@@ -3,6 +3,7 @@
 #include "DrawnUi.h"
 #include "platform/Animator.h"
 #include "platform/AnimatorFlags.h"
+#include "platform/MotionChoice.h"
 #include "platform/TextLabel.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -120,6 +121,57 @@ TEST(InterfaceMotion, ATurnSpinsTheRectangleAndItsChildrenAboutItsCentre) {
     }
     EXPECT_NEAR(hi.x - lo.x, 100.0f, 2.0f);
     EXPECT_NEAR(hi.y - lo.y, 400.0f, 2.0f);
+}
+
+TEST(InterfaceMotion, AShakeRunsItsTimeOrWithReducedMotionFlashesAnOutlineInstead) {
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
+        MotionChoice motion;
+        motion.Choose(reduced);
+        MovingUi ui;
+        Button& buy = ui.MakeButton("Buy", {300, 300}, {400, 150});
+        Animator& animator = buy.Object().Add<Animator>();
+        ui.DrawFor(0.2);
+        animator.SetTrigger(AnimatorFlag::Animate);
+        int shifted = 0, flashed = 0;
+        float firstFlash = 0.0f, lastFlash = 0.0f;
+        for (int frame = 0; frame < 60; ++frame) {
+            ui.Frames(1);
+            const DrawList& list = ui.Draw();
+            if (std::abs(list.FirstOf(buy.Object(), DrawKind::Image)->rect.Center().x - 500.0f) > 0.5f)
+                ++shifted;
+            if (const DrawItem* flash = list.FirstOf(buy.Object(), DrawKind::Flash)) {
+                ++flashed;
+                EXPECT_GT(flash->rect.Size().x, 400.0f);
+                EXPECT_NEAR(flash->rect.Center().x, 500.0f, 0.01f);
+                if (flashed == 1) firstFlash = flash->color.w;
+                lastFlash = flash->color.w;
+            }
+        }
+        // About 0.45 s of the second: 27 frames, less those where the sine passes zero.
+        EXPECT_GT(reduced ? flashed : shifted, 20);
+        EXPECT_LE(reduced ? flashed : shifted, 28);
+        EXPECT_EQ(reduced ? shifted : flashed, 0);
+        if (reduced) {
+            EXPECT_GT(firstFlash, 0.9f);
+            EXPECT_LT(lastFlash, 0.2f) << "it fades out";
+        }
+    }
+}
+
+TEST(InterfaceMotion, AHeldShakeIsASteadyOutlineWithReducedMotion) {
+    MotionChoice motion;
+    motion.Choose(true);
+    MovingUi ui;
+    SceneObject& hint = ui.Panel("Hint", {300, 300}, {200, 80});
+    hint.Add<Animator>().SetBool(AnimatorFlag::Animate, true);
+    for (int frame = 0; frame < 90; ++frame) {
+        ui.Frames(1);
+        const DrawList& list = ui.Draw();
+        ASSERT_NE(list.FirstOf(hint, DrawKind::Flash), nullptr) << frame;
+        EXPECT_EQ(list.FirstOf(hint, DrawKind::Flash)->color.w, 1.0f);
+        EXPECT_NEAR(list.FirstOf(hint, DrawKind::Image)->rect.Center().x, 400.0f, 0.01f);
+    }
 }
 
 } // namespace
