@@ -10,8 +10,10 @@
 #include "platform/Assert.h"
 #include "platform/Material.h"
 #include "platform/MaterialProperties.h"
+#include "platform/ReducedMotion.h"
 #include "platform/Tween.h"
 #include "platform/WorldTextLabel.h"
+#include "presentation/FadeAway.h"
 
 #include <cmath>
 #include <string>
@@ -73,7 +75,10 @@ void FillJarScript::DropEarningText() {
     std::string text = ShortAmount::CurrencyToString(std::round(amount));
     if (earning >= 1001) text = "     " + text;
     if (auto* label = popUp.GetInChildren<WorldTextLabel>()) label->text = std::move(text);
-    Tween::Move(popUp, popUp.transform.Position() + glm::vec3(0.0f, 5.8f, 0.0f), 2.0f);
+    if (ReducedMotion::IsOn())
+        FadeAway::Start(popUp, 2.0f);
+    else
+        Tween::Move(popUp, popUp.transform.Position() + glm::vec3(0.0f, 5.8f, 0.0f), 2.0f);
     GetWorld().Remove(popUp, 2.5);
 }
 
