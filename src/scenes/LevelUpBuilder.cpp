@@ -7,6 +7,7 @@
 #include "progression/EXPLevelScript.h"
 #include "scenes/GamePlayManagers.h"
 #include "scenes/InterfacePieces.h"
+#include "scenes/LivelyControls.h"
 #include "scenes/TopBarBuilder.h"
 
 namespace buzz {
@@ -25,8 +26,9 @@ LevelUpPanel BuildPanel(SceneObject& canvas, SceneObject& blocker, EXPLevelScrip
     SceneObject& levelUp = Modal(canvas, "LevelUpPanel", "Level Up!");
     exp.LevelUpPanelText = &UiKit::Label(
         levelUp, "Amount", Box{.offset = {0.0f, 250.0f}, .size = {800.0f, 100.0f}}, "", 72.0f, Gold);
-    Action(levelUp, "CollectButton", Box{.offset = {0.0f, 60.0f}, .size = {500.0f, MinTouch}}, "COLLECT",
-           BuyColor, Call(xp, [](EXPLevelScript& script) { script.CollectRewardFunction(1); }));
+    AddShine(Action(levelUp, "CollectButton", Box{.offset = {0.0f, 60.0f}, .size = {500.0f, MinTouch}},
+                    "COLLECT", BuyColor,
+                    Call(xp, [](EXPLevelScript& script) { script.CollectRewardFunction(1); })));
     exp.AdsMultiPlierButton =
         &Action(levelUp, "WatchAdButton", Box{.offset = {0.0f, -110.0f}, .size = {500.0f, MinTouch}}, "AD x2",
                 AdColor, Call(xp, [](EXPLevelScript& script) { script.WatchAdCollectRewardFunction(2); }))
@@ -57,21 +59,20 @@ SceneObject& BuildCollectButton(SceneObject& top, const LevelUpPanel& panel, Sce
     const Ref<SceneObject> levelUp(&panel.panel), blockerRef(&blocker), close(&panel.closeButton);
     const Ref<EXPLevelScript> xp(m.exp);
     const Ref<PanelCrossButtonScript> cross(m.crossButton);
-    SceneObject& collect =
-        Action(top, "CollectButton",
-               Box{.anchor = {1.0f, 0.5f}, .offset = {-90.0f, 0.0f}, .size = {140.0f, 140.0f}}, "UP",
-               BuyColor,
-               [=] {
-                   BUZZ_ASSERT(levelUp && xp && blockerRef && cross, "the level-up is not wired");
-                   if (!levelUp || !xp) return;
-                   levelUp->SetActive(true);
-                   if (blockerRef) blockerRef->SetActive(true);
-                   xp->ConvertCurrencyFunction();
-                   xp->MultiplierButtonActiveFunction();
-                   if (cross) cross->CrossButtonActiveFunction(close);
-               })
-            .Object();
+    Button& collectButton = Action(
+        top, "CollectButton", Box{.anchor = {1.0f, 0.5f}, .offset = {-90.0f, 0.0f}, .size = {140.0f, 140.0f}},
+        "UP", BuyColor, [=] {
+            BUZZ_ASSERT(levelUp && xp && blockerRef && cross, "the level-up is not wired");
+            if (!levelUp || !xp) return;
+            levelUp->SetActive(true);
+            if (blockerRef) blockerRef->SetActive(true);
+            xp->ConvertCurrencyFunction();
+            xp->MultiplierButtonActiveFunction();
+            if (cross) cross->CrossButtonActiveFunction(close);
+        });
+    SceneObject& collect = collectButton.Object();
     collect.Add<Animator>().SetBool(AnimatorFlag::Pulse, true);
+    AddShine(collectButton);
     collect.SetActive(false);
     m.exp->CollectRewardButton = &collect;
     return collect;

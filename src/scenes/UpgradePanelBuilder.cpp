@@ -10,6 +10,7 @@
 #include "progression/CurrencyManager.h"
 #include "scenes/AnswerBubble.h"
 #include "scenes/InterfacePieces.h"
+#include "scenes/LivelyControls.h"
 
 #include <string>
 #include <vector>
@@ -146,6 +147,8 @@ UpgradePanel BuildUpgradePanel(SceneObject& main, CurrencyManager& currency) {
         currency.WireUpgradeRow(entry, handles);
     }
     AnswerDimmedTaps(rows, currency, panel);
+    for (const UpgradeRow& row : rows)
+        AddShine(row.buy);
     currency.PlantPanelButton = currency.plantMainBtn->Object().Get<Animator>();
     currency.PlantButtonAnim = currency.flowerMainBtn->Object().Get<Animator>();
     SceneObject& shake = BuildShakeBadge(panel, rows.size());

@@ -10,6 +10,7 @@
 #include "progression/CurrencyManager.h"
 #include "scenes/GamePlayManagers.h"
 #include "scenes/InterfacePieces.h"
+#include "scenes/LivelyControls.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <numbers>
@@ -62,6 +63,8 @@ struct WheelPanel {
 WheelPanel BuildWheelPanel(SceneObject& canvas, const OfferContent::Wheel& offer, PrizeWheel& wheel,
                            SpinWheelScript& script) {
     SceneObject& panel = Modal(canvas, "WheelPanel", "Prize Wheel");
+    // Its rays peek out round the rim, clear of the title above.
+    Sunburst(panel, Box{.offset = {0.0f, DiscY}, .size = glm::vec2(DiscSize * 1.1f)});
     SceneObject& disc = UiKit::Panel(
         panel, "Wheel", Box{.offset = {0.0f, DiscY}, .size = glm::vec2(DiscSize)}, Gold, "Hexagon");
     disc.Get<Image>()->raycastTarget = false;
@@ -76,11 +79,11 @@ WheelPanel BuildWheelPanel(SceneObject& canvas, const OfferContent::Wheel& offer
         panel, "Pointer", Box{.offset = {0.0f, DiscY + DiscSize * 0.5f - 10.0f}, .size = {40.0f, 80.0f}},
         CloseColor);
     pointer.Get<Image>()->raycastTarget = false;
-    SceneObject& spin =
-        Action(panel, "SpinButton",
-               Box{.offset = {0.0f, -WindowSize.y * 0.5f + 100.0f}, .size = {400.0f, MinTouch}}, "SPIN", Gold,
-               nullptr)
-            .Object();
+    Button& spinButton = Action(
+        panel, "SpinButton", Box{.offset = {0.0f, -WindowSize.y * 0.5f + 100.0f}, .size = {400.0f, MinTouch}},
+        "SPIN", Gold, nullptr);
+    AddShine(spinButton);
+    SceneObject& spin = spinButton.Object();
     SceneObject& close = CloseButton(panel, SetShown(&panel, false));
     return {panel, spin, close};
 }
@@ -88,6 +91,8 @@ WheelPanel BuildWheelPanel(SceneObject& canvas, const OfferContent::Wheel& offer
 SceneObject& BuildPrizePanel(SceneObject& canvas, SpinWheelScript& script, Example_3Rewards& rewards,
                              SceneObject& wheelPanel) {
     SceneObject& prize = Modal(canvas, "WheelPrizePanel", "You won!", PrizeWindow);
+    // Clear of the prize's text below it.
+    Sunburst(prize, Box{.offset = {0.0f, 140.0f}, .size = {200.0f, 200.0f}});
     SceneObject& image =
         UiKit::Panel(prize, "Image", Box{.offset = {0.0f, 140.0f}, .size = {160.0f, 160.0f}}, Colors::White);
     image.Get<Image>()->raycastTarget = false;
@@ -103,9 +108,9 @@ SceneObject& BuildPrizePanel(SceneObject& canvas, SpinWheelScript& script, Examp
         if (payer) payer->ClaimRewardFunction();
         hideWheel();
     };
-    Action(prize, "ClaimButton",
-           Box{.offset = {0.0f, -PrizeWindow.y * 0.5f + 110.0f}, .size = {460.0f, MinTouch}}, "CLAIM",
-           BuyColor, claim);
+    AddShine(Action(prize, "ClaimButton",
+                    Box{.offset = {0.0f, -PrizeWindow.y * 0.5f + 110.0f}, .size = {460.0f, MinTouch}},
+                    "CLAIM", BuyColor, claim));
     CloseButton(prize, claim, PrizeWindow);
     return prize;
 }
