@@ -23,14 +23,16 @@ class HoneyBoosterScenarioTest : public ScenarioTest {
     /// Plays until a delivery is credited; gives the money it credited and the text of the
     /// pop-up it made.
     std::pair<long long, std::string> NextDelivery() {
-        std::set<const WorldTextLabel*> before;
+        // By object id: a new pop-up may take the memory of one removed meanwhile.
+        std::set<uint64_t> before;
         for (WorldTextLabel* label : GetWorld().FindComponents<WorldTextLabel>())
-            before.insert(label);
+            before.insert(label->Object().Id());
         const long long money = std::stoll(Money());
         EXPECT_TRUE(session->AdvanceUntil([&] { return std::stoll(Money()) != money; }, 30.0));
         std::string popUp;
         for (WorldTextLabel* label : GetWorld().FindComponents<WorldTextLabel>())
-            if (!before.count(label) && label->Object().name == "CoinText") popUp = label->text;
+            if (!before.count(label->Object().Id()) && label->Object().name == "CoinText")
+                popUp = label->text;
         return {std::stoll(Money()) - money, popUp};
     }
     /// Corners of world triangles drawn in exactly `color`.
