@@ -10,7 +10,8 @@
 // every control is a thumb's size, a minute of play prints no warning, and a rewarded ad
 // watched to its end pays its plant; one watched from the coin booster's panel makes a
 // delivery pay double; speed booster minutes bought with cash run on over a reload; a
-// wheel ad unlocks a spin whose prize is claimed. Screenshots of a
+// wheel ad unlocks a spin whose prize is claimed; a phone that asks for reduced motion
+// sees no shine until it asks no more. Screenshots of a
 // fresh start, a busy apiary and the mode selection at 390 x 844 and 360 x 640 go to
 // e2e/test-results. Serves the folder in BUZZ_WWW (default ../build/web/www) on 127.0.0.1.
 import { after, before, describe, it } from "node:test";
@@ -536,6 +537,27 @@ describe("the prize wheel on a phone", () => {
             if (cashSlots.includes(won.wheel.slot)) assert.ok(BigInt(after.cash) > BigInt(won.cash), "a cash prize pays");
         } finally {
             await player.close();
+        }
+    });
+});
+
+describe("a phone that asks for reduced motion", () => {
+    it("shows no shine on a pressable button until the phone asks for motion again", async () => {
+        const still = await browser.newContext({ ...phone, reducedMotion: "reduce" });
+        try {
+            const tab = await still.newPage();
+            await tab.goto(url);
+            await waitForGame(tab);
+            const shine = hiring + "/Shine";
+            await tab.waitForFunction((p) => window.buzzwork.state().buttons[p] === true, hiring, { timeout: 20000 });
+            // A second of play: the first sweep was due at once.
+            const from = (await state(tab)).time;
+            await tab.waitForFunction((t) => window.buzzwork.state().time > t + 1, from);
+            assert.equal((await control(shine, tab)).active, false, "no shine sweeps");
+            await tab.emulateMedia({ reducedMotion: "no-preference" });
+            await tab.waitForFunction((p) => window.buzzwork.control(p).active, shine, { timeout: 10000 });
+        } finally {
+            await still.close();
         }
     });
 });
