@@ -1,6 +1,6 @@
 // Reduced motion in the real game scene, against the same scene with it off: the buy
-// buttons' shine, the prize wheel's rays' spin, a refused tap's shake and the earning pop-ups
-// over the jar.
+// buttons' shine, the prize wheel's rays' spin, the shake of a refused buy button or locked
+// apiary and the earning pop-ups over the jar.
 #include "ScenarioFixture.h"
 
 #include "platform/Application.h"
@@ -75,22 +75,35 @@ TEST_P(ReducedMotionTest, TheRaysBehindThePrizeWheelTurnOnlyWithFullMotion) {
     EXPECT_NEAR(glm::degrees(turned), Reduced() ? 0.0f : 40.0f, 0.5f);
 }
 
-TEST_P(ReducedMotionTest, ARefusedTapShakesTheButtonOrFlashesItsOutline) {
+TEST_P(ReducedMotionTest, ARefusedTapShakesTheControlOrFlashesItsOutline) {
+    struct Case {
+        std::string opener; // tapped first to show the control; none when empty
+        std::string refused;
+    };
+    const Case cases[] = {{"", Rows + "Plant/BuyButton"},
+                          {"UI/MainUI/ModesButton", "UI/ModeSelectScreen/Content/ModeButton[1]"}};
     Play();
-    const std::string buy = Rows + "Plant/BuyButton";
-    ASSERT_FALSE(At(buy)->Get<Button>()->interactable);
-    drawer.Build(GetWorld(), list);
-    const float home = list.FirstOf(*At(buy), DrawKind::Image)->rect.Center().x;
-    EXPECT_EQ(Tap(buy), buy);
-    int shifted = 0, flashed = 0;
-    for (int frame = 0; frame < 30; ++frame) {
-        session->StepFrames(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refused);
+        if (!c.opener.empty()) {
+            EXPECT_EQ(Tap(c.opener), c.opener);
+        }
+        session->Advance(0.5);
+        ASSERT_FALSE(At(c.refused)->Get<Button>()->interactable);
         drawer.Build(GetWorld(), list);
-        if (std::abs(list.FirstOf(*At(buy), DrawKind::Image)->rect.Center().x - home) > 0.5f) ++shifted;
-        if (list.FirstOf(*At(buy), DrawKind::Flash)) ++flashed;
+        const float home = list.FirstOf(*At(c.refused), DrawKind::Image)->rect.Center().x;
+        EXPECT_EQ(Tap(c.refused), c.refused);
+        int shifted = 0, flashed = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            session->StepFrames(1);
+            drawer.Build(GetWorld(), list);
+            if (std::abs(list.FirstOf(*At(c.refused), DrawKind::Image)->rect.Center().x - home) > 0.5f)
+                ++shifted;
+            if (list.FirstOf(*At(c.refused), DrawKind::Flash)) ++flashed;
+        }
+        EXPECT_GT(Reduced() ? flashed : shifted, 15);
+        EXPECT_EQ(Reduced() ? shifted : flashed, 0);
     }
-    EXPECT_GT(Reduced() ? flashed : shifted, 15);
-    EXPECT_EQ(Reduced() ? shifted : flashed, 0);
 }
 
 TEST_P(ReducedMotionTest, AnEarningPopUpOverTheJarFadesWhereItStandsOrFliesUp) {
