@@ -7,6 +7,12 @@
 #include "platform/SceneObject.h"
 
 namespace buzz {
+namespace {
+
+/// Where every sweep starts, whatever `offsetPlus` was set to.
+constexpr float SweepStart = 0.7f;
+
+} // namespace
 
 void UIAnimation::OnStart() {
     BUZZ_ASSERT(material, "a shine was set up without its material");
@@ -24,7 +30,7 @@ void UIAnimation::OnActivate() {
 
 Sequence UIAnimation::TimeDelay() {
     for (;;) {
-        offsetPlus = 0.7f;
+        offsetPlus = SweepStart;
         if (ReducedMotion::IsOn()) {
             Still();
         } else {
@@ -49,10 +55,13 @@ Sequence UIAnimation::TimeDelay() {
     }
 }
 
+// The band is also put back where a sweep starts, so it does not show mid-way for a step
+// when the shine comes back.
 void UIAnimation::Still() {
     if (stilled_ || !EffectImage) return;
     stilled_ = EffectImage->ActiveSelf();
     EffectImage->SetActive(false);
+    if (stilled_ && material) material->SetTextureOffset(Material::MainTexture, {SweepStart, 0.0f});
 }
 
 } // namespace buzz

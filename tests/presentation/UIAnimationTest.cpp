@@ -125,12 +125,14 @@ TEST(UIAnimation, ReducedMotionStopsTheSweepsAndHidesTheShineUntilItIsOffAgain) 
     ASSERT_GT(before, 0u);
     motion.Choose(true);
     ui.Play(8.0);
-    EXPECT_EQ(ui.steps.size(), before) << "no step once it is on, not even to end the sweep";
+    // No step once it is on, not even to end the sweep: the band goes back to the start.
+    ASSERT_EQ(ui.steps.size(), before + 1);
+    EXPECT_FLOAT_EQ(ui.steps.back().offset, 0.7f);
     EXPECT_FALSE(ui.effect.ActiveSelf());
     motion.Choose(false);
     ui.Play(3.8);
     EXPECT_TRUE(ui.effect.ActiveSelf());
-    EXPECT_GT(ui.steps.size(), before);
+    EXPECT_GT(ui.steps.size(), before + 1);
 }
 
 } // namespace
