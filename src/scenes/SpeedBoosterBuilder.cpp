@@ -8,6 +8,7 @@
 #include "presentation/PanelCrossButtonScript.h"
 #include "scenes/GamePlayManagers.h"
 #include "scenes/InterfacePieces.h"
+#include "scenes/LivelyControls.h"
 #include "services/RewardedAdScript.h"
 
 namespace buzz {
@@ -60,9 +61,9 @@ SpeedIncreaseClass BuildOffer(SceneObject& store, int index, const OfferContent:
                  "X" + std::to_string(offer.factor), NumberText, Ink);
     out.ShowTimeText = &UiKit::Label(row, "Minutes", Box{.offset = {-110.0f, 0.0f}, .size = {240.0f, 60.0f}},
                                      "", MinText + 4.0f, Ink);
-    Action(row, "BuyButton", Box{.offset = {250.0f, 0.0f}, .size = {280.0f, MinTouch}},
-           offer.cashPrice + " CASH", Gold,
-           Call(script, [index](SpeedIncreaseTimerScript& s) { s.CoinMultiplierFunction(index); }));
+    AddShine(Action(row, "BuyButton", Box{.offset = {250.0f, 0.0f}, .size = {280.0f, MinTouch}},
+                    offer.cashPrice + " CASH", Gold,
+                    Call(script, [index](SpeedIncreaseTimerScript& s) { s.CoinMultiplierFunction(index); })));
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include "progression/EXPLevelScript.h"
 #include "scenes/GamePlayManagers.h"
 #include "scenes/InterfacePieces.h"
+#include "scenes/LivelyControls.h"
 #include "services/IAPStoreEaringScript.h"
 
 namespace buzz {
@@ -34,9 +35,10 @@ StoreObjClass BuildPack(SceneObject& store, int index, const OfferContent::Store
                                  MinText + 4.0f, Ink);
     out.CoinsAmountText = &UiKit::Label(row, "Amount", Box{.offset = {-30.0f, 0.0f}, .size = {280.0f, 70.0f}},
                                         "", NumberText, Ink);
-    Action(row, "BuyButton", Box{.offset = {265.0f, 0.0f}, .size = {250.0f, MinTouch}},
-           std::to_string(pack.cashPrice) + " CASH", Gold,
-           Call(script, [index](IAPStoreEaringScript& s) { s.BuySpecificAmountCoinsFunction(index); }));
+    AddShine(
+        Action(row, "BuyButton", Box{.offset = {265.0f, 0.0f}, .size = {250.0f, MinTouch}},
+               std::to_string(pack.cashPrice) + " CASH", Gold,
+               Call(script, [index](IAPStoreEaringScript& s) { s.BuySpecificAmountCoinsFunction(index); })));
     return out;
 }
 
