@@ -4,9 +4,13 @@
 #include "harness/ObjectPath.h"
 #include "money/SavedFiles.h"
 #include "platform/Log.h"
+#include "platform/ScrollList.h"
+#include "platform/TapTarget.h"
 #include "platform/UiEvents.h"
 #include "platform/UiRect.h"
+#include "platform/WorldTaps.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace buzz {
@@ -100,12 +104,76 @@ SceneObject* GameSession::Drag(std::string_view path, glm::vec2 by, std::string&
         return nullptr;
     }
     SceneObject* control = ObjectPath::Resolve(GetWorld(), path);
+    if (TapTarget* target = control ? control->Get<TapTarget>() : nullptr; target && by == glm::vec2(0.0f)) {
+        found = true;
+        return WorldTaps::Tap(GetWorld(), *target, outcome);
+    }
     if (!control || !UiRect::RectOf(*control)) {
         error = "no control at " + std::string(path);
         return nullptr;
     }
     found = true;
     return UiEvents::Drag(GetWorld(), *control, by, outcome);
+}
+
+std::optional<glm::vec2> GameSession::TapPoint(std::string_view path, std::string& error) {
+    if (!app_) {
+        error = "the application is not running";
+        return std::nullopt;
+    }
+    SceneObject* object = ObjectPath::Resolve(GetWorld(), path);
+    if (TapTarget* target = object ? object->Get<TapTarget>() : nullptr) {
+        if (const std::optional<ScreenRect> rect = target->ScreenRectangle()) return rect->Center();
+        error = std::string(path) + " is not on screen";
+        return std::nullopt;
+    }
+    if (!object || !UiRect::RectOf(*object)) {
+        error = "no control at " + std::string(path);
+        return std::nullopt;
+    }
+    for (ScrollList* list = ScrollList::Of(object->Parent()); list;
+         list = ScrollList::Of(list->Object().Parent()))
+        list->Reveal(*object);
+    return UiRect::RectOf(*object)->Center();
+}
+
+SceneObject* GameSession::TouchTap(std::string_view path, std::string& error, bool& found,
+                                   TapOutcome* outcome) {
+    if (outcome) *outcome = TapOutcome::None;
+    const std::optional<glm::vec2> point = TapPoint(path, error);
+    found = point.has_value();
+    if (!point) return nullptr;
+    World& world = GetWorld();
+    // What the frame's hit test will find there: the interface first, then the world.
+    SceneObject* taker = world.System<UiEvents>().TakerAt(*point);
+    const bool onControl = taker != nullptr;
+    if (!taker)
+        if (TapTarget* target = world.System<WorldTaps>().TargetAt(*point)) taker = &target->Object();
+    const Ref<SceneObject> took(taker);
+    const int finger = FreeFinger();
+    QueueTouch(finger, *point, TouchPhase::Began);
+    QueueTouch(finger, *point, TouchPhase::Ended);
+    StepFrames(1);
+    if (outcome && onControl && app_) *outcome = GetWorld().System<UiEvents>().LastOutcome(finger);
+    // The frame may have removed what took the tap (a panel closing itself).
+    return took.Get();
+}
+
+void GameSession::QueueTouch(int fingerId, glm::vec2 at, TouchPhase phase) {
+    port_->QueueTouch(fingerId, at, phase);
+}
+
+void GameSession::QueueWheel(float steps, glm::vec2 at) {
+    port_->QueueWheel(steps, at);
+}
+
+int GameSession::FreeFinger(int besides) {
+    const std::vector<Touch>& down = GetWorld().GetInput().touches;
+    int finger = 0;
+    while (finger == besides ||
+           std::any_of(down.begin(), down.end(), [&](const Touch& t) { return t.fingerId == finger; }))
+        ++finger;
+    return finger;
 }
 
 CommittingFolder* GameSession::Commits() {

@@ -69,6 +69,21 @@ class GameSession {
     SceneObject* Drag(std::string_view path, glm::vec2 by, std::string& error, bool& found,
                       TapOutcome* outcome = nullptr);
 
+    /// Where a finger taps the object at `path`: the centre of a control, after scrolling
+    /// the lists it lies in to show it, or of a world object's tap rectangle (TapTarget).
+    /// Nothing, and `error` set, for any other path.
+    std::optional<glm::vec2> TapPoint(std::string_view path, std::string& error);
+    /// A tap through the frame's input, as a finger makes it: down and up at the tap point
+    /// of `path` within one frame, which is played, so the gestures see it too. Returns as
+    /// Tap does.
+    SceneObject* TouchTap(std::string_view path, std::string& error, bool& found,
+                          TapOutcome* outcome = nullptr);
+    /// Raw input for the next frame (see HeadlessFrontEnd).
+    void QueueTouch(int fingerId, glm::vec2 at, TouchPhase phase);
+    void QueueWheel(float steps, glm::vec2 at);
+    /// The lowest finger id not down now (and not `besides`).
+    int FreeFinger(int besides = -1);
+
     /// The committing folder of a session on a data folder on disk; null in memory.
     CommittingFolder* Commits();
 

@@ -19,6 +19,12 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
     /// Went down during this frame, even when it has already ended (a quick tap).
     bool beganThisFrame = true;
+    /// Its press landed on the interface, a control or a panel (set by the interface's
+    /// events): the world and the camera leave this touch alone.
+    bool startedOnInterface = false;
+    /// Its press landed on a control that acts on it, a button or a scroll list: the
+    /// gestures leave it alone too.
+    bool startedOnControl = false;
 };
 
 class Input {
@@ -30,6 +36,9 @@ class Input {
     /// The parts of the screen's edges that a notch or a rounded corner hides, in pixels.
     EdgeInsets safeArea;
     DevicePlatform platform = DevicePlatform::Headless;
+    /// The left button's latest press landed on the interface, or on a control (see Touch).
+    bool mouseStartedOnInterface = false;
+    bool mouseStartedOnControl = false;
 
     bool MouseDown(int button = 0) const { return Valid(button) && down_[button]; }
     bool MouseHeld(int button = 0) const { return Valid(button) && held_[button]; }

@@ -45,16 +45,22 @@ bool HasCanvasAbove(const SceneObject& object) {
 
 void UiEvents::Step(double deltaSeconds) {
     (void)deltaSeconds;
-    const Input& input = world_.GetInput();
-    if (input.MouseDown(0)) Press(MousePointer, input.pointerPosition);
+    Input& input = world_.GetInput();
+    if (input.MouseDown(0)) {
+        input.mouseStartedOnInterface = Press(MousePointer, input.pointerPosition) != nullptr;
+        input.mouseStartedOnControl = pointers_.contains(MousePointer);
+    }
     if (input.MouseHeld(0)) Move(MousePointer, input.pointerPosition);
     if (input.MouseUp(0)) Release(MousePointer, input.pointerPosition);
     if (input.wheelDelta != 0.0f)
         if (ScrollList* list = ScrollList::Of(ControlAt(input.pointerPosition)))
             list->ScrollBy(-input.wheelDelta * list->wheelStep); // away from the user shows what is above
-    for (const Touch& touch : input.touches) {
+    for (Touch& touch : input.touches) {
         // A tap that went down and up between two frames arrives already ended.
-        if (touch.phase == TouchPhase::Began || touch.beganThisFrame) Press(touch.fingerId, touch.position);
+        if (touch.phase == TouchPhase::Began || touch.beganThisFrame) {
+            touch.startedOnInterface = Press(touch.fingerId, touch.position) != nullptr;
+            touch.startedOnControl = pointers_.contains(touch.fingerId);
+        }
         if (touch.phase == TouchPhase::Moved) Move(touch.fingerId, touch.position);
         if (touch.phase == TouchPhase::Ended)
             Release(touch.fingerId, touch.position);
@@ -82,6 +88,12 @@ Button* UiEvents::HandlerOf(SceneObject* hit) const {
         if (object->Get<Canvas>()) break;
     }
     return nullptr;
+}
+
+SceneObject* UiEvents::TakerAt(const glm::vec2& screenPoint) const {
+    SceneObject* hit = ControlAt(screenPoint);
+    Button* handler = HandlerOf(hit);
+    return handler ? &handler->Object() : hit;
 }
 
 SceneObject* UiEvents::Press(int pointerId, const glm::vec2& screenPoint) {
@@ -123,6 +135,12 @@ void UiEvents::Move(int pointerId, const glm::vec2& screenPoint) {
 }
 
 TapOutcome UiEvents::Release(int pointerId, const glm::vec2& screenPoint, bool click) {
+    const TapOutcome outcome = ReleaseButton(pointerId, screenPoint, click);
+    lastOutcomes_[pointerId] = outcome;
+    return outcome;
+}
+
+TapOutcome UiEvents::ReleaseButton(int pointerId, const glm::vec2& screenPoint, bool click) {
     if (click) Move(pointerId, screenPoint);
     auto it = pointers_.find(pointerId);
     if (it == pointers_.end()) return TapOutcome::None;
@@ -134,6 +152,11 @@ TapOutcome UiEvents::Release(int pointerId, const glm::vec2& screenPoint, bool c
     if (!click || !stillOver) return TapOutcome::None;
     if (button->Click()) return TapOutcome::Clicked;
     return button->TapWhileDisabled() ? TapOutcome::Disabled : TapOutcome::None;
+}
+
+TapOutcome UiEvents::LastOutcome(int pointerId) const {
+    const auto it = lastOutcomes_.find(pointerId);
+    return it == lastOutcomes_.end() ? TapOutcome::None : it->second;
 }
 
 SceneObject* UiEvents::Tap(World& world, SceneObject& control, TapOutcome* outcome) {
@@ -150,8 +173,12 @@ SceneObject* UiEvents::Drag(World& world, SceneObject& control, glm::vec2 by, Ta
     for (ScrollList* list = ScrollList::Of(control.Parent()); list;
          list = ScrollList::Of(list->Object().Parent()))
         list->Reveal(control);
+    return DragAt(world, UiRect::RectOf(control)->Center(), by, outcome);
+}
+
+SceneObject* UiEvents::DragAt(World& world, glm::vec2 centre, glm::vec2 by, TapOutcome* outcome) {
+    if (outcome) *outcome = TapOutcome::None;
     UiEvents& events = world.System<UiEvents>();
-    const glm::vec2 centre = UiRect::RectOf(control)->Center();
     SceneObject* hit = events.Press(TapPointer, centre);
     constexpr int steps = 4; // as a finger moves over a few frames
     for (int step = 1; step < steps; ++step)

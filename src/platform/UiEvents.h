@@ -4,7 +4,9 @@
 // control under the point takes it: a tap on a button's icon or label reaches the button,
 // and a panel on top blocks whatever lies below. A press on a scroll list that moves
 // past the list's threshold drags it instead of clicking; the wheel scrolls the list
-// under the pointer.
+// under the pointer. Each press records on its touch (or the mouse) whether it landed on
+// the interface and whether on a control that acts on it (a button, a list), so that the
+// world, the camera and the gestures can leave that press alone.
 #pragma once
 #include "platform/Ref.h"
 #include "platform/World.h"
@@ -38,6 +40,10 @@ class UiEvents : public WorldSystem {
         return ControlAt(screenPoint) != nullptr;
     }
 
+    /// What a tap at this point would reach: the button that handles it, else the control
+    /// that blocks it; null over the world.
+    SceneObject* TakerAt(const glm::vec2& screenPoint) const;
+
     /// A press of pointer `pointerId` at a point; returns the control hit, or null.
     SceneObject* Press(int pointerId, const glm::vec2& screenPoint);
     /// The pointer, still down, is at a point now: past the threshold it drags the list
@@ -55,6 +61,10 @@ class UiEvents : public WorldSystem {
     /// release: on a scroll list a drag that scrolls it, on a button a slide that may
     /// leave it.
     static SceneObject* Drag(World& world, SceneObject& control, glm::vec2 by, TapOutcome* outcome = nullptr);
+    /// The same at a screen point, with no scrolling first.
+    static SceneObject* DragAt(World& world, glm::vec2 point, glm::vec2 by, TapOutcome* outcome = nullptr);
+    /// What pointer `pointerId`'s latest release did (None before any).
+    TapOutcome LastOutcome(int pointerId) const;
 
     static constexpr int MousePointer = -1;
     static constexpr int TapPointer = -2;
@@ -68,9 +78,11 @@ class UiEvents : public WorldSystem {
         bool dragging = false;
     };
     Button* HandlerOf(SceneObject* hit) const;
+    TapOutcome ReleaseButton(int pointerId, const glm::vec2& screenPoint, bool click);
 
     World& world_;
     std::map<int, Pointer> pointers_;
+    std::map<int, TapOutcome> lastOutcomes_;
 };
 
 } // namespace buzz

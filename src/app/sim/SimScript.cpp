@@ -4,12 +4,15 @@
 #include "harness/GameSession.h"
 #include "harness/GameState.h"
 #include "harness/ObjectPath.h"
+#include "harness/ScriptedFingers.h"
 #include "platform/Button.h"
+#include "platform/TapTarget.h"
 #include "platform/UiRect.h"
 #include "platform/World.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <sstream>
@@ -49,6 +52,10 @@ ordered_json RectJson(const ScreenRect& rect) {
             {"y", Hundredths(rect.min.y)},
             {"w", Hundredths(size.x)},
             {"h", Hundredths(size.y)}};
+}
+
+glm::vec2 Point(double x, double y) {
+    return {static_cast<float>(x), static_cast<float>(y)};
 }
 
 std::string Trim(const std::string& text) {
@@ -108,7 +115,16 @@ bool SimScript::Execute(const std::string& raw) {
         return true;
     }
     if (command == "tap") return rest.empty() ? Fail("tap needs a control path") : Tap(rest);
-    if (command == "drag") return Drag(rest);
+    if (command == "drag" || command == "swipe") {
+        // Five numbers: a finger's own drag across the screen; else a control's (drag PATH DX DY).
+        if (std::vector<double> numbers; Numbers(rest, numbers) && numbers.size() == 5)
+            return FingerMove(command, numbers);
+        if (command == "swipe") return Fail("swipe needs X1 Y1 X2 Y2 SECONDS");
+        return Drag(rest);
+    }
+    if (command == "touch") return Touch(rest);
+    if (command == "pinch") return Pinch(rest);
+    if (command == "wheel") return Wheel(rest);
     if (command == "controls") return Controls();
     if (command == "state") {
         out_ << GameState::Collect(session_.GetWorld(), session_.SceneSeconds()).dump() << "\n";
@@ -120,6 +136,67 @@ bool SimScript::Execute(const std::string& raw) {
         return Expect(rest.substr(0, space), Trim(rest.substr(space + 1)));
     }
     return Fail("unknown command \"" + command + "\"");
+}
+
+bool SimScript::Numbers(const std::string& text, std::vector<double>& out) {
+    std::istringstream words(text);
+    std::string word;
+    out.clear();
+    while (words >> word) {
+        const std::optional<double> value = DecimalText::Parse(word);
+        // Far past any screen or run, and still exact as a float.
+        if (!value || std::abs(*value) > 1e6) return false;
+        out.push_back(*value);
+    }
+    return true;
+}
+
+bool SimScript::Touch(const std::string& rest) {
+    std::istringstream words(rest);
+    std::string x, y, phase, id;
+    words >> x >> y >> phase >> id;
+    static const std::pair<const char*, TouchPhase> phases[] = {{"began", TouchPhase::Began},
+                                                                {"moved", TouchPhase::Moved},
+                                                                {"stationary", TouchPhase::Stationary},
+                                                                {"ended", TouchPhase::Ended},
+                                                                {"canceled", TouchPhase::Canceled}};
+    const auto named =
+        std::find_if(std::begin(phases), std::end(phases), [&](const auto& p) { return phase == p.first; });
+    std::vector<double> numbers;
+    const bool placed = Numbers(x + " " + y + " " + (id.empty() ? "0" : id), numbers) && numbers.size() == 3;
+    std::string more;
+    if (!placed || named == std::end(phases) || numbers[2] != std::floor(numbers[2]) || numbers[2] < 0 ||
+        words >> more)
+        return Fail(
+            "touch needs X Y PHASE [ID]: pixels, began|moved|stationary|ended|canceled, a finger number");
+    ScriptedFingers::Touch(session_, Point(numbers[0], numbers[1]), named->second,
+                           static_cast<int>(numbers[2]));
+    return true;
+}
+
+bool SimScript::FingerMove(const std::string& command, const std::vector<double>& n) {
+    if (n[4] < 0.0) return Fail(command + " needs a time of at least 0 seconds");
+    if (command == "swipe")
+        ScriptedFingers::Swipe(session_, Point(n[0], n[1]), Point(n[2], n[3]), n[4]);
+    else
+        ScriptedFingers::Drag(session_, Point(n[0], n[1]), Point(n[2], n[3]), n[4]);
+    return true;
+}
+
+bool SimScript::Pinch(const std::string& rest) {
+    std::vector<double> n;
+    if (!Numbers(rest, n) || n.size() != 4 || !(n[2] > 0.0) || n[3] < 0.0)
+        return Fail("pinch needs X Y SCALE SECONDS, the scale above 0");
+    ScriptedFingers::Pinch(session_, Point(n[0], n[1]), static_cast<float>(n[2]), n[3]);
+    return true;
+}
+
+bool SimScript::Wheel(const std::string& rest) {
+    std::vector<double> n;
+    if (!Numbers(rest, n) || (n.size() != 1 && n.size() != 3)) return Fail("wheel needs STEPS [X Y]");
+    const glm::vec2 middle = glm::vec2(session_.GetWorld().GetInput().screenSize) * 0.5f;
+    ScriptedFingers::Wheel(session_, static_cast<float>(n[0]), n.size() == 3 ? Point(n[1], n[2]) : middle);
+    return true;
 }
 
 bool SimScript::Tap(const std::string& path) {
@@ -147,7 +224,10 @@ bool SimScript::Report(const std::string& path, glm::vec2 by, const char* comman
     std::string error;
     bool found = false;
     TapOutcome outcome = TapOutcome::None;
-    SceneObject* took = session_.Drag(path, by, error, found, &outcome);
+    // A tap goes through the frame's input, as a finger's does; a drag of a control still
+    // presses, slides and lifts between two frames.
+    SceneObject* took = by == glm::vec2(0.0f) ? session_.TouchTap(path, error, found, &outcome)
+                                              : session_.Drag(path, by, error, found, &outcome);
     if (!found) return Fail(error);
     ordered_json report;
     report[command] = path;
@@ -168,6 +248,19 @@ bool SimScript::Controls() {
         // Where a finger would tap it on the sim's screen, and the whole area it takes, in
         // pixels from the bottom left.
         if (const std::optional<ScreenRect> rect = UiRect::RectOf(button->Object())) {
+            const glm::vec2 centre = rect->Center();
+            entry["centre"] = {std::lround(centre.x), std::lround(centre.y)};
+            entry["rect"] = RectJson(*rect);
+        }
+        list.push_back(std::move(entry));
+    }
+    // World objects that take taps, with the rectangle they take on the screen now.
+    for (TapTarget* target : session_.GetWorld().FindComponents<TapTarget>(true)) {
+        ordered_json entry = {{"path", ObjectPath::Of(target->Object())},
+                              {"active", target->Object().ActiveInHierarchy()},
+                              {"interactable", target->enabled},
+                              {"world", true}};
+        if (const std::optional<ScreenRect> rect = target->ScreenRectangle()) {
             const glm::vec2 centre = rect->Center();
             entry["centre"] = {std::lround(centre.x), std::lround(centre.y)};
             entry["rect"] = RectJson(*rect);
