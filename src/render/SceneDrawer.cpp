@@ -6,6 +6,7 @@
 #include "platform/Assert.h"
 #include "platform/Camera.h"
 #include "platform/ParticleEffect.h"
+#include "platform/ReducedMotion.h"
 #include "platform/ShapeRenderer.h"
 #include "platform/World.h"
 #include "platform/WorldTextLabel.h"
@@ -111,9 +112,12 @@ void SceneDrawer::Build(World& world, DrawList& list) {
         return a.layer != b.layer ? a.layer > b.layer : a.depth > b.depth;
     });
     const double now = world.Time();
+    // The backdrop's clouds and the surroundings' snow stand still for a player who asked
+    // for less motion.
+    const bool stillScenery = ReducedMotion::IsOn();
     for (const Entry& entry : shapes) {
         const size_t first = list.vertices.size();
-        const double clock = ClockOf(entry.shape->Object(), now);
+        const double clock = stillScenery && entry.layer > 0 ? 0.0 : ClockOf(entry.shape->Object(), now);
         if (!CartoonArt::Draw(*entry.shape, projector, painter, clock))
             ShapeArt::Draw(*entry.shape, projector, painter);
         const auto material = entry.shape->GetMaterial();

@@ -1,7 +1,8 @@
 // Turns the active scene into a draw list: the world's shapes through the main camera,
 // far to near, then playing effects and world text, then the interface on top. Knows
 // platform types only; the graphics backend draws the list it fills. Shapes under an
-// animator move on that animator's clock, which stands while it says "Stay".
+// animator move on that animator's clock, which stands while it says "Stay"; the backdrop
+// and the scenery stand still with reduced motion on.
 #pragma once
 #include "render/DrawList.h"
 #include "render/GlyphAtlas.h"

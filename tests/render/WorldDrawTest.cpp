@@ -2,8 +2,10 @@
 // that hidden or unseen ones stay out.
 #include "platform/Animator.h"
 #include "platform/AnimatorFlags.h"
+#include "platform/ArtNames.h"
 #include "platform/Camera.h"
 #include "platform/MaterialProperties.h"
+#include "platform/MotionChoice.h"
 #include "platform/ShapeRenderer.h"
 #include "platform/WorldFixture.h"
 #include "render/CartoonArt.h"
@@ -187,6 +189,27 @@ TEST(WorldDraw, UnknownNamesFallBackToTheirShapeKind) {
     const DrawItem* item = w.Draw().FirstOf(odd, DrawKind::WorldShape);
     ASSERT_NE(item, nullptr);
     EXPECT_FALSE(item->rect.IsEmpty());
+}
+
+TEST(WorldDraw, FallingSnowAndDriftingCloudsStandStillWithReducedMotion) {
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
+        MotionChoice motion;
+        motion.Choose(reduced);
+        DrawnWorld w;
+        w.Shape(std::string(ShapeName::Snowfall), {0, 0, 2}, Shape::Named).Get<ShapeRenderer>()->size = {8, 8,
+                                                                                                         1};
+        w.Shape(std::string(ShapeName::Background), {0, 0, 5}, Shape::Named).Get<ShapeRenderer>()->size = {
+            20, 20, 1};
+        const std::vector<Vertex> before = w.Draw().vertices;
+        w.Seconds(3.0);
+        const std::vector<Vertex> after = w.Draw().vertices;
+        ASSERT_EQ(before.size(), after.size());
+        bool moved = false;
+        for (size_t i = 0; i < before.size(); ++i)
+            moved = moved || before[i].position != after[i].position;
+        EXPECT_EQ(moved, !reduced);
+    }
 }
 
 } // namespace
