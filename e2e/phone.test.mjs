@@ -11,9 +11,10 @@
 // watched to its end pays its plant; one watched from the coin booster's panel makes a
 // delivery pay double; speed booster minutes bought with cash run on over a reload; a
 // wheel ad unlocks a spin whose prize is claimed; a phone that asks for reduced motion
-// sees no shine until it asks no more. Screenshots of a
-// fresh start, a busy apiary and the mode selection at 390 x 844 and 360 x 640 go to
-// e2e/test-results. Serves the folder in BUZZ_WWW (default ../build/web/www) on 127.0.0.1.
+// sees no shine until it asks no more. The first touch starts the page's audio, and the
+// sound switch switched off stays off over a reload. Screenshots of a fresh start, a busy
+// apiary and the mode selection at 390 x 844 and 360 x 640 go to e2e/test-results.
+// Serves the folder in BUZZ_WWW (default ../build/web/www) on 127.0.0.1.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
@@ -415,6 +416,33 @@ describe("a rewarded ad on a phone", () => {
             assert.equal(after.levels.plants, before.levels.plants + 1, "one ad, one plant");
             assert.equal(after.ads.showing, null);
             assert.ok(moneyOf(after) >= moneyOf(before), "the ad's plant was charged for");
+        } finally {
+            await player.close();
+        }
+    });
+});
+
+describe("sound on a phone", () => {
+    it("starts audio on the first touch and keeps the sound switch off over a reload", async () => {
+        const player = await browser.newContext(phone);
+        try {
+            const tab = await player.newPage();
+            await tab.goto(url);
+            await waitForGame(tab);
+            const audio = () => tab.evaluate(() => {
+                const context = window.Module.buzzAudio && window.Module.buzzAudio.context;
+                return context ? context.state : "none";
+            });
+            assert.equal(await audio(), "none", "audio started before any touch");
+            assert.deepEqual((await state(tab)).settings, { sound: true, music: true, vibration: true });
+            await tap("UI/MainUI/SettingsButton", tab);
+            await tab.waitForFunction(() => window.buzzwork.state().panels.includes("UI/SettingsPanel"));
+            await tab.waitForFunction(() => window.Module.buzzAudio.context?.state === "running", null, { timeout: 5000 });
+            await tap("UI/SettingsPanel/SoundSwitches/SoundButton", tab);
+            await tab.waitForFunction(() => window.buzzwork.state().settings.sound === false, null, { timeout: 5000 });
+            await tab.reload();
+            await waitForStart(tab);
+            assert.deepEqual((await state(tab)).settings, { sound: false, music: true, vibration: true });
         } finally {
             await player.close();
         }

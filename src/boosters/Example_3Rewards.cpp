@@ -8,6 +8,8 @@
 #include "platform/Log.h"
 #include "platform/PrizeWheel.h"
 #include "platform/SceneObject.h"
+#include "presentation/SoundClipIndex.h"
+#include "presentation/SoundScript.h"
 #include "progression/CurrencyManager.h"
 
 namespace buzz {
@@ -62,6 +64,7 @@ void Example_3Rewards::ClaimRewardFunction() {
     // One payment per landing: a second tap finds nothing owed.
     if (!owed_ || !wheel) return;
     owed_ = false;
+    if (SoundScript::instance) SoundScript::instance->PlaySoundFunction(SoundClipIndex::Collect);
     switch (value) {
     case 0:
     case 3:

@@ -13,6 +13,8 @@
 #include "money/IncomeRate.h"
 #include "money/OwedPayouts.h"
 #include "money/Preferences.h"
+#include "platform/Application.h"
+#include "platform/AudioDevice.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/LocalAdNetwork.h"
@@ -21,6 +23,7 @@
 #include "platform/World.h"
 #include "presentation/CoinPopUps.h"
 #include "presentation/FeedbackLabel.h"
+#include "presentation/SoundScript.h"
 #include "services/AdScreenScript.h"
 #include "services/AdServiceManager.h"
 
@@ -116,7 +119,27 @@ ordered_json WheelState(const World& world) {
     return state;
 }
 
+// The stored switches of the settings panel, each true while on.
+ordered_json SettingsState() {
+    const Application* app = Application::Current();
+    if (!app) return nullptr;
+    const PreferenceStore& store = const_cast<Application*>(app)->Preferences();
+    const auto on = [&store](std::string_view key) { return store.GetInt(key) == 0; };
+    return {{"sound", on(SoundScript::SoundKey)},
+            {"music", on(SoundScript::MusicKey)},
+            {"vibration", on(SoundScript::VibrationKey)}};
+}
+
+RecordingAudioDevice* SoundRecorder() {
+    Application* app = Application::Current();
+    return app ? dynamic_cast<RecordingAudioDevice*>(&app->Audio()) : nullptr;
+}
+
 } // namespace
+
+void GameState::MarkSoundsReported() {
+    if (RecordingAudioDevice* recorder = SoundRecorder()) recorder->MarkReported();
+}
 
 std::vector<std::string> GameState::OpenPanels(World& world) {
     std::vector<std::string> panels;
@@ -188,6 +211,9 @@ ordered_json GameState::Collect(World& world, double time) {
     state["extraBee"] = {{"flying", extraBee && extraBee->Flying()}};
     state["coinPopUps"] = {{"out", coins ? coins->CoinsOut() : 0},
                            {"flying", coins ? coins->CoinsFlying() : 0}};
+    state["settings"] = SettingsState();
+    const RecordingAudioDevice* recorder = SoundRecorder();
+    state["sounds"] = recorder ? ordered_json(recorder->StartedSinceReport()) : ordered_json::array();
     // Only while one shows: the answers to taps that could not do what they asked.
     ordered_json feedback = ordered_json::object();
     for (FeedbackLabel* answer : world.FindComponents<FeedbackLabel>())

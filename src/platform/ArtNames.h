@@ -49,6 +49,13 @@ inline constexpr std::string_view Speed = "Speed";
 inline constexpr std::string_view Play = "Play";
 inline constexpr std::string_view Plus = "Plus";
 inline constexpr std::string_view Alert = "Alert";
+/// The settings' switches, each drawn on and off (struck through).
+inline constexpr std::string_view SoundOn = "SoundOn";
+inline constexpr std::string_view SoundOff = "SoundOff";
+inline constexpr std::string_view MusicOn = "MusicOn";
+inline constexpr std::string_view MusicOff = "MusicOff";
+inline constexpr std::string_view VibrationOn = "VibrationOn";
+inline constexpr std::string_view VibrationOff = "VibrationOff";
 /// A mode's emblem: a big honeycomb cell with two small ones.
 inline constexpr std::string_view Honeycomb = "Honeycomb";
 /// Card backgrounds of the mode buttons; they fill the whole rectangle.

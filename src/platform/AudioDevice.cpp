@@ -4,6 +4,14 @@
 
 namespace buzz {
 
+void SilentAudioDevice::AddClip(std::string_view clipId, std::vector<float>, int) {
+    if (!HasClip(clipId)) clips_.emplace_back(clipId);
+}
+
+bool SilentAudioDevice::HasClip(std::string_view clipId) const {
+    return std::find(clips_.begin(), clips_.end(), clipId) != clips_.end();
+}
+
 void SilentAudioDevice::Play(int voice, std::string_view, float, bool loop) {
     Stop(voice);
     if (loop) looping_.push_back(voice);
@@ -21,13 +29,23 @@ void RecordingAudioDevice::AddClip(std::string_view clipId, std::vector<float>, 
     if (!HasClip(clipId)) clips_.emplace_back(clipId);
 }
 
+void RecordingAudioDevice::Record(Entry entry) {
+    if (entries_.size() >= MaxEntries) {
+        // The older half goes at once, so the list is trimmed once per MaxEntries / 2 entries.
+        const size_t dropped = MaxEntries / 2;
+        entries_.erase(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(dropped));
+        reported_ = reported_ > dropped ? reported_ - dropped : 0;
+    }
+    entries_.push_back(std::move(entry));
+}
+
 void RecordingAudioDevice::Play(int voice, std::string_view clipId, float volume, bool loop) {
-    entries_.push_back({Action::Play, voice, std::string(clipId), volume, loop});
+    Record({Action::Play, voice, std::string(clipId), volume, loop});
     if (!IsPlaying(voice)) playing_.push_back(voice);
 }
 
 void RecordingAudioDevice::Stop(int voice) {
-    entries_.push_back({Action::Stop, voice, {}, 0.0f, false});
+    Record({Action::Stop, voice, {}, 0.0f, false});
     playing_.erase(std::remove(playing_.begin(), playing_.end(), voice), playing_.end());
 }
 
@@ -36,7 +54,7 @@ bool RecordingAudioDevice::IsPlaying(int voice) const {
 }
 
 void RecordingAudioDevice::Vibrate() {
-    entries_.push_back({Action::Vibrate, 0, {}, 0.0f, false});
+    Record({Action::Vibrate, 0, {}, 0.0f, false});
 }
 
 bool RecordingAudioDevice::HasClip(std::string_view clipId) const {
@@ -53,6 +71,13 @@ int RecordingAudioDevice::VibrationCount() const {
     return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& entry) {
         return entry.action == Action::Vibrate;
     }));
+}
+
+std::vector<std::string> RecordingAudioDevice::StartedSinceReport() const {
+    std::vector<std::string> started;
+    for (size_t i = reported_; i < entries_.size(); ++i)
+        if (entries_[i].action == Action::Play) started.push_back(entries_[i].clipId);
+    return started;
 }
 
 } // namespace buzz

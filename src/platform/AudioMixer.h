@@ -18,6 +18,7 @@ class AudioMixer {
 
     /// Keeps a clip (mono, -1..1 at `sampleRate` Hz) under `clipId`, replacing one of that id.
     void AddClip(std::string_view clipId, const std::vector<float>& samples, int sampleRate);
+    bool HasClip(std::string_view clipId) const { return clips_.find(clipId) != clips_.end(); }
     /// False when no clip of that id was added.
     bool Play(int voice, std::string_view clipId, float volume, bool loop);
     void Stop(int voice) { voices_.erase(voice); }

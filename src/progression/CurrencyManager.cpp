@@ -16,6 +16,8 @@
 #include "platform/Log.h"
 #include "platform/NumberFormat.h"
 #include "platform/StaticReset.h"
+#include "presentation/SoundClipIndex.h"
+#include "presentation/SoundScript.h"
 #include "progression/Controls.h"
 #include "services/IAPStoreEaringScript.h"
 #include "services/RewardedAdScript.h"
@@ -384,6 +386,7 @@ void CurrencyManager::ExtraBeeWatchAdFun() {
 }
 
 Sequence CurrencyManager::ExtraBeeTimeDelay(OwedPayout owed) {
+    if (SoundScript::instance) SoundScript::instance->PlaySoundFunction(SoundClipIndex::Collect);
     PlayEffect(0);
     extraBeeCoinsWon.Announce();
     co_await Wait(1.5);

@@ -9,6 +9,8 @@
 #include "platform/Assert.h"
 #include "platform/Log.h"
 #include "platform/StaticReset.h"
+#include "presentation/SoundClipIndex.h"
+#include "presentation/SoundScript.h"
 #include "progression/Controls.h"
 #include "progression/CurrencyManager.h"
 #include "services/IAPStoreEaringScript.h"
@@ -62,6 +64,10 @@ void EXPLevelScript::CalculateExpPointFunction(int Exp) {
 void EXPLevelScript::CollectRewardFunction(int Amount) {
     SetActive(LevelUpPanel, false);
     SetActive(TopBarBorder, false);
+    if (SoundScript::instance) {
+        SoundScript::instance->PlaySoundFunction(SoundClipIndex::Collect);
+        SoundScript::instance->PlayVibrationFunction();
+    }
     if (ParticleClassScript::instance) ParticleClassScript::instance->ObjectInstantiateFunction(0);
     SetActive(CollectRewardButton, false);
     Preferences prefs = Preferences::Instance();

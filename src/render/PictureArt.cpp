@@ -155,18 +155,95 @@ void Sunburst(const Icon& i) {
     i.p.Circle(i.c, i.r * 0.3f, i.Tinted({1.0f, 0.95f, 0.7f, 0.6f}));
 }
 
+// The settings' switches: white marks on a round face, struck through when off.
+void SwitchFace(const Icon& i, bool on) {
+    i.p.Circle(i.c, i.r * 0.95f, i.Tinted(on ? Color{0.2f, 0.55f, 0.85f, 1} : Color{0.45f, 0.45f, 0.48f, 1}));
+}
+
+void StrikeThrough(const Icon& i) {
+    i.p.Capsule(i.At(-0.62f, 0.62f), i.At(0.62f, -0.62f), i.r * 0.11f, i.Tinted({0.9f, 0.25f, 0.2f, 1}));
+}
+
+void Speaker(const Icon& i, bool on) {
+    SwitchFace(i, on);
+    const Color ink(1, 1, 1, i.tint.w);
+    i.p.Polygon({i.At(-0.55f, 0.2f), i.At(-0.3f, 0.2f), i.At(-0.3f, -0.2f), i.At(-0.55f, -0.2f)}, ink);
+    i.p.Polygon({i.At(-0.3f, 0.2f), i.At(0.05f, 0.5f), i.At(0.05f, -0.5f), i.At(-0.3f, -0.2f)}, ink);
+    if (!on) return StrikeThrough(i);
+    i.p.Capsule(i.At(0.25f, 0.22f), i.At(0.25f, -0.22f), i.r * 0.07f, ink);
+    i.p.Capsule(i.At(0.45f, 0.38f), i.At(0.45f, -0.38f), i.r * 0.07f, ink);
+}
+
+void Note(const Icon& i, bool on) {
+    SwitchFace(i, on);
+    const Color ink(1, 1, 1, i.tint.w);
+    i.p.Circle(i.At(-0.25f, -0.35f), i.r * 0.2f, ink);
+    i.p.Circle(i.At(0.35f, -0.25f), i.r * 0.2f, ink);
+    i.p.Capsule(i.At(-0.08f, -0.35f), i.At(-0.08f, 0.5f), i.r * 0.07f, ink);
+    i.p.Capsule(i.At(0.52f, -0.25f), i.At(0.52f, 0.6f), i.r * 0.07f, ink);
+    i.p.Capsule(i.At(-0.08f, 0.5f), i.At(0.52f, 0.6f), i.r * 0.1f, ink);
+    if (!on) StrikeThrough(i);
+}
+
+void Phone(const Icon& i, bool on) {
+    SwitchFace(i, on);
+    const Color ink(1, 1, 1, i.tint.w);
+    i.p.RoundedRect({i.At(-0.22f, -0.5f), i.At(0.22f, 0.5f)}, i.r * 0.08f, ink);
+    if (!on) return StrikeThrough(i);
+    for (float side : {-1.0f, 1.0f}) {
+        i.p.Capsule(i.At(side * 0.4f, 0.3f), i.At(side * 0.52f, 0.1f), i.r * 0.06f, ink);
+        i.p.Capsule(i.At(side * 0.52f, 0.1f), i.At(side * 0.4f, -0.1f), i.r * 0.06f, ink);
+        i.p.Capsule(i.At(side * 0.4f, -0.1f), i.At(side * 0.52f, -0.3f), i.r * 0.06f, ink);
+    }
+}
+
+void SoundOn(const Icon& i) {
+    Speaker(i, true);
+}
+void SoundOff(const Icon& i) {
+    Speaker(i, false);
+}
+void MusicOn(const Icon& i) {
+    Note(i, true);
+}
+void MusicOff(const Icon& i) {
+    Note(i, false);
+}
+void VibrationOn(const Icon& i) {
+    Phone(i, true);
+}
+void VibrationOff(const Icon& i) {
+    Phone(i, false);
+}
+
 using IconFn = void (*)(const Icon&);
 struct NamedIcon {
     std::string_view name;
     IconFn draw;
 };
-const NamedIcon kIcons[] = {
-    {Picture::Coin, Coin},       {Picture::Cash, Cash},        {Picture::Gem, Cash},
-    {Picture::Honey, Honey},     {Picture::Star, Star},        {Picture::Tick, Tick},
-    {Picture::Cross, Cross},     {Picture::Close, Cross},      {Picture::Lock, Lock},
-    {Picture::Hexagon, Hexagon}, {Picture::Speed, Speed},      {Picture::Play, Play},
-    {Picture::Plus, Plus},       {Picture::Alert, Alert},      {Picture::Honeycomb, Honeycomb},
-    {Picture::Shine, Shine},     {Picture::Sunburst, Sunburst}};
+const NamedIcon kIcons[] = {{Picture::Coin, Coin},
+                            {Picture::Cash, Cash},
+                            {Picture::Gem, Cash},
+                            {Picture::Honey, Honey},
+                            {Picture::Star, Star},
+                            {Picture::Tick, Tick},
+                            {Picture::Cross, Cross},
+                            {Picture::Close, Cross},
+                            {Picture::Lock, Lock},
+                            {Picture::Hexagon, Hexagon},
+                            {Picture::Speed, Speed},
+                            {Picture::Play, Play},
+                            {Picture::Plus, Plus},
+                            {Picture::Alert, Alert},
+                            {Picture::Honeycomb, Honeycomb},
+                            {Picture::Shine, Shine},
+                            {Picture::Sunburst, Sunburst},
+                            {Picture::SoundOn, SoundOn},
+                            {Picture::SoundOff, SoundOff},
+                            {Picture::MusicOn, MusicOn},
+                            {Picture::MusicOff, MusicOff},
+                            {Picture::VibrationOn, VibrationOn},
+                            {Picture::VibrationOff, VibrationOff}};
 
 // Card pictures fill the whole rectangle (a wide button's background) rather than a
 // square in its middle: a rounded card with a raised lip and an emblem at each end.

@@ -330,6 +330,7 @@ std::optional<GameContent> GameContent::Load(const TextResources& texts, std::st
         return content;
     }
     content->offers = OfferContent::Load(texts);
+    content->sounds = SoundContent::Load(texts);
     return content;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 #include "platform/Color.h"
 #include "scenes/OfferContent.h"
+#include "scenes/SoundContent.h"
 
 #include <glm/glm.hpp>
 #include <optional>
@@ -125,6 +126,8 @@ struct GameContent {
     CoinPopUps coinPopUps;
     /// From content/offers.json.
     OfferContent offers;
+    /// From content/sounds.json.
+    SoundContent sounds;
 
     /// Number of plants the game can plant.
     static constexpr int PlantCount = 18;
@@ -135,7 +138,7 @@ struct GameContent {
 
     /// Parses a modes text; on failure nothing, and `error` says what and where.
     static std::optional<GameContent> Parse(std::string_view text, std::string& error);
-    /// Loads the text resources "modes" and "offers".
+    /// Loads the text resources "modes", "offers" and "sounds".
     static std::optional<GameContent> Load(const TextResources& texts, std::string& error);
 };
 

@@ -25,6 +25,7 @@ class PowerUpButtonsScript;
 class ProcessManager;
 class RewardedAdScript;
 class SceneObject;
+class SoundScript;
 class SpeedIncreaseTimerScript;
 
 struct GamePlayManagers {
@@ -49,6 +50,7 @@ struct GamePlayManagers {
     Counnter* clock = nullptr;
     SpeedIncreaseTimerScript* speedStore = nullptr;
     HoneyColorScript* honey = nullptr;
+    SoundScript* sound = nullptr;
 };
 
 } // namespace buzz

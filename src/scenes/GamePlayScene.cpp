@@ -23,6 +23,7 @@
 #include "scenes/GameContent.h"
 #include "scenes/GamePlayManagers.h"
 #include "scenes/InterfaceBuilder.h"
+#include "scenes/SoundBuilder.h"
 #include "services/IAPStoreEaringScript.h"
 #include "services/JustInterstitialAd.h"
 #include "services/RewardedAdScript.h"
@@ -69,6 +70,7 @@ void GamePlayScene::Build(World& world, const GameContent& content) {
     m.clock = &Manager<Counnter>(world, root, "BoosterClock");
     m.speedStore = &Manager<SpeedIncreaseTimerScript>(world, root, "SpeedBooster");
     m.honey = &Manager<HoneyColorScript>(world, root, "HoneyBooster");
+    m.sound = &SoundBuilder::BuildManager(world, root, content.sounds);
 
     CurrencyManager& currency = *m.currency;
     currency.processmanager = m.process;
@@ -80,6 +82,7 @@ void GamePlayScene::Build(World& world, const GameContent& content) {
     InterfaceBuilder::Build(world, content, m);
     ApiaryBuilder::Build(world, content, m,
                          {{"UI/MainUI/TopBar", "UI/MainUI/Goal"}, {"UI/MainUI/UpgradePanel"}});
+    SoundBuilder::WireSceneSounds(world, *m.sound);
 }
 
 } // namespace buzz

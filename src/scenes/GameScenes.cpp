@@ -10,6 +10,7 @@
 #include "scenes/GamePlayScene.h"
 #include "scenes/PassThroughScene.h"
 #include "scenes/SaveNoticeBuilder.h"
+#include "scenes/SoundBuilder.h"
 #include "scenes/StartScene.h"
 
 namespace buzz {
@@ -29,16 +30,20 @@ std::string GameScenes::Install(Application& app, std::shared_ptr<const GameCont
     StoredRanges::SetModeCount(static_cast<int>(content->modes.size()));
     World& world = app.GetWorld();
     const AdSettings ads = ServiceSettings::Read(app.Texts()).ads;
-    // Every scene of the game tells the player when progress can't be saved.
-    world.RegisterScene(std::string(StartScene::Name), [](World& w) {
+    // Every scene of the game tells the player when progress can't be saved, and carries
+    // the music object (the first one made plays on through every later scene).
+    world.RegisterScene(std::string(StartScene::Name), [content](World& w) {
         StartScene::Build(w);
         SaveNoticeBuilder::Build(w);
+        SoundBuilder::BuildMusic(w, content->sounds);
     });
-    world.RegisterScene(std::string(PassThroughScene::Name), [](World& w) {
+    world.RegisterScene(std::string(PassThroughScene::Name), [content](World& w) {
         PassThroughScene::Build(w);
         SaveNoticeBuilder::Build(w);
+        SoundBuilder::BuildMusic(w, content->sounds);
     });
     world.RegisterScene(std::string(GamePlayScene::Name), [content, ads](World& w) {
+        SoundBuilder::BuildMusic(w, content->sounds);
         GamePlayScene::Build(w, *content);
         SaveNoticeBuilder::Build(w);
         AdScreenBuilder::Build(w, ads);

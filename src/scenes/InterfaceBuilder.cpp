@@ -59,7 +59,7 @@ void InterfaceBuilder::Build(World& world, const GameContent& content, const Gam
     const SpeedBoosterStore speedBoosters =
         BuildSpeedBoosterStore(canvas, main, content.offers.speedBooster, m);
     BuildExtraBeeOffer(canvas, topBar.offerBlocker, content.offers.extraBee, m);
-    BuildSettings(settings, *m.currency);
+    BuildSettings(settings, *m.currency, *m.sound);
     const CoinBooster coinBooster =
         BuildCoinBooster(canvas, main, topBar.offerBlocker, content.offers.coinBooster, m);
     const std::vector<SceneObject*> powerUps = BuildPowerUps(main, content.offers.powerUps, m);

@@ -3,6 +3,8 @@
 #include "platform/ArtNames.h"
 #include "platform/Image.h"
 #include "platform/TextLabel.h"
+#include "presentation/SoundClipIndex.h"
+#include "presentation/SoundScript.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +24,13 @@ SceneObject& Tick(SceneObject& parent, glm::vec2 anchor, glm::vec2 offset, float
     tick.Get<Image>()->raycastTarget = false;
     tick.SetActive(false);
     return tick;
+}
+
+void AddClickSound(Button& button) {
+    // The sound manager belongs to the game scene and may be made after the button.
+    button.AddListener([] {
+        if (SoundScript::instance) SoundScript::instance->PlaySoundFunction(SoundClipIndex::Tap);
+    });
 }
 
 namespace {
@@ -52,6 +61,7 @@ Button& Action(SceneObject& parent, std::string name, const UiPlace& place, std:
         // A lone symbol ("+", "X") is small for its size: it gets a larger glyph.
         label->fontSize = label->text.size() == 1 ? SymbolText : std::max(label->fontSize, MinText);
     }
+    AddClickSound(button);
     if (listener) button.AddListener(std::move(listener));
     return button;
 }

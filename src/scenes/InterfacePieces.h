@@ -33,11 +33,15 @@ Listener SetShown(Ref<SceneObject> panel, bool shown);
 /// A hidden tick picture, square, that takes no taps.
 SceneObject& Tick(SceneObject& parent, glm::vec2 anchor, glm::vec2 offset, float size = 56.0f);
 
+/// The click a player hears on a tap of `button`; added before its other listeners, so a
+/// sound of what the tap does plays over it.
+void AddClickSound(Button& button);
+
 /// The caption colour that reads best on a button of colour `face`: ink or white.
 Color CaptionOn(Color face);
 
-/// A button with a caption in the colour that reads on it; a fixed-size one is made at
-/// least a thumb's size. `listener` may be empty.
+/// A button with a caption in the colour that reads on it and a click; a fixed-size one
+/// is made at least a thumb's size. `listener` may be empty.
 Button& Action(SceneObject& parent, std::string name, const UiPlace& place, std::string caption, Color color,
                Listener listener);
 

@@ -2,6 +2,7 @@
 
 #include "progression/CurrencyManager.h"
 #include "scenes/InterfacePieces.h"
+#include "scenes/SoundSwitchesBuilder.h"
 #include "services/AdServiceManager.h"
 
 namespace buzz {
@@ -21,7 +22,7 @@ Listener CallAds(void (AdServiceManager::*operation)()) {
 
 } // namespace
 
-Settings BuildSettings(SceneObject& settings, CurrencyManager& currency) {
+Settings BuildSettings(SceneObject& settings, CurrencyManager& currency, SoundScript& sound) {
     Button& rateUs = Action(settings, "RateUsButton", Box{.offset = {0.0f, 230.0f}, .size = {600.0f, 140.0f}},
                             "RATE US", BuyColor, CallAds(&AdServiceManager::RateUs));
     Button& moreFun =
@@ -29,6 +30,10 @@ Settings BuildSettings(SceneObject& settings, CurrencyManager& currency) {
                "MORE GAMES", AdColor, CallAds(&AdServiceManager::MoreFun));
     Button& reset = Action(settings, "ResetButton", Box{.offset = {0.0f, -180.0f}, .size = {600.0f, 140.0f}},
                            "RESET GAME", CloseColor, nullptr);
+    // Under the reset button, inside the window's bottom edge.
+    BuildSoundSwitches(
+        UiKit::Group(settings, "SoundSwitches", Box{.offset = {0.0f, -390.0f}, .size = SoundSwitchesSize}),
+        sound);
     CloseButton(settings, SetShown(&settings, false));
     // Made after the settings' own buttons so it lies over them.
     constexpr glm::vec2 confirmSize{760.0f, 520.0f};

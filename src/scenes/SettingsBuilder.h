@@ -7,6 +7,7 @@ namespace buzz {
 
 class CurrencyManager;
 class SceneObject;
+class SoundScript;
 
 struct Settings {
     SceneObject& rateUsButton;
@@ -17,6 +18,6 @@ struct Settings {
 };
 
 /// Fills the window `settings` (made hidden beforehand, so the menu button can open it).
-Settings BuildSettings(SceneObject& settings, CurrencyManager& currency);
+Settings BuildSettings(SceneObject& settings, CurrencyManager& currency, SoundScript& sound);
 
 } // namespace buzz

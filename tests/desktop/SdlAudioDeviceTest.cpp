@@ -51,5 +51,29 @@ TEST(SdlAudioDeviceTest, ARealDevicePlaysKnownClipsOnTheirVoices) {
     EXPECT_FALSE(audio->IsPlaying(3));
 }
 
+TEST(SdlAudioDeviceTest, TheLogNamesTheOpenedDeviceAndAMinimisedWindowPausesIt) {
+    AudioDriver driver("dummy");
+    LogCapture capture;
+    std::unique_ptr<AudioDevice> audio = SdlAudioDevice::Open();
+    auto* device = dynamic_cast<SdlAudioDevice*>(audio.get());
+    ASSERT_NE(device, nullptr);
+    EXPECT_TRUE(capture.Contains(LogLevel::Info, "Sound output: SDL driver \"dummy\"")) << "no line names it";
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    const auto windowEvent = [](SDL_WindowEventID what) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = what;
+        SDL_PushEvent(&event);
+        SDL_FlushEvent(SDL_WINDOWEVENT);
+    };
+    EXPECT_FALSE(device->Paused());
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_TRUE(device->Paused());
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_FALSE(device->Paused());
+    audio.reset();
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
 } // namespace
 } // namespace buzz

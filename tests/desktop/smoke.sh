@@ -1,7 +1,8 @@
 #!/bin/sh
-# Desktop smoke test: the game starts on a fresh data folder, the screenshot after loading
-# is a real picture (not one flat colour), a click on the Hire Bee buy button hires a
-# bee, and the honey booster bought for an ad by clicks paints the honey in its own
+# Desktop smoke test: the game starts on a fresh data folder, its log names the sound
+# output it opened (SDL's dummy driver on a machine without a sound card), the screenshot
+# after loading is a real picture (not one flat colour), a click on the Hire Bee buy button
+# hires a bee, and the honey booster bought for an ad by clicks paints the honey in its own
 # colour while it runs. Run under Xvfb:
 #   xvfb-run -a -s "-screen 0 1024x1024x24" tests/desktop/smoke.sh build/dev/buzzwork [build/dev/buzzwork-sim]
 set -eu
@@ -84,6 +85,9 @@ PY
 set -- $(png_region "$WORK/fresh.png" 0 0 540 960)
 echo "fresh start: $1 colours"
 [ "$1" -gt 50 ] || { echo "FAIL: the screenshot is (nearly) one flat colour"; exit 1; }
+grep -q 'Sound output: SDL driver "[^"]*", device "[^"]*"' "$WORK/fresh.log" ||
+    { echo "FAIL: the log names no sound output"; cat "$WORK/fresh.log"; exit 1; }
+grep 'Sound output' "$WORK/fresh.log"
 
 # 2. The same start with clicks on the Hire Bee buy button once loading is over. Its place
 # comes from the sim's layout of the same 540x960 screen (pixels from the bottom left).

@@ -27,6 +27,8 @@ namespace {
 // What a player can see change, with the clock left out.
 nlohmann::ordered_json Seen(World& world) {
     nlohmann::ordered_json state = GameState::Collect(world, 0.0);
+    // Every tap clicks; what counts is what the tap changed besides.
+    state.erase("sounds");
     const auto* urls = dynamic_cast<const RecordingUrlOpener*>(&Application::Current()->Urls());
     state["opened"] = urls ? urls->Opened().size() : 0;
     return state;

@@ -128,6 +128,7 @@ bool SimScript::Execute(const std::string& raw) {
     if (command == "controls") return Controls();
     if (command == "state") {
         out_ << GameState::Collect(session_.GetWorld(), session_.SceneSeconds()).dump() << "\n";
+        GameState::MarkSoundsReported();
         return true;
     }
     if (command == "expect") {

@@ -70,7 +70,11 @@ int RunBot(GameSession& session, const SimOptions& options, std::chrono::steady_
     summary["purchases"] = result.purchases;
     summary["adFrames"] = result.adFrames;
     summary["adTaps"] = result.adTaps;
-    if (session.Started()) summary["state"] = GameState::Collect(session.GetWorld(), session.SceneSeconds());
+    if (session.Started()) {
+        // Where the bot ended, not every click on its way there.
+        GameState::MarkSoundsReported();
+        summary["state"] = GameState::Collect(session.GetWorld(), session.SceneSeconds());
+    }
     std::cout << summary.dump() << std::endl;
     if (!result.reached) std::cerr << "buzzwork-sim: bot " << result.message << "\n";
     return result.reached ? 0 : 1;

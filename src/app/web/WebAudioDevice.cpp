@@ -48,6 +48,11 @@ EM_JS(void, js_audio_setup, (), {
     ["touchend", "mousedown", "keydown"].forEach(function(name) {
         window.addEventListener(name, unlock, { capture: true, passive: true });
     });
+    // A hidden page is silent; its sounds go on where they were when it shows again.
+    document.addEventListener("visibilitychange", function() {
+        if (!audio.context) return;
+        if (document.hidden) audio.context.suspend(); else audio.context.resume();
+    });
 });
 
 EM_JS(void, js_audio_add, (const char* id, const float* samples, int count, int rate), {
@@ -73,6 +78,8 @@ EM_JS(int, js_audio_play, (int voice, const char* id, float volume, int loop), {
     return 1;
 });
 
+EM_JS(int, js_audio_has, (const char* id), { return Module.buzzAudio.clips[UTF8ToString(id)] ? 1 : 0; });
+
 EM_JS(int, js_audio_playing, (int voice), { return Module.buzzAudio.voices[voice] ? 1 : 0; });
 
 EM_JS(void, js_vibrate, (), {
@@ -93,6 +100,10 @@ void WebAudioDevice::AddClip(std::string_view clipId, std::vector<float> samples
         return;
     }
     js_audio_add(std::string(clipId).c_str(), samples.data(), static_cast<int>(samples.size()), sampleRate);
+}
+
+bool WebAudioDevice::HasClip(std::string_view clipId) const {
+    return js_audio_has(std::string(clipId).c_str()) != 0;
 }
 
 void WebAudioDevice::Play(int voice, std::string_view clipId, float volume, bool loop) {
