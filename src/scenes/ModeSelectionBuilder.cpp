@@ -110,6 +110,12 @@ ModeSelection BuildModeSelection(SceneObject& screen, const GameContent& content
     selector.buttonsMade.Add([answers = Ref<LockedModeAnswers>(&answers)] {
         if (answers) answers->WatchButtons();
     });
+    // The cards get their listeners as they are made, so they click from then on.
+    selector.buttonsMade.Add([made = Ref<ModeSelectDetail>(&selector)] {
+        if (!made) return;
+        for (const Ref<SceneObject>& card : made->Btn)
+            if (Button* button = card ? card->Get<Button>() : nullptr) AddClickSound(*button);
+    });
     selector.LockedSprite = Picture::ModeLocked;
     selector.UnlockSprite = Picture::ModeUnlocked;
     return {list, close};

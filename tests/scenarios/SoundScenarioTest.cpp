@@ -1,14 +1,17 @@
 // The game's sound played through the real scenes into the recording device: a fresh
 // start has every switch on with the tune and the buzz looping; the settings' switches
 // silence the effects (the tune plays on) or the tune alone, show their off icons and are
-// still off after a restart; a collected level-up chimes and vibrates; deliveries click
+// still off after a restart; a collected level-up chimes and vibrates; the buttons a
+// player taps click; deliveries click
 // at most every quarter second; the tune plays on through a mode change without
 // starting over, and only one music object is left.
 #include "ScenarioFixture.h"
 
 #include "apiary/FillJarScript.h"
+#include "harness/GameState.h"
 #include "platform/Application.h"
 #include "platform/AudioDevice.h"
+#include "platform/Button.h"
 #include "platform/Image.h"
 #include "presentation/BackgroundSoundScript.h"
 #include "presentation/SoundScript.h"
@@ -123,6 +126,42 @@ TEST_F(SoundScenarioTest, EachSwitchSilencesOnlyWhatItNamesAndStaysOffAfterARest
         Flip(c.button);
         EXPECT_TRUE(Music().IsPlaying());
         EXPECT_TRUE(Playing(SoundScript::instance->AmbientBuzz));
+    }
+}
+
+TEST_F(SoundScenarioTest, EveryButtonOfTheMainScreenTheSettingsAndTheApiariesClicks) {
+    Start();
+    ASSERT_TRUE(Play());
+    const auto shownButtons = [&] {
+        std::vector<std::string> paths;
+        for (Button* button : GetWorld().FindComponents<Button>())
+            if (button->interactable) paths.push_back(ObjectPath::Of(button->Object()));
+        return paths;
+    };
+    const auto closePanels = [&] {
+        for (const std::string& panel : GameState::OpenPanels(GetWorld()))
+            At(panel)->SetActive(false);
+    };
+    std::vector<std::string> buttons = shownButtons();
+    Tap("UI/MainUI/SettingsButton");
+    for (const std::string& path : shownButtons())
+        if (path.rfind("UI/SettingsPanel/", 0) == 0 && path.find("Reset") == std::string::npos)
+            buttons.push_back(path);
+    closePanels();
+    buttons.push_back("UI/ModeSelectScreen/Content/ModeButton[0]");
+    // Last: the sound switch clicks as it switches the sound off.
+    const auto sound = std::find(buttons.begin(), buttons.end(), std::string(SwitchRow) + "SoundButton");
+    ASSERT_NE(sound, buttons.end());
+    std::rotate(sound, sound + 1, buttons.end());
+    ASSERT_GT(buttons.size(), 10u);
+    for (const std::string& path : buttons) {
+        SCOPED_TRACE(path);
+        if (path.rfind("UI/SettingsPanel/", 0) == 0) Tap("UI/MainUI/SettingsButton");
+        if (path.rfind("UI/ModeSelectScreen/", 0) == 0) Tap("UI/MainUI/ModesButton");
+        if (!At(path) || !At(path)->ActiveInHierarchy()) continue;
+        const std::vector<std::string> heard = StartedDuring([&] { Tap(path); });
+        EXPECT_NE(std::find(heard.begin(), heard.end(), "Tap"), heard.end());
+        closePanels();
     }
 }
 
