@@ -2,6 +2,7 @@
 // delivery with its save and preference writes, and a whole game hour in memory and on
 // the disk. Every save and preference write happens as in play.
 #include "GameFullApiary.h"
+#include "QuickRun.h"
 
 #include "money/CurrencyData.h"
 #include "money/CurrencyManagerScript.h"
@@ -51,7 +52,9 @@ void BM_GameDeliveryDisk(benchmark::State& state) {
 BENCHMARK(BM_GameDeliveryMemory)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameDeliveryDisk)->Unit(benchmark::kMicrosecond);
 
+// A game hour, or five minutes of it in a quick run; "game seconds" says which.
 void HourBench(benchmark::State& state, bool memory) {
+    const double seconds = bench::QuickRun() ? 300.0 : 3600.0;
     const auto folder = std::filesystem::temp_directory_path() / "buzzwork-bench-hour";
     for (auto _ : state) {
         state.PauseTiming();
@@ -59,8 +62,9 @@ void HourBench(benchmark::State& state, bool memory) {
         auto session = FullApiarySession(memory, folder);
         if (!session) return state.SkipWithError("the game did not start");
         state.ResumeTiming();
-        session->Advance(3600.0);
+        session->Advance(seconds);
         state.PauseTiming();
+        state.counters["game seconds"] = seconds;
         state.counters["money digits"] = static_cast<double>(CurrencyData::Instance->currencyValue.size());
         session.reset();
         state.ResumeTiming();

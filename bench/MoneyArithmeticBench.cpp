@@ -1,5 +1,6 @@
 // Money-string operations on 1- to 96-digit amounts: every delivery adds, every purchase
 // compares and subtracts, every label refresh shortens.
+#include "MoneyDigits.h"
 #include "money/CurrencyData.h"
 
 #include <benchmark/benchmark.h>
@@ -9,21 +10,8 @@
 namespace buzz {
 namespace {
 
-// A fixed mix of digits, so runs compare.
-std::string Digits(std::size_t length, unsigned seed) {
-    std::string out(length, '0');
-    for (std::size_t i = 0; i < length; ++i) {
-        seed = seed * 1103515245u + 12345u;
-        out[i] = static_cast<char>('0' + (seed >> 16) % 10);
-    }
-    out[0] = '7';
-    return out;
-}
-
-void DigitRange(benchmark::internal::Benchmark* b) {
-    for (int length : {1, 8, 24, 48, 96})
-        b->Arg(length);
-}
+using bench::DigitRange;
+using bench::Digits;
 
 void BM_AddMoney(benchmark::State& state) {
     const std::string a = Digits(static_cast<std::size_t>(state.range(0)), 1);

@@ -1,0 +1,115 @@
+// The full apiary frame by frame: the frame update on a data folder on disk (deliveries
+// save as in play) against a 120 Hz frame's 8.33 ms, the world update with the draw
+// list's build, and the heap allocations of quiet and delivery frames. Percentiles come
+// from every frame's own time, so one iteration is one frame.
+#include "AllocationCount.h"
+#include "GameFullApiary.h"
+#include "QuickRun.h"
+
+#include "money/CurrencyData.h"
+#include "render/DrawList.h"
+#include "render/GlyphAtlas.h"
+#include "render/SceneDrawer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace buzz {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const long Frames = bench::QuickRun() ? 600 : 3600;
+
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+    return values[at];
+}
+
+void ReportPercentiles(benchmark::State& state, const std::vector<double>& milliseconds) {
+    state.counters["p50_ms"] = Percentile(milliseconds, 0.50);
+    state.counters["p99_ms"] = Percentile(milliseconds, 0.99);
+}
+
+void BM_FrameOnDataFolder(benchmark::State& state) {
+    const auto folder = std::filesystem::temp_directory_path() / "buzzwork-bench-frames";
+    std::filesystem::remove_all(folder);
+    auto session = FullApiarySession(false, folder);
+    if (!session) return state.SkipWithError("the game did not start");
+    std::vector<double> milliseconds;
+    milliseconds.reserve(Frames);
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        session->StepFrames(1);
+        milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    ReportPercentiles(state, milliseconds);
+    state.counters["bees"] = static_cast<double>(session->GetWorld().FindAllWithTag("Bee").size());
+    state.counters["objects"] = static_cast<double>(session->GetWorld().ObjectCount());
+    session.reset();
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_FrameOnDataFolder)->Iterations(Frames)->Unit(benchmark::kMicrosecond);
+
+void BM_WorldAndDrawList(benchmark::State& state) {
+    auto session = FullApiarySession(true);
+    if (!session) return state.SkipWithError("the game did not start");
+    GlyphAtlas atlas;
+    if (!atlas.Load(BUZZ_FONT_FILE)) return state.SkipWithError("no font");
+    SceneDrawer drawer(atlas);
+    DrawList list;
+    std::vector<double> milliseconds;
+    milliseconds.reserve(Frames);
+    const std::uint64_t allocationsBefore = bench::AllocationCount();
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        session->StepFrames(1);
+        drawer.Build(session->GetWorld(), list);
+        milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    ReportPercentiles(state, milliseconds);
+    state.counters["vertices"] = static_cast<double>(list.vertices.size());
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(bench::AllocationCount() - allocationsBefore) /
+        static_cast<double>(milliseconds.size());
+}
+BENCHMARK(BM_WorldAndDrawList)->Iterations(Frames)->Unit(benchmark::kMicrosecond);
+
+// The frame update's allocations: a delivery frame is one in which the money changed;
+// every other frame is quiet.
+void BM_FrameAllocations(benchmark::State& state) {
+    auto session = FullApiarySession(true);
+    if (!session) return state.SkipWithError("the game did not start");
+    std::string money;
+    money.reserve(CurrencyData::MaxDigits);
+    double quiet = 0, quietFrames = 0, quietMost = 0, deliveryMost = 0, deliveries = 0;
+    for (auto _ : state) {
+        money.assign(CurrencyData::Instance->currencyValue);
+        const std::uint64_t before = bench::AllocationCount();
+        session->StepFrames(1);
+        const auto made = static_cast<double>(bench::AllocationCount() - before);
+        if (money == CurrencyData::Instance->currencyValue) {
+            quiet += made;
+            ++quietFrames;
+            quietMost = std::max(quietMost, made);
+        } else {
+            ++deliveries;
+            deliveryMost = std::max(deliveryMost, made);
+        }
+    }
+    state.counters["quiet_mean"] = quietFrames > 0 ? quiet / quietFrames : 0.0;
+    state.counters["quiet_max"] = quietMost;
+    state.counters["delivery_max"] = deliveryMost;
+    state.counters["delivery_frames"] = deliveries;
+}
+BENCHMARK(BM_FrameAllocations)->Iterations(Frames)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace buzz
