@@ -4,6 +4,8 @@
 #include "platform/TextLabel.h"
 #include "platform/World.h"
 
+#include <algorithm>
+
 namespace buzz {
 
 void IncomeRate::CountDelivery(long long amount) {
@@ -25,8 +27,11 @@ void IncomeRate::OnFrame() {
 }
 
 void IncomeRate::Refresh(double now) {
-    while (!deliveries_.empty() && deliveries_.front().time <= now - WindowSeconds)
-        deliveries_.pop_front();
+    // Oldest first: the ones past the window leave from the front, keeping the memory.
+    const auto kept = std::find_if(deliveries_.begin(), deliveries_.end(), [now](const Delivery& delivery) {
+        return delivery.time > now - WindowSeconds;
+    });
+    deliveries_.erase(deliveries_.begin(), kept);
     long long sum = 0;
     for (const Delivery& delivery : deliveries_)
         sum += delivery.amount;

@@ -5,8 +5,8 @@
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
 
-#include <deque>
 #include <string>
+#include <vector>
 
 namespace buzz {
 
@@ -36,7 +36,7 @@ class IncomeRate : public Behaviour {
     };
     void Refresh(double now);
 
-    std::deque<Delivery> deliveries_;
+    std::vector<Delivery> deliveries_;
     std::string perMinute_ = "0";
     double nextRefresh_ = 0.0;
 };

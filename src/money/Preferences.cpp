@@ -3,9 +3,13 @@
 #include "money/ModeState.h"
 #include "money/StoredRanges.h"
 #include "platform/Application.h"
+#include "platform/Assert.h"
 #include "platform/PreferenceStore.h"
 #include "platform/StaticReset.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -43,19 +47,30 @@ const Preferences::Entry Preferences::entries_[16] = {
 
 namespace {
 
-// Reuses one buffer for the sixteen keys of a load or save.
+// One buffer on the stack for the sixteen keys of a load or save: the longest key with
+// the longest mode index fits.
 class KeyBuilder {
   public:
-    KeyBuilder() : mode_(std::to_string(ModeState::CurrentMode)) {}
+    KeyBuilder() {
+        modeLength_ = static_cast<std::size_t>(
+            std::to_chars(mode_.data(), mode_.data() + mode_.size(), ModeState::CurrentMode).ptr -
+            mode_.data());
+    }
     std::string_view operator()(std::string_view key, bool perMode) {
-        text_.assign(key);
-        if (perMode) text_ += mode_;
-        return text_;
+        BUZZ_ASSERT(key.size() + modeLength_ <= text_.size(), "a stored key longer than its buffer");
+        std::copy(key.begin(), key.end(), text_.begin());
+        std::size_t length = key.size();
+        if (perMode) {
+            std::copy_n(mode_.begin(), modeLength_, text_.begin() + static_cast<std::ptrdiff_t>(length));
+            length += modeLength_;
+        }
+        return {text_.data(), length};
     }
 
   private:
-    std::string mode_;
-    std::string text_;
+    std::array<char, 12> mode_{};
+    std::size_t modeLength_ = 0;
+    std::array<char, 48> text_{};
 };
 
 // The values Instance() read last and what they were read under: the store and its

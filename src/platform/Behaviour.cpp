@@ -14,9 +14,9 @@ bool CanSchedule(const Behaviour& behaviour, std::string_view what) {
 }
 } // namespace
 
-uint64_t Behaviour::StartSequence(Sequence sequence, std::string name) {
+uint64_t Behaviour::StartSequence(Sequence sequence, std::string_view name) {
     if (!CanSchedule(*this, "A timed sequence")) return 0;
-    return GetWorld().GetScheduler().StartSequence(this, std::move(sequence), std::move(name));
+    return GetWorld().GetScheduler().StartSequence(this, std::move(sequence), name);
 }
 
 void Behaviour::StopSequence(std::string_view name) {
@@ -35,14 +35,15 @@ bool Behaviour::IsSequenceRunning(std::string_view name) const {
     return GetWorld().GetScheduler().IsSequenceRunning(this, name);
 }
 
-void Behaviour::CallLater(std::string name, double seconds, std::function<void()> call) {
+void Behaviour::CallLater(std::string_view name, double seconds, std::function<void()> call) {
     if (!CanSchedule(*this, "A delayed call")) return;
-    GetWorld().GetScheduler().CallLater(this, std::move(name), seconds, std::move(call));
+    GetWorld().GetScheduler().CallLater(this, name, seconds, std::move(call));
 }
 
-void Behaviour::CallRepeating(std::string name, double first, double interval, std::function<void()> call) {
+void Behaviour::CallRepeating(std::string_view name, double first, double interval,
+                              std::function<void()> call) {
     if (!CanSchedule(*this, "A repeating call")) return;
-    GetWorld().GetScheduler().CallRepeating(this, std::move(name), first, interval, std::move(call));
+    GetWorld().GetScheduler().CallRepeating(this, name, first, interval, std::move(call));
 }
 
 void Behaviour::CancelCalls(std::string_view name) {

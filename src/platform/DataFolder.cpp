@@ -224,7 +224,12 @@ std::optional<std::string> MemoryDataFolder::Read(std::string_view name) const {
 
 bool MemoryDataFolder::Write(std::string_view name, std::string_view content) {
     if (!CheckName(name)) return false;
-    files_.insert_or_assign(std::string(name), std::string(content));
+    // In place when the file is there: saving the same file again allocates nothing.
+    const auto found = files_.find(name);
+    if (found != files_.end())
+        found->second.assign(content);
+    else
+        files_.emplace(std::string(name), std::string(content));
     Changed(name);
     return true;
 }

@@ -159,20 +159,21 @@ void PhysicsSystem::Step(double deltaSeconds) {
             if (!Overlap(placed_[i], placed_[j])) continue;
             const auto key = Key(live_[i], live_[j]);
             now_.push_back(key);
-            if (!touching_.count(key)) entered_.emplace_back(std::min(i, j), std::max(i, j));
+            if (!std::binary_search(touching_.begin(), touching_.end(), key))
+                entered_.emplace_back(std::min(i, j), std::max(i, j));
         }
     }
-    touching_.clear();
-    touching_.insert(now_.begin(), now_.end());
+    touching_.assign(now_.begin(), now_.end());
+    std::sort(touching_.begin(), touching_.end());
     // In registration order, so runs repeat.
     std::sort(entered_.begin(), entered_.end());
     entered_.erase(std::unique(entered_.begin(), entered_.end()), entered_.end());
-    std::vector<std::pair<Volume*, Volume*>> entered;
-    entered.reserve(entered_.size());
+    // The pairs leave the live list first: a hook may add volumes, and only this step
+    // touches the kept list.
+    enteredVolumes_.clear();
     for (auto [i, j] : entered_)
-        entered.emplace_back(live_[i], live_[j]);
-
-    for (auto& [a, b] : entered) {
+        enteredVolumes_.emplace_back(live_[i], live_[j]);
+    for (auto& [a, b] : enteredVolumes_) {
         Deliver(a->Object(), b->Object());
         Deliver(b->Object(), a->Object());
     }

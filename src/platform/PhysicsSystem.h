@@ -10,7 +10,6 @@
 
 #include <limits>
 #include <optional>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -52,12 +51,14 @@ class PhysicsSystem : public WorldSystem {
 
     std::vector<Body*> bodies_;
     std::vector<Volume*> volumes_;
-    std::set<std::pair<const Volume*, const Volume*>> touching_;
+    /// The pairs touching after the last step, sorted.
+    std::vector<std::pair<const Volume*, const Volume*>> touching_;
     std::vector<Volume*> live_;
     std::vector<Volume::Placed> placed_;
     std::vector<size_t> triggers_;
     std::vector<std::pair<const Volume*, const Volume*>> now_;
     std::vector<std::pair<size_t, size_t>> entered_;
+    std::vector<std::pair<Volume*, Volume*>> enteredVolumes_;
 };
 
 } // namespace buzz

@@ -42,18 +42,31 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
     return std::string(defaultValue);
 }
 
+// A key already stored is assigned in place: saving the same keys again allocates nothing.
+template <class T> void PreferenceStore::Assign(std::string_view key, T&& value) {
+    const auto found = values_.find(key);
+    if (found != values_.end())
+        found->second = std::forward<T>(value);
+    else
+        values_.emplace(std::string(key), std::forward<T>(value));
+}
+
 void PreferenceStore::SetInt(std::string_view key, int value) {
-    values_.insert_or_assign(std::string(key), value);
+    Assign(key, value);
     Changed();
 }
 
 void PreferenceStore::SetFloat(std::string_view key, float value) {
-    values_.insert_or_assign(std::string(key), value);
+    Assign(key, value);
     Changed();
 }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
-    values_.insert_or_assign(std::string(key), std::string(value));
+    const auto found = values_.find(key);
+    if (found != values_.end() && std::holds_alternative<std::string>(found->second))
+        std::get<std::string>(found->second).assign(value);
+    else
+        Assign(key, std::string(value));
     Changed();
 }
 

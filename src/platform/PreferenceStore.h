@@ -38,6 +38,7 @@ class PreferenceStore {
     using Value = std::variant<int, float, std::string>;
     /// Marks the values changed; every write to `values_` calls it.
     void Changed();
+    template <class T> void Assign(std::string_view key, T&& value);
     std::map<std::string, Value, std::less<>> values_;
     long saveCount_ = 0;
 

@@ -10,6 +10,9 @@ namespace {
 // Scene time is a sum of frame steps; a wait of 2 s at 60 fps must end after 120 frames
 // even when the sum lands a hair below the exact value.
 constexpr double WakeTolerance = 1e-7;
+constexpr int SpareBatch = 32;
+// Room every entry's name keeps, so a kept entry takes any sequence's name in place.
+constexpr std::size_t NameRoom = 40;
 } // namespace
 
 void Sequence::promise_type::unhandled_exception() {
@@ -29,38 +32,48 @@ Scheduler::~Scheduler() {
         if (entry->sequence) entry->sequence.destroy();
 }
 
-ScheduledEntry& Scheduler::NewEntry(Component* owner, std::string name) {
-    auto entry = std::make_unique<ScheduledEntry>();
+ScheduledEntry& Scheduler::NewEntry(Component* owner, std::string_view name) {
+    // Made a batch at a time and the list grown ahead, so a game whose entries in flight
+    // reach a new high allocates once for many of them.
+    if (spare_.empty()) {
+        for (int i = 0; i < SpareBatch; ++i) {
+            spare_.push_back(std::make_unique<ScheduledEntry>());
+            spare_.back()->name.reserve(NameRoom);
+        }
+    }
+    if (entries_.size() == entries_.capacity()) entries_.reserve(2 * entries_.size() + SpareBatch);
+    std::unique_ptr<ScheduledEntry> entry = std::move(spare_.back());
+    spare_.pop_back();
     entry->id = nextId_++;
     entry->owner = owner;
-    entry->name = std::move(name);
+    entry->name.assign(name);
     entry->scheduler = this;
     entries_.push_back(std::move(entry));
     return *entries_.back();
 }
 
-uint64_t Scheduler::StartSequence(Component* owner, Sequence sequence, std::string name) {
+uint64_t Scheduler::StartSequence(Component* owner, Sequence sequence, std::string_view name) {
     Sequence::Handle handle = sequence.Release();
     if (!handle) return 0;
-    ScheduledEntry& entry = NewEntry(owner, std::move(name));
+    ScheduledEntry& entry = NewEntry(owner, name);
     entry.sequence = handle;
     handle.promise().entry = &entry;
     Resume(entry);
     return entry.done ? 0 : entry.id;
 }
 
-uint64_t Scheduler::CallLater(Component* owner, std::string name, double seconds,
+uint64_t Scheduler::CallLater(Component* owner, std::string_view name, double seconds,
                               std::function<void()> call) {
-    ScheduledEntry& entry = NewEntry(owner, std::move(name));
+    ScheduledEntry& entry = NewEntry(owner, name);
     entry.call = std::move(call);
     entry.wakeTime = now_ + std::max(0.0, seconds);
     entry.wakeFrame = frame_ + 1;
     return entry.id;
 }
 
-uint64_t Scheduler::CallRepeating(Component* owner, std::string name, double first, double interval,
+uint64_t Scheduler::CallRepeating(Component* owner, std::string_view name, double first, double interval,
                                   std::function<void()> call) {
-    ScheduledEntry& entry = NewEntry(owner, std::move(name));
+    ScheduledEntry& entry = NewEntry(owner, name);
     entry.call = std::move(call);
     entry.interval = std::max(0.0, interval);
     entry.wakeTime = now_ + std::max(0.0, first);
@@ -116,9 +129,14 @@ void Scheduler::Resume(ScheduledEntry& entry) {
             entry.wakeTime += entry.interval;
             entry.wakeFrame = frame_ + 1;
         }
-        // Copy first: the call may cancel its own entry or start new ones.
-        auto call = entry.call;
-        call();
+        // The entry outlives the call even when the call cancels it or starts others (entries
+        // are swept only when nothing runs); a one-shot's function leaves the entry first.
+        if (entry.done) {
+            const std::function<void()> call = std::move(entry.call);
+            call();
+        } else {
+            entry.call();
+        }
     }
     --running_;
 }
@@ -138,11 +156,22 @@ void Scheduler::Advance(double now, long frame) {
 
 void Scheduler::Sweep() {
     if (running_ > 0) return;
-    std::erase_if(entries_, [](const std::unique_ptr<ScheduledEntry>& entry) {
-        if (!entry->cancelled && !entry->done) return false;
+    // Stable: the entries left keep their start order.
+    auto kept = entries_.begin();
+    for (auto& entry : entries_) {
+        if (!entry->cancelled && !entry->done) {
+            if (&*kept != &entry) *kept = std::move(entry);
+            ++kept;
+            continue;
+        }
         if (entry->sequence) entry->sequence.destroy();
-        return true;
-    });
+        // Cleared for the next start, keeping the name's buffer.
+        ScheduledEntry cleared;
+        cleared.name = std::move(entry->name);
+        *entry = std::move(cleared);
+        spare_.push_back(std::move(entry));
+    }
+    entries_.erase(kept, entries_.end());
 }
 
 size_t Scheduler::ActiveCount() const {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace buzz {
@@ -36,9 +37,9 @@ class Scheduler {
     ~Scheduler();
 
     /// Runs the first step now; returns the entry id (0 when it finished at once).
-    uint64_t StartSequence(Component* owner, Sequence sequence, std::string name);
-    uint64_t CallLater(Component* owner, std::string name, double seconds, std::function<void()> call);
-    uint64_t CallRepeating(Component* owner, std::string name, double first, double interval,
+    uint64_t StartSequence(Component* owner, Sequence sequence, std::string_view name);
+    uint64_t CallLater(Component* owner, std::string_view name, double seconds, std::function<void()> call);
+    uint64_t CallRepeating(Component* owner, std::string_view name, double first, double interval,
                            std::function<void()> call);
 
     /// Stops the owner's sequences of that name (all of its sequences when name is empty).
@@ -65,10 +66,12 @@ class Scheduler {
     size_t ActiveCount() const;
 
   private:
-    ScheduledEntry& NewEntry(Component* owner, std::string name);
+    ScheduledEntry& NewEntry(Component* owner, std::string_view name);
     void Resume(ScheduledEntry& entry);
 
     std::vector<std::unique_ptr<ScheduledEntry>> entries_;
+    /// Swept entries kept for the next ones: a running game starts entries without allocating.
+    std::vector<std::unique_ptr<ScheduledEntry>> spare_;
     uint64_t nextId_ = 1;
     double now_ = 0;
     long frame_ = 0;

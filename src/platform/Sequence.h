@@ -4,6 +4,7 @@
 // least s after the wait began (never in the frame it began); NextFrame() waits one frame.
 #pragma once
 #include "platform/Coroutine.h"
+#include "platform/SequenceFrames.h"
 
 #include <utility>
 
@@ -22,6 +23,10 @@ class Sequence {
         coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+        static void* operator new(std::size_t size) { return sequence_frames::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            sequence_frames::Free(frame, size);
+        }
     };
     using Handle = coro::coroutine_handle<promise_type>;
 

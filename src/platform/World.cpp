@@ -3,7 +3,6 @@
 #include "platform/Assert.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace buzz {
 
@@ -76,17 +75,20 @@ void World::FlushCreated() {
 }
 
 void World::ActivationChanged(SceneObject& root, bool nowActive) {
-    std::vector<SceneObject*> affected;
-    std::vector<SceneObject*> stack{&root};
-    while (!stack.empty()) {
-        SceneObject* object = stack.back();
-        stack.pop_back();
-        affected.push_back(object);
-        const auto& children = object->transform.Children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it)
-            if ((*it)->Object().ActiveSelf()) stack.push_back(&(*it)->Object());
+    ScratchVectors<SceneObject*>::Lease affected(scratch_);
+    {
+        ScratchVectors<SceneObject*>::Lease stack(scratch_);
+        stack->push_back(&root);
+        while (!stack->empty()) {
+            SceneObject* object = stack->back();
+            stack->pop_back();
+            affected->push_back(object);
+            const auto& children = object->transform.Children();
+            for (auto it = children.rbegin(); it != children.rend(); ++it)
+                if ((*it)->Object().ActiveSelf()) stack->push_back(&(*it)->Object());
+        }
     }
-    for (SceneObject* object : affected) {
+    for (SceneObject* object : *affected) {
         if (object->removeRequested_) continue;
         for (size_t i = 0; i < object->components_.size(); ++i) {
             Component* component = object->components_[i].get();
@@ -109,20 +111,28 @@ void World::ActivationChanged(SceneObject& root, bool nowActive) {
 void World::Remove(SceneObject& object, double delaySeconds) {
     if (object.removeRequested_) return;
     if (delaySeconds > 0.0) {
-        Ref<SceneObject> handle(object);
-        scheduler_.CallLater(nullptr, {}, delaySeconds, [this, handle] {
-            if (SceneObject* target = handle.Get()) Remove(*target);
+        // By id, which keeps the call small enough to need no allocation of its own.
+        scheduler_.CallLater(nullptr, {}, delaySeconds, [this, id = object.id_] {
+            if (SceneObject* target = FindById(id)) Remove(*target);
         });
         return;
     }
-    std::vector<SceneObject*> subtree;
-    CollectRemovals(object, subtree);
-    for (SceneObject* doomed : subtree) {
+    ScratchVectors<SceneObject*>::Lease subtree(scratch_);
+    CollectRemovals(object, *subtree);
+    for (SceneObject* doomed : *subtree) {
         doomed->removeRequested_ = true;
         for (auto& component : doomed->components_)
             StopSchedulesOf(component.get());
     }
     removals_.push_back(&object);
+}
+
+SceneObject* World::FindById(uint64_t id) const {
+    // Objects are kept in creation order, so their ids ascend.
+    const auto found = std::lower_bound(
+        objects_.begin(), objects_.end(), id,
+        [](const std::unique_ptr<SceneObject>& object, uint64_t wanted) { return object->id_ < wanted; });
+    return found != objects_.end() && (*found)->id_ == id ? found->get() : nullptr;
 }
 
 void World::CollectRemovals(SceneObject& object, std::vector<SceneObject*>& out) {
@@ -133,26 +143,32 @@ void World::CollectRemovals(SceneObject& object, std::vector<SceneObject*>& out)
 
 void World::ApplyRemovals() {
     while (!removals_.empty()) {
-        std::vector<SceneObject*> roots;
-        roots.swap(removals_);
-        std::vector<SceneObject*> doomed;
-        for (SceneObject* root : roots)
-            CollectRemovals(*root, doomed);
-        FreeObjects(doomed);
+        ScratchVectors<SceneObject*>::Lease roots(scratch_);
+        roots->swap(removals_);
+        ScratchVectors<SceneObject*>::Lease doomed(scratch_);
+        for (SceneObject* root : *roots)
+            CollectRemovals(*root, *doomed);
+        FreeObjects(*doomed);
     }
 }
 
 void World::FreeObjects(std::vector<SceneObject*>& doomed) {
     if (doomed.empty()) return;
-    std::unordered_set<SceneObject*> set(doomed.begin(), doomed.end());
-    doomed.assign(set.begin(), set.end());
+    // Each once, in creation order; `byAddress` answers whether an object is among them.
+    ScratchVectors<SceneObject*>::Lease byAddress(scratch_);
+    byAddress->assign(doomed.begin(), doomed.end());
+    std::sort(byAddress->begin(), byAddress->end());
+    byAddress->erase(std::unique(byAddress->begin(), byAddress->end()), byAddress->end());
+    const auto isDoomed = [&byAddress](const SceneObject* object) {
+        return std::binary_search(byAddress->begin(), byAddress->end(), object);
+    };
+    doomed.assign(byAddress->begin(), byAddress->end());
     std::sort(doomed.begin(), doomed.end(), [](SceneObject* a, SceneObject* b) { return a->id_ < b->id_; });
     // Every doomed object is marked before any hook runs, so a hook that removes another
     // of them does not queue an object that is about to be freed.
-    std::vector<bool> wasActive;
-    wasActive.reserve(doomed.size());
+    ScratchVectors<char>::Lease wasActive(flagScratch_);
     for (SceneObject* object : doomed) {
-        wasActive.push_back(object->ActiveInHierarchy());
+        wasActive->push_back(object->ActiveInHierarchy());
         object->removeRequested_ = true;
     }
     // Hooks first, while everything still exists; they may ask for more removals.
@@ -162,7 +178,7 @@ void World::FreeObjects(std::vector<SceneObject*>& doomed) {
             Component* component = object->components_[i].get();
             StopSchedulesOf(component);
             if (!component->created_) continue;
-            if (wasActive[d]) component->OnDeactivate();
+            if ((*wasActive)[d]) component->OnDeactivate();
             component->OnRemove();
             StopSchedulesOf(component);
         }
@@ -189,10 +205,10 @@ void World::FreeObjects(std::vector<SceneObject*>& doomed) {
 
     for (SceneObject* object : doomed) {
         Transform* parent = object->transform.Parent();
-        if (parent && !set.count(&parent->Object())) object->transform.SetParent(nullptr, false);
+        if (parent && !isDoomed(&parent->Object())) object->transform.SetParent(nullptr, false);
     }
     std::erase_if(objects_,
-                  [&](const std::unique_ptr<SceneObject>& object) { return set.count(object.get()) > 0; });
+                  [&](const std::unique_ptr<SceneObject>& object) { return isDoomed(object.get()); });
 }
 
 std::vector<SceneObject*> World::FindAllWithTag(std::string_view tag) const {

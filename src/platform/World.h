@@ -9,6 +9,7 @@
 #include "platform/Input.h"
 #include "platform/SceneObject.h"
 #include "platform/Scheduler.h"
+#include "platform/ScratchVectors.h"
 #include "platform/Template.h"
 
 #include <functional>
@@ -69,6 +70,8 @@ class World {
     SceneObject* Find(std::string_view path) const;
     std::vector<SceneObject*> Roots() const;
     size_t ObjectCount() const { return objects_.size(); }
+    /// Objects made so far, removed ones included.
+    uint64_t ObjectsMade() const { return nextObjectId_ - 1; }
     template <class T> T* FindComponent() const {
         for (auto& object : objects_)
             if (object->ActiveInHierarchy())
@@ -132,6 +135,7 @@ class World {
     void Registered(Component& component);
     void ActivationChanged(SceneObject& object, bool nowActive);
     void CollectRemovals(SceneObject& object, std::vector<SceneObject*>& out);
+    SceneObject* FindById(uint64_t id) const;
     void ApplyRemovals();
     void ApplySceneChange();
     void FreeObjects(std::vector<SceneObject*>& doomed);
@@ -143,6 +147,8 @@ class World {
     std::vector<Component*> frameComponents_; ///< the ones that receive frame hooks, in creation order
     std::vector<Component*> pendingCreate_;
     std::vector<SceneObject*> removals_;
+    ScratchVectors<SceneObject*> scratch_;
+    ScratchVectors<char> flagScratch_;
     Scheduler scheduler_;
     Scheduler unscaledScheduler_;
     Input input_;

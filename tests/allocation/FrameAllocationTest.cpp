@@ -1,0 +1,131 @@
+// The full apiary of Snowy Pines plays without touching the heap: a quiet frame (bees
+// flying, no drop made or landing, no label changing) allocates nothing, and a frame in
+// which a drop lands and pays allocates at most a handful. Counted by this program's own
+// operator new, frame by frame, at the sim's fixed step.
+#include "AllocationCount.h"
+
+#include "apiary/HiveMechanism.h"
+#include "apiary/ProcessManager.h"
+#include "harness/GameSession.h"
+#include "money/CurrencyData.h"
+#include "money/Preferences.h"
+#include "platform/TextLabel.h"
+#include "platform/TextResources.h"
+#include "scenes/GameContent.h"
+#include "scenes/GameScenes.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace buzz {
+namespace {
+
+constexpr std::size_t DeliveryFrameAllocations = 10;
+
+void Collect(SceneObject& object, std::vector<TextLabel*>& labels, std::vector<HiveMechanism*>& hives) {
+    for (TextLabel* label : object.GetAll<TextLabel>())
+        labels.push_back(label);
+    // Every mode's apiary is built; only the one played is active.
+    auto* hive = object.Get<HiveMechanism>();
+    if (hive && object.ActiveInHierarchy()) hives.push_back(hive);
+    for (Transform* child : object.transform.Children())
+        Collect(child->Object(), labels, hives);
+}
+
+class FrameAllocationTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string error;
+        const auto content = GameContent::Load(DirectoryTextResources(BUZZ_CONTENT_DIR), error);
+        ASSERT_TRUE(content) << error;
+        mode = static_cast<int>(content->LargestMode());
+        ASSERT_EQ(content->modes[static_cast<std::size_t>(mode)].name, "Snowy Pines");
+        SessionSettings settings;
+        settings.app.memoryStorage = true;
+        settings.install = [](Application& app) { return GameScenes::Install(app); };
+        session = std::make_unique<GameSession>(std::move(settings));
+        ASSERT_TRUE(session->Started());
+        ProcessManager::CurrentMode = mode;
+        Preferences prefs = Preferences::Instance();
+        prefs.SetModeSave(mode);
+        prefs.SetFirstTimeGameStart(1);
+        prefs.SetPlantLevel(18);
+        prefs.SetFlowerLevel(36);
+        prefs.SetBeeCount(12);
+        prefs.SetTotalBeeCount(12);
+        prefs.SetFirstTimeModeValueSave(1);
+        prefs.SetPerHeadEarn(2000);
+        // Past the loading panel and the bees' spawning, until every hive of the mode is built.
+        session->Advance(15.0);
+        ASSERT_TRUE(session->AdvanceUntil(
+            [this] {
+                Scan();
+                for (HiveMechanism* hive : hives)
+                    if (!hive->isCreated) return false;
+                return !hives.empty();
+            },
+            120.0));
+        // A minute more: the scheduler's and the sequences' kept memory reaches the most the
+        // apiary ever has at once.
+        session->Advance(60.0);
+    }
+
+    void Scan() {
+        labels.clear();
+        hives.clear();
+        for (SceneObject* root : session->GetWorld().Roots())
+            Collect(*root, labels, hives);
+    }
+
+    World& GetWorld() { return session->GetWorld(); }
+
+    int mode = 0;
+    std::unique_ptr<GameSession> session;
+    std::vector<TextLabel*> labels;
+    std::vector<HiveMechanism*> hives;
+};
+
+TEST_F(FrameAllocationTest, QuietFramesAllocateNothingAndADeliveryAllocatesAHandful) {
+    EXPECT_EQ(GetWorld().FindAllWithTag("Bee").size(), 12u);
+    EXPECT_EQ(hives.size(), 24u);
+    EXPECT_EQ(Preferences::Instance().PlantLevel(), 18);
+    // Every flower bought: the game stores the level at the cap as 54.
+    EXPECT_EQ(Preferences::Instance().FlowerLevel(), 54);
+
+    std::vector<std::string> texts;
+    std::string money;
+    int quiet = 0, deliveries = 0;
+    for (long frame = 0; frame < 60 * 120 && (quiet < 600 || deliveries < 3); ++frame) {
+        Scan(); // labels of removed objects are gone, new ones join
+        texts.clear();
+        for (const TextLabel* label : labels)
+            texts.push_back(label->text);
+        money = CurrencyData::Instance->currencyValue;
+        const std::size_t objects = GetWorld().ObjectCount();
+        const std::uint64_t made = GetWorld().ObjectsMade();
+
+        const std::uint64_t before = testing::AllocationCount();
+        session->StepFrames(1);
+        const std::uint64_t allocations = testing::AllocationCount() - before;
+
+        const bool paid = money != CurrencyData::Instance->currencyValue;
+        bool labelChanged = false;
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            labelChanged = labelChanged || labels[i]->text != texts[i];
+        if (paid) {
+            ++deliveries;
+            EXPECT_LE(allocations, DeliveryFrameAllocations) << "a delivery in frame " << frame;
+        } else if (!labelChanged && objects == GetWorld().ObjectCount() && made == GetWorld().ObjectsMade()) {
+            ++quiet;
+            ASSERT_EQ(allocations, 0u) << "quiet frame " << frame << " of the counted ones, " << quiet;
+        }
+    }
+    EXPECT_GE(quiet, 600);
+    EXPECT_GE(deliveries, 3);
+}
+
+} // namespace
+} // namespace buzz
