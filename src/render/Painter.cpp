@@ -31,13 +31,29 @@ int Painter::SegmentsFor(float radius) {
     return std::clamp(static_cast<int>(std::sqrt(std::max(radius, 0.0f)) * 4.0f), 8, 64);
 }
 
+namespace {
+
+// Kept between calls: a frame paints thousands of shapes, and their outlines and fringes
+// reuse this memory instead of allocating their own. `outline` is what the shapes build,
+// the rest is Polygon's own.
+struct Scratch {
+    std::vector<glm::vec2> outline, points, inner, outer;
+};
+
+Scratch& Kept() {
+    thread_local Scratch scratch;
+    return scratch;
+}
+
+} // namespace
+
 void Painter::Polygon(const std::vector<glm::vec2>& input, const Color& color) {
     if (input.size() < 3 || color.w <= 0.0f) return;
     // Repeated corners (a rounded rectangle whose straight side has shrunk to nothing) have
     // no edge to take a normal from; left in, they spike the fringe and fold the fill,
     // which shows as a dark hairline across a bar.
-    std::vector<glm::vec2> p;
-    p.reserve(input.size());
+    std::vector<glm::vec2>& p = Kept().points;
+    p.clear();
     for (const glm::vec2& point : input) {
         const glm::vec2 q = transform.Apply(point);
         if (p.empty() || glm::distance(q, p.back()) > 1e-3f) p.push_back(q);
@@ -51,7 +67,10 @@ void Painter::Polygon(const std::vector<glm::vec2>& input, const Color& color) {
         area += p[i].x * p[(i + 1) % n].y - p[(i + 1) % n].x * p[i].y;
     if (std::abs(area) < 1e-4f) return;
     const float outward = area > 0.0f ? -1.0f : 1.0f; // left normal points inwards for CCW
-    std::vector<glm::vec2> inner(n), outer(n);
+    std::vector<glm::vec2>& inner = Kept().inner;
+    std::vector<glm::vec2>& outer = Kept().outer;
+    inner.resize(n);
+    outer.resize(n);
     for (size_t i = 0; i < n; ++i) {
         const glm::vec2 prev = p[(i + n - 1) % n], next = p[(i + 1) % n];
         const glm::vec2 e0 = p[i] - prev, e1 = next - p[i];
@@ -98,7 +117,8 @@ void Painter::RoundedRect(const ScreenRect& r, float radius, const Color& color)
                                   {r.min.x + radius, r.max.y - radius},
                                   {r.min.x + radius, r.min.y + radius},
                                   {r.max.x - radius, r.min.y + radius}};
-    std::vector<glm::vec2> points;
+    std::vector<glm::vec2>& points = Kept().outline;
+    points.clear();
     for (int corner = 0; corner < 4; ++corner)
         for (int s = 0; s <= seg; ++s) {
             const float a = kTau * 0.25f * (static_cast<float>(corner) + static_cast<float>(s) / seg);
@@ -113,7 +133,8 @@ void Painter::Circle(const glm::vec2& centre, float radius, const Color& color) 
 
 void Painter::Ellipse(const glm::vec2& centre, const glm::vec2& a, const glm::vec2& b, const Color& color) {
     const int seg = SegmentsFor(std::max(glm::length(a), glm::length(b)) * transform.scale);
-    std::vector<glm::vec2> points(seg);
+    std::vector<glm::vec2>& points = Kept().outline;
+    points.resize(static_cast<std::size_t>(seg));
     for (int i = 0; i < seg; ++i) {
         const float t = kTau * static_cast<float>(i) / seg;
         points[i] = centre + a * std::cos(t) + b * std::sin(t);
@@ -127,7 +148,8 @@ void Painter::Capsule(const glm::vec2& a, const glm::vec2& b, float radius, cons
     if (len < 1e-4f) return Circle(a, radius, color);
     dir /= len;
     const int seg = std::max(3, SegmentsFor(radius * transform.scale) / 2);
-    std::vector<glm::vec2> points;
+    std::vector<glm::vec2>& points = Kept().outline;
+    points.clear();
     const float base = std::atan2(dir.y, dir.x);
     for (int end = 0; end < 2; ++end)
         for (int s = 0; s <= seg; ++s) {
