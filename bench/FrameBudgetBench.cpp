@@ -82,32 +82,39 @@ void BM_WorldAndDrawList(benchmark::State& state) {
 }
 BENCHMARK(BM_WorldAndDrawList)->Iterations(Frames)->Unit(benchmark::kMicrosecond);
 
-// The frame update's allocations: a delivery frame is one in which the money changed;
-// every other frame is quiet.
+// The frame update's allocations: a delivery frame is one in which the money changed; a
+// quiet one makes or removes no object (no drop made or landing) and pays nothing; the
+// others (a drop made or landing) are counted apart.
 void BM_FrameAllocations(benchmark::State& state) {
     auto session = FullApiarySession(true);
     if (!session) return state.SkipWithError("the game did not start");
+    World& world = session->GetWorld();
     std::string money;
     money.reserve(CurrencyData::MaxDigits);
-    double quiet = 0, quietFrames = 0, quietMost = 0, deliveryMost = 0, deliveries = 0;
+    double quiet = 0, quietFrames = 0, quietMost = 0, deliveryMost = 0, deliveries = 0, busyMost = 0;
     for (auto _ : state) {
         money.assign(CurrencyData::Instance->currencyValue);
+        const std::size_t objects = world.ObjectCount();
+        const std::uint64_t made = world.ObjectsMade();
         const std::uint64_t before = bench::AllocationCount();
         session->StepFrames(1);
-        const auto made = static_cast<double>(bench::AllocationCount() - before);
-        if (money == CurrencyData::Instance->currencyValue) {
-            quiet += made;
-            ++quietFrames;
-            quietMost = std::max(quietMost, made);
-        } else {
+        const auto allocations = static_cast<double>(bench::AllocationCount() - before);
+        if (money != CurrencyData::Instance->currencyValue) {
             ++deliveries;
-            deliveryMost = std::max(deliveryMost, made);
+            deliveryMost = std::max(deliveryMost, allocations);
+        } else if (objects == world.ObjectCount() && made == world.ObjectsMade()) {
+            quiet += allocations;
+            ++quietFrames;
+            quietMost = std::max(quietMost, allocations);
+        } else {
+            busyMost = std::max(busyMost, allocations);
         }
     }
     state.counters["quiet_mean"] = quietFrames > 0 ? quiet / quietFrames : 0.0;
     state.counters["quiet_max"] = quietMost;
     state.counters["delivery_max"] = deliveryMost;
     state.counters["delivery_frames"] = deliveries;
+    state.counters["drop_frame_max"] = busyMost;
 }
 BENCHMARK(BM_FrameAllocations)->Iterations(Frames)->Unit(benchmark::kMicrosecond);
 
