@@ -10,6 +10,7 @@
 // every control is a thumb's size, a minute of play prints no warning, and a rewarded ad
 // watched to its end pays its plant; one watched from the coin booster's panel makes a
 // delivery pay double; speed booster minutes bought with cash run on over a reload; a
+// reload three hours later on the page's clock offers the earnings of the time away; a
 // wheel ad unlocks a spin whose prize is claimed; a phone that asks for reduced motion
 // sees no shine until it asks no more. The first touch starts the page's audio, and the
 // sound switch switched off stays off over a reload. Screenshots of a fresh start, a busy
@@ -524,6 +525,45 @@ describe("a speed booster bought with cash on a phone", () => {
             assert.ok(after.boosters.speed.store.minutes <= bought.boosters.speed.store.minutes);
             assert.ok(after.boosters.speed.store.minutes + 1 >= bought.boosters.speed.store.minutes,
                 "no more than a minute went by");
+        } finally {
+            await player.close();
+        }
+    });
+});
+
+describe("the earnings while away on a phone", () => {
+    it("offers them after a reload three hours later on the device clock and pays a collect once", async () => {
+        const player = await browser.newContext(phone);
+        try {
+            // The page's own clock, moved forward between two visits; the game's frames keep
+            // their pace.
+            const start = new Date("2026-03-01T09:00:00Z").getTime();
+            await player.clock.setFixedTime(start);
+            const tab = await player.newPage();
+            await tab.goto(url);
+            await waitForGame(tab);
+            const first = await state(tab);
+            assert.equal(first.offline.offered, false, "a first start has been away from nothing");
+
+            const away = 3 * 3600 * 1000;
+            await player.clock.setFixedTime(start + away);
+            await tab.reload();
+            await waitForStart(tab);
+            const panel = "UI/OfflineRewardPanel";
+            await tab.waitForFunction((p) => window.buzzwork.state().panels.includes(p), panel, { timeout: 30000 });
+            const offered = await state(tab);
+            assert.equal(offered.offline.offered, true);
+            assert.ok(offered.offline.secondsAway >= 3 * 3600, "three hours away at least");
+            assert.ok(BigInt(offered.offline.amount) > 0n);
+            await tap(panel + "/CollectButton", tab);
+            await tab.waitForFunction((p) => !window.buzzwork.state().panels.includes(p), panel);
+            const collected = await state(tab);
+            assert.equal(collected.offline.offered, false);
+            assert.ok(moneyOf(collected) >= moneyOf(offered) + BigInt(offered.offline.amount), "the earnings are paid");
+            // Collected once: a reload at the same moment finds nothing more to offer.
+            await tab.reload();
+            await waitForGame(tab);
+            assert.equal((await state(tab)).offline.offered, false, "paid, so not offered again");
         } finally {
             await player.close();
         }

@@ -10,6 +10,8 @@
 #include "platform/SceneObject.h"
 #include "presentation/SoundClipIndex.h"
 #include "presentation/SoundScript.h"
+#include "platform/TextLabel.h"
+#include "presentation/CoinPopUps.h"
 #include "progression/CurrencyManager.h"
 
 namespace buzz {
@@ -20,10 +22,12 @@ void PlayEffect(int index) {
     if (ParticleClassScript::instance) ParticleClassScript::instance->ObjectInstantiateFunction(index);
 }
 
-void PayMoney(int slot) {
+void PayMoney(const SpinWheelScript& wheel, int slot) {
     const std::string price = SpinWheelScript::MoneyPrize(slot);
     if (CurrencyManager::Instance) CurrencyManager::Instance->AddMoney(price);
     PlayEffect(0);
+    // The coins fly from the prize's text to the money counter.
+    if (CoinPopUps::Instance && wheel.RewardText) CoinPopUps::Instance->PopUpOver(wheel.RewardText->Object());
     Log::Info("Coin Reward!.........." + CurrencyData::ConvertedCurrency(price));
 }
 
@@ -69,7 +73,7 @@ void Example_3Rewards::ClaimRewardFunction() {
     case 0:
     case 3:
     case 5:
-        PayMoney(value);
+        PayMoney(*wheel, value);
         break;
     case 1:
         PayCash(wheel->CashRandom1, CashBound(*wheel, 1));

@@ -18,6 +18,8 @@ const std::string CollectButton = "UI/MainUI/TopBar/CollectButton";
 const std::string LevelUpCollect = "UI/LevelUpPanel/CollectButton";
 const std::string NextButton = "UI/NextModePanel/NextButton";
 const std::string LevelUpAd = "UI/LevelUpPanel/WatchAdButton";
+const std::string OfflineCollect = "UI/OfflineRewardPanel/CollectButton";
+const std::string OfflineAd = "UI/OfflineRewardPanel/WatchAdButton";
 const std::string AdScreen = "UI/AdScreen";
 const std::string AdClose = "UI/AdScreen/CloseButton";
 
@@ -102,6 +104,11 @@ std::string GameBot::Act() {
         if (const std::optional<std::string> pick = boosters_.InPanel(world))
             return !pick->empty() && TapPath(*pick) ? *pick : std::string();
     if (Shown(world, NextButton)) return TapPath(NextButton) ? NextButton : std::string();
+    // The earnings of the time away wait on a panel over the game, as the level-up does.
+    if (Shown(world, OfflineCollect)) {
+        const std::string collect = watchAds && Usable(world, OfflineAd) ? OfflineAd : OfflineCollect;
+        return TapPath(collect) ? collect : std::string();
+    }
     if (Shown(world, CollectButton)) {
         if (!TapPath(CollectButton)) return {};
         const std::string collect = watchAds && Usable(world, LevelUpAd) ? LevelUpAd : LevelUpCollect;

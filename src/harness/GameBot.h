@@ -1,9 +1,10 @@
-// Plays the game by itself through the taps a player makes: collects a completed level,
-// buys the cheapest affordable upgrade that is not at its cap and whose precondition
-// holds, and moves on when the next-mode panel shows. Told to watch ads, it takes the ad
-// where one pays for that same step (the plant or flower it would buy, the level-up's
-// double reward), takes the boosters and spins the wheel (BoosterPicks), and closes the
-// ad screen once the ad has run.
+// Plays the game by itself through the taps a player makes: collects a completed level and
+// the earnings of the time away, buys the cheapest affordable upgrade that is not at its
+// cap and whose precondition holds, and moves on when the next-mode panel shows. Told to
+// watch ads, it takes the ad where one pays for that same step (the plant or flower it
+// would buy, the level-up's double reward, the multiplied earnings of the time away),
+// takes the boosters and spins the wheel (BoosterPicks), and closes the ad screen once the
+// ad has run.
 #pragma once
 #include "harness/BoosterPicks.h"
 

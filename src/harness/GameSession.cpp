@@ -180,9 +180,10 @@ CommittingFolder* GameSession::Commits() {
     return port_->Commits();
 }
 
-bool GameSession::Restart() {
+bool GameSession::Restart(double awaySeconds) {
     if (app_) app_->Quit();
     app_.reset();
+    MoveClock(awaySeconds);
     return Start();
 }
 

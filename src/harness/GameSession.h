@@ -58,8 +58,9 @@ class GameSession {
     bool AdvanceUntil(const std::function<bool()>& done, double maxSeconds);
     /// Time away: the device clock jumps, scene time does not.
     void MoveClock(double seconds);
-    /// Quits and starts a new application on the same storage and clock.
-    bool Restart();
+    /// Quits and starts a new application on the same storage and clock, the clock moved
+    /// on by `awaySeconds` between the two (time away while closed).
+    bool Restart(double awaySeconds = 0.0);
 
     /// Taps the control at `path` (see ObjectPath) as a finger would. Null and `error`
     /// set when there is no such control; else what took the tap (may be another control

@@ -5,6 +5,7 @@
 #include "boosters/CoinMultiplyTimerScript.h"
 #include "boosters/Example_3Rewards.h"
 #include "boosters/HoneyColorScript.h"
+#include "boosters/OfflineTimerCounter.h"
 #include "boosters/PowerUpButtonFillBarScript.h"
 #include "boosters/SpeedIncreaseTimerScript.h"
 #include "boosters/SpinWheelScript.h"
@@ -85,6 +86,20 @@ ordered_json HoneyBoosterState() {
     const HoneyColorScript* honey = HoneyColorScript::Instance;
     return {{"seconds", honey ? honey->tempHoneyTimerValue : 0.0f},
             {"bonus", honey ? honey->CalculateValue : 0.0f}};
+}
+
+// The earnings for the time away: an offer waiting for its collect, its amount and the
+// seconds away the start measured (null before any was measured).
+ordered_json OfflineState() {
+    const OfflineTimerCounter* offline = OfflineTimerCounter::Instance;
+    ordered_json state;
+    state["offered"] = offline && offline->Offered();
+    state["amount"] = offline && !offline->AmountCalculate.empty() ? ordered_json(offline->AmountCalculate)
+                                                                   : ordered_json();
+    state["secondsAway"] = offline && offline->SecondsAway()
+                               ? ordered_json(std::lround(*offline->SecondsAway()))
+                               : ordered_json();
+    return state;
 }
 
 ordered_json CoinBoosterState() {
@@ -214,6 +229,7 @@ ordered_json GameState::Collect(World& world, double time) {
     state["settings"] = SettingsState();
     const RecordingAudioDevice* recorder = SoundRecorder();
     state["sounds"] = recorder ? ordered_json(recorder->StartedSinceReport()) : ordered_json::array();
+    state["offline"] = OfflineState();
     // Only while one shows: the answers to taps that could not do what they asked.
     ordered_json feedback = ordered_json::object();
     for (FeedbackLabel* answer : world.FindComponents<FeedbackLabel>())

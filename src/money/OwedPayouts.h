@@ -32,6 +32,7 @@ class OwedPayouts {
     static constexpr std::string_view Key = "OwedPayouts";
     static constexpr std::string_view LevelUp = "LevelUp";
     static constexpr std::string_view ExtraBee = "ExtraBee";
+    static constexpr std::string_view Offline = "Offline";
     /// More repeats than any button offers; a stored entry beyond it is not ours.
     static constexpr int MaxTimes = 1000;
 

@@ -21,4 +21,9 @@ double SecondsSince(const PreferenceStore& store, std::string_view key, const Da
     return (now - Read(store, key, now)).TotalSeconds();
 }
 
+std::optional<DateTime> Find(const PreferenceStore& store, std::string_view key, const DateTime& now) {
+    if (!store.HasKey(key)) return std::nullopt;
+    return DateTime::ParseBinary(store.GetString(key, Absent), now.OffsetSeconds());
+}
+
 } // namespace buzz::StoredMoment

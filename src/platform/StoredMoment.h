@@ -4,6 +4,7 @@
 #pragma once
 #include "platform/DateTime.h"
 
+#include <optional>
 #include <string_view>
 
 namespace buzz {
@@ -21,6 +22,9 @@ void Store(PreferenceStore& store, std::string_view key, const DateTime& now);
 DateTime Read(const PreferenceStore& store, std::string_view key, const DateTime& now);
 /// Seconds from the stored moment to `now`; negative when the device clock was set back.
 double SecondsSince(const PreferenceStore& store, std::string_view key, const DateTime& now);
+/// The stored moment as `Read` gives it, or nothing when the key is absent or its text
+/// is no moment (a reader that must not take those for the year 1).
+std::optional<DateTime> Find(const PreferenceStore& store, std::string_view key, const DateTime& now);
 
 } // namespace StoredMoment
 } // namespace buzz

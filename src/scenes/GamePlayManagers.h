@@ -18,6 +18,8 @@ class IAPStoreEaringScript;
 class IncomeRate;
 class JustInterstitialAd;
 class MultiplierTimerScript;
+class OfflineCounnter;
+class OfflineTimerCounter;
 class ModeSelectDetail;
 class PanelCrossButtonScript;
 class ParticleClassScript;
@@ -51,6 +53,8 @@ struct GamePlayManagers {
     SpeedIncreaseTimerScript* speedStore = nullptr;
     HoneyColorScript* honey = nullptr;
     SoundScript* sound = nullptr;
+    OfflineCounnter* offlineClock = nullptr;
+    OfflineTimerCounter* offline = nullptr;
 };
 
 } // namespace buzz

@@ -8,6 +8,8 @@
 #include "boosters/Counnter.h"
 #include "boosters/HoneyColorScript.h"
 #include "boosters/MultiplierTimerScript.h"
+#include "boosters/OfflineCounnter.h"
+#include "boosters/OfflineTimerCounter.h"
 #include "boosters/PowerUpButtonsScript.h"
 #include "boosters/SpeedIncreaseTimerScript.h"
 #include "money/CurrencyGetExcelDataScript.h"
@@ -71,6 +73,9 @@ void GamePlayScene::Build(World& world, const GameContent& content) {
     m.speedStore = &Manager<SpeedIncreaseTimerScript>(world, root, "SpeedBooster");
     m.honey = &Manager<HoneyColorScript>(world, root, "HoneyBooster");
     m.sound = &SoundBuilder::BuildManager(world, root, content.sounds);
+    m.offlineClock = &Manager<OfflineCounnter>(world, root, "OfflineClock");
+    m.offline = &Manager<OfflineTimerCounter>(world, root, "OfflineReward");
+    m.offline->clock = m.offlineClock;
 
     CurrencyManager& currency = *m.currency;
     currency.processmanager = m.process;

@@ -13,6 +13,7 @@
 #include "scenes/LoadingPanelBuilder.h"
 #include "scenes/ModeSelectionBuilder.h"
 #include "scenes/NextModeBuilder.h"
+#include "scenes/OfflineBuilder.h"
 #include "scenes/PowerUpBuilder.h"
 #include "scenes/SettingsBuilder.h"
 #include "scenes/SideButtonsBuilder.h"
@@ -65,11 +66,13 @@ void InterfaceBuilder::Build(World& world, const GameContent& content, const Gam
     const std::vector<SceneObject*> powerUps = BuildPowerUps(main, content.offers.powerUps, m);
     BuildWheel(canvas, content.offers.wheel, m);
     BuildTimedRewards(world, content.offers.timedRewards);
+    BuildOfflineReward(canvas, topBar.offerBlocker, content.offers.offline, m);
     BuildLoadingPanels(canvas, m);
     WireWatchAdButtons(m);
     WireSpeedBoosterAds(speedBoosters, m);
     WireBoosterWatchAds(m, coinBooster, powerUps);
     BuildCoinPopUps(canvas, content.coinPopUps, m);
+    WireOfflineWatchAd(m);
 }
 
 } // namespace buzz

@@ -117,6 +117,13 @@ void ReadLevelUp(SectionReader in, OfferContent::LevelUp& out) {
     in.Count("cashMultiplier", 1, 100, out.cashMultiplier);
 }
 
+void ReadOffline(SectionReader in, OfferContent::Offline& out) {
+    in.OnlyKeys({"cashPrice", "cashMultiplier", "adMultiplier"});
+    in.Money("cashPrice", out.cashPrice);
+    in.Count("cashMultiplier", 1, 100, out.cashMultiplier);
+    in.Count("adMultiplier", 1, 100, out.adMultiplier);
+}
+
 void ReadStorePack(SectionReader in, OfferContent::StorePack& out) {
     in.OnlyKeys({"minutes", "cashPrice"});
     in.Count("minutes", 1, 24 * 60, out.minutes);
@@ -211,6 +218,7 @@ void ReadSections(const json& root, std::vector<std::string>& problems, OfferCon
     const Section sections[] = {
         {"extraBee", [&](SectionReader in) { ReadExtraBee(in, offers.extraBee); }},
         {"levelUp", [&](SectionReader in) { ReadLevelUp(in, offers.levelUp); }},
+        {"offline", [&](SectionReader in) { ReadOffline(in, offers.offline); }},
         {"store", [&](SectionReader in) { ReadStore(in, offers.store); }},
         {"interstitial", [&](SectionReader in) { ReadInterstitial(in, offers.interstitial); }},
         {"coinBooster", [&](SectionReader in) { ReadCoinBooster(in, offers.coinBooster); }},

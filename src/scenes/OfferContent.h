@@ -22,6 +22,17 @@ struct OfferContent {
         int cashMultiplier = 3;
     };
 
+    /// The collects of the earnings made while the player was away: plain, multiplied for
+    /// cash, or multiplied for a watched ad.
+    struct Offline {
+        /// Cash (money string) of the multiplied collect. Default "10".
+        std::string cashPrice = "10";
+        /// Times the earnings are paid for that cash. Default 2.
+        int cashMultiplier = 2;
+        /// Times they are paid for a watched ad. Default 3.
+        int adMultiplier = 3;
+    };
+
     /// One money pack of the cash store: the apiary's earnings of `minutes` for `cashPrice` cash.
     struct StorePack {
         int minutes = 30;
@@ -119,6 +130,7 @@ struct OfferContent {
 
     ExtraBee extraBee;
     LevelUp levelUp;
+    Offline offline;
     Store store;
     Interstitial interstitial;
     CoinBooster coinBooster;

@@ -3,6 +3,7 @@
 #include "apiary/ProcessManager.h"
 #include "boosters/CoinMultiplyTimerScript.h"
 #include "boosters/HoneyColorScript.h"
+#include "boosters/OfflineTimerCounter.h"
 #include "boosters/SpeedIncreaseTimerScript.h"
 #include "platform/Button.h"
 #include "platform/Log.h"
@@ -62,19 +63,22 @@ void PayStoreSpeedBooster() {
     if (auto* store = Owner(SpeedIncreaseTimerScript::Instance, "the speed booster store"))
         store->CoinMultiplierWatchAdFunction();
 }
+void PayOfflineReward() {
+    if (auto* offline = Owner(OfflineTimerCounter::Instance, "the offline earnings"))
+        offline->CollectRewardWatchAdFunction();
+}
 void PayStoreCash() {
     if (auto* store = Owner(IAPStoreEaringScript::Instance, "store")) store->GetCashWatchAdFunction();
 }
 } // namespace
 
-// Kind 5 belongs to the offline earnings, which this game does not have yet.
 const std::array<RewardedAdScript::RewardKind, 12> RewardedAdScript::RewardKinds = {{
     {"Reward Flower!.......", &PayFlower, "flower_add"},
     {"Reward Plant!.......", &PayPlant, "plant_add"},
     {"Super Bee Booster!.......", &PaySuperBee, "super_bee_booster"},
     {"Multiply Booster!.......", &PayCoinMultiplier, ""},
     {"Honey Booster!.......", &PayHoneyBooster, "honey_booster"},
-    {"Reward Offline Reward!.......", nullptr, "offline_reward"},
+    {"Reward Offline Reward!.......", &PayOfflineReward, "offline_reward"},
     {"Reward Level Up Reward!.......", &PayLevelUp, "level_up_reward"},
     {"VIP Bonus Reward!.......", &PayExtraBee, ""},
     {"Main Menu Reward!.......", &PayMainMenuMultiplier, "x2_main_reward"},

@@ -44,7 +44,12 @@ TEST(StoredMomentTest, AnAbsentOrBrokenMomentIsTheFirstTickOfYearOne) {
         const DateTime read = StoredMoment::Read(store, "lastsavedate10", now);
         EXPECT_EQ(read.UtcTicks(), 1);
         EXPECT_EQ(read.Year(), 1);
+        EXPECT_FALSE(StoredMoment::Find(store, "lastsavedate10", now)) << "found only when one is stored";
     }
+    MemoryPreferenceStore store;
+    StoredMoment::Store(store, "lastsavedate10", now);
+    ASSERT_TRUE(StoredMoment::Find(store, "lastsavedate10", now));
+    EXPECT_EQ(StoredMoment::Find(store, "lastsavedate10", now)->UtcTicks(), now.UtcTicks());
 }
 
 TEST(StoredMomentTest, AClockSetBackGivesNegativeSeconds) {

@@ -6,6 +6,7 @@
 
 #include "harness/GameState.h"
 #include "money/Preferences.h"
+#include "money/SaveLoad.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -139,6 +140,14 @@ class NoDeadControlTest : public ScenarioTest {
                  EXPECT_EQ(t.Tap("UI/MainUI/SpinWheelButton"), "UI/MainUI/SpinWheelButton");
                  EXPECT_EQ(t.Tap("UI/WheelPanel/SpinButton"), "UI/WheelPanel/SpinButton");
                  t.session->Advance(6.0); // the wheel comes to rest
+             }},
+            // The earnings of the time away are offered at the first start after three hours.
+            {"UI/OfflineRewardPanel",
+             [](NoDeadControlTest& t) {
+                 SaveLoad::SaveProgress();
+                 ASSERT_TRUE(t.session->Restart(3 * 3600.0));
+                 ASSERT_TRUE(t.EnterGame());
+                 t.session->Advance(7.5);
              }},
             {"UI/AdScreen",
              [](NoDeadControlTest& t) {

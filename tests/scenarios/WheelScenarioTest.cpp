@@ -7,6 +7,7 @@
 #include "boosters/SpinWheelScript.h"
 #include "harness/GameState.h"
 #include "platform/PrizeWheel.h"
+#include "presentation/CoinPopUps.h"
 #include "progression/CurrencyManager.h"
 #include "services/AdServiceManager.h"
 
@@ -90,6 +91,8 @@ TEST_F(WheelTest, ASpinAfterAnAdRestsOnTheSlotItPaysOnce) {
         EXPECT_FALSE(Shown("UI/WheelPrizePanel"));
         EXPECT_FALSE(Shown("UI/WheelPanel"));
         EXPECT_TRUE(Wheel()["prize"].is_null());
+        EXPECT_EQ(CoinPopUps::Instance->CoinsOut() > 0, std::string(c.paid) == "money")
+            << "coins fly to the money counter from a money prize";
         const std::string paidMoney = Money(), paidCash = Record().Cash;
         const std::string paid = c.paid;
         EXPECT_EQ(paidMoney, paid == "money" ? CurrencyData::AddMoney(money, price) : money);

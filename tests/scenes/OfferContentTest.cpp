@@ -18,6 +18,7 @@ namespace {
 const nlohmann::json Fixture = {
     {"extraBee", {{"cashPrice", "7"}}},
     {"levelUp", {{"cashPrice", "30"}, {"cashMultiplier", 4}}},
+    {"offline", {{"cashPrice", "15"}, {"cashMultiplier", 4}, {"adMultiplier", 5}}},
     {"store", {{"packs", {{{"minutes", 5}, {"cashPrice", 2}}, {{"minutes", 90}, {"cashPrice", 25}}}}}},
     {"interstitial", {{"notBeforeSeconds", 60}, {"everySeconds", 30}}},
     {"coinBooster", {{"seconds", 12}, {"menuMinutes", 2}}},
@@ -66,6 +67,9 @@ TEST(OfferContentTest, ShippedOffersReadCleanly) {
     EXPECT_EQ(offers.extraBee.cashPrice, "10");
     EXPECT_EQ(offers.levelUp.cashPrice, "20");
     EXPECT_EQ(offers.levelUp.cashMultiplier, 3);
+    EXPECT_EQ(offers.offline.cashPrice, "10");
+    EXPECT_EQ(offers.offline.cashMultiplier, 2);
+    EXPECT_EQ(offers.offline.adMultiplier, 3);
     ASSERT_EQ(offers.store.packs.size(), 3u);
     EXPECT_EQ(offers.store.packs[0].minutes, 30);
     EXPECT_EQ(offers.store.packs[0].cashPrice, 10);
@@ -218,6 +222,8 @@ TEST(OfferContentTest, EachBadEntryIsNamedAndKeepsItsDefault) {
         {"/levelUp/cashMultiplier", std::nullopt, "levelUp.cashMultiplier: missing", bee, level,
          timesDefault},
         {"/levelUp", 5, "levelUp: needs an object", bee, levelDefault, timesDefault},
+        {"/offline/adMultiplier", 0, "offline.adMultiplier: needs a whole number from 1", bee, level, times},
+        {"/offline", std::nullopt, "offline: missing", bee, level, times},
         {"/extraBee", std::nullopt, "extraBee: missing", beeDefault, level, times},
     };
     for (const Case& c : cases) {

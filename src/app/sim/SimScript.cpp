@@ -108,7 +108,12 @@ bool SimScript::Execute(const std::string& raw) {
         return true;
     }
     if (command == "restart") {
-        if (!session_.Restart()) return Fail("the application did not start again");
+        // Away for that many seconds between the quit and the new start (the clock may also
+        // have been set back).
+        if (!rest.empty() && !ParseSeconds(rest, seconds)) return Fail("restart takes the seconds away");
+        if (!ClockStaysInRange(session_.App().Clock(), seconds))
+            return Fail("restart " + rest + " would move the device clock past the years 1 to 9999");
+        if (!session_.Restart(seconds)) return Fail("the application did not start again");
         // Two frames: the start scene is built at the end of the first and reads the save
         // file and takes the stored mode in the second.
         session_.StepFrames(2);
