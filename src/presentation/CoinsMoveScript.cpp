@@ -1,6 +1,7 @@
 #include "presentation/CoinsMoveScript.h"
 
 #include "platform/Image.h"
+#include "platform/ReducedMotion.h"
 #include "platform/SceneObject.h"
 #include "platform/Tween.h"
 #include "platform/UiRect.h"
@@ -30,6 +31,7 @@ bool CoinsMoveScript::TargetPoint(glm::vec2& out) const {
 
 void CoinsMoveScript::OnActivate() {
     restScale_ = Object().transform.localScale;
+    if (const Image* image = Object().Get<Image>()) restAlpha_ = image->color.w;
     check = false;
     ShowImage(false);
     StartSequence(TimeDelay(), "TimeDelay");
@@ -38,7 +40,16 @@ void CoinsMoveScript::OnActivate() {
 Sequence CoinsMoveScript::TimeDelay() {
     co_await Wait(DelayTime);
     ShowImage(true);
-    check = true;
+    if (!ReducedMotion::IsOn()) {
+        check = true;
+        co_return;
+    }
+    for (float left = FadeSeconds; left > 0.0f; left -= GetWorld().FrameTime()) {
+        SetAlpha(restAlpha_ * left / FadeSeconds);
+        co_await NextFrame();
+    }
+    ShowImage(false);
+    SetAlpha(restAlpha_);
 }
 
 void CoinsMoveScript::OnFrame() {
@@ -63,6 +74,7 @@ void CoinsMoveScript::OnDeactivate() {
     // Taken out mid-bounce: the next start finds the coin at its own size.
     Tween::Kill(Object());
     Object().transform.localScale = restScale_;
+    SetAlpha(restAlpha_);
     check = false;
 }
 
@@ -76,6 +88,10 @@ Sequence CoinsMoveScript::ScaleTimeDelay() {
 
 void CoinsMoveScript::ShowImage(bool shown) {
     if (Image* image = Object().Get<Image>()) image->enabled = shown;
+}
+
+void CoinsMoveScript::SetAlpha(float alpha) {
+    if (Image* image = Object().Get<Image>()) image->color.w = alpha;
 }
 
 } // namespace buzz

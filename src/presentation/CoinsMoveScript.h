@@ -1,6 +1,7 @@
 // One coin of a pop-up: hidden for a moment, then shown flying to its target control (the
-// money counter), where it bounces once and hides. It starts over each time its object is
-// switched on, so the pop-ups can reuse their coins.
+// money counter), where it bounces once and hides; with reduced motion on it fades where it
+// shows instead. It starts over each time its object is switched on, so the pop-ups can
+// reuse their coins.
 #pragma once
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
@@ -15,6 +16,8 @@ class CoinsMoveScript : public Behaviour {
   public:
     /// Seconds the bounce on the target takes; the coin hides when it ends.
     static constexpr float BounceSeconds = 1.0f;
+    /// Seconds a coin takes to fade where it shows, with reduced motion on.
+    static constexpr float FadeSeconds = 1.5f;
 
     /// The control the coin flies to; it lands on its centre.
     Ref<SceneObject> target;
@@ -37,8 +40,10 @@ class CoinsMoveScript : public Behaviour {
     Sequence TimeDelay();
     Sequence ScaleTimeDelay();
     void ShowImage(bool shown);
+    void SetAlpha(float alpha);
 
     glm::vec3 restScale_{1.0f};
+    float restAlpha_ = 1.0f;
 };
 
 } // namespace buzz

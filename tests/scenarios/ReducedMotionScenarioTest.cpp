@@ -1,15 +1,19 @@
 // Reduced motion in the real game scene, against the same scene with it off: the buy
 // buttons' shine, the prize wheel's rays' spin, the shake of a refused buy button or locked
-// apiary and the earning pop-ups over the jar.
+// apiary, the earning pop-ups over the jar and the coins of a collected level-up.
 #include "ScenarioFixture.h"
 
 #include "platform/Application.h"
 #include "platform/Button.h"
+#include "platform/Image.h"
 #include "platform/Material.h"
 #include "platform/ReducedMotion.h"
+#include "platform/UiRect.h"
 #include "platform/WorldTextLabel.h"
+#include "presentation/CoinPopUps.h"
 #include "presentation/UIAnimation.h"
 #include "progression/CurrencyManager.h"
+#include "progression/EXPLevelScript.h"
 #include "render/SceneDrawer.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -129,6 +133,44 @@ TEST_P(ReducedMotionTest, AnEarningPopUpOverTheJarFadesWhereItStandsOrFliesUp) {
         EXPECT_GT(rise, 2.0f);
         EXPECT_EQ(alpha, 1.0f);
     }
+}
+
+TEST_P(ReducedMotionTest, TheCoinsOfACollectedLevelUpFadeWhereTheyShowOrFlyToTheMoney) {
+    Play();
+    EXPLevelScript::Instance->CalculateExpPointFunction(10);
+    ASSERT_EQ(Tap("UI/MainUI/TopBar/CollectButton"), "UI/MainUI/TopBar/CollectButton");
+    ASSERT_EQ(Tap("UI/LevelUpPanel/CollectButton"), "UI/LevelUpPanel/CollectButton");
+    std::vector<SceneObject*> out;
+    for (const Ref<SceneObject>& coin : CoinPopUps::Instance->coins)
+        if (coin->ActiveSelf()) out.push_back(coin.Get());
+    ASSERT_FALSE(out.empty());
+    std::vector<glm::vec2> from;
+    for (SceneObject* coin : out)
+        from.push_back(UiRect::RectOf(*coin)->Center());
+    int flying = 0;
+    float lowestShownAlpha = 1.0f;
+    for (int frame = 0; frame < 60 * 3; ++frame) {
+        session->StepFrames(1);
+        flying = std::max(flying, CoinPopUps::Instance->CoinsFlying());
+        for (SceneObject* coin : out)
+            if (const Image* image = coin->Get<Image>(); coin->ActiveSelf() && image->enabled)
+                lowestShownAlpha = std::min(lowestShownAlpha, image->color.w);
+    }
+    bool moved = false;
+    for (size_t i = 0; i < out.size(); ++i)
+        moved = moved || glm::length(UiRect::RectOf(*out[i])->Center() - from[i]) > 1.0f;
+    EXPECT_EQ(moved, !Reduced());
+    EXPECT_EQ(flying > 0, !Reduced());
+    if (Reduced()) {
+        EXPECT_LT(lowestShownAlpha, 0.1f) << "each fades out";
+        for (SceneObject* coin : out)
+            EXPECT_FALSE(coin->ActiveSelf() && coin->Get<Image>()->enabled) << "and is gone after it";
+    } else {
+        EXPECT_EQ(lowestShownAlpha, 1.0f);
+    }
+    session->Advance(3.0); // every coin is taken out, at its own look for the next pop-up
+    for (SceneObject* coin : out)
+        EXPECT_EQ(coin->Get<Image>()->color.w, 1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motion, ReducedMotionTest, ::testing::Bool(),
