@@ -6,6 +6,7 @@
 #include "platform/TextLabel.h"
 #include "scenes/GamePlayManagers.h"
 #include "scenes/InterfacePieces.h"
+#include "scenes/LivelyControls.h"
 #include "services/RewardedAdScript.h"
 
 #include <string>
@@ -27,8 +28,8 @@ void BuildOfflineReward(SceneObject& canvas, SceneObject& blocker, const OfferCo
         ->raycastTarget = false;
     offline.RewardAmountText = &UiKit::Label(
         panel, "Amount", Box{.offset = {60.0f, 200.0f}, .size = {500.0f, 110.0f}}, "", 72.0f, Gold);
-    Action(panel, "CollectButton", Box{.offset = {0.0f, 20.0f}, .size = {560.0f, MinTouch}}, "COLLECT",
-           BuyColor, Call(ref, &OfflineTimerCounter::OfflineRewardCollectFunction));
+    AddShine(Action(panel, "CollectButton", Box{.offset = {0.0f, 20.0f}, .size = {560.0f, MinTouch}},
+                    "COLLECT", BuyColor, Call(ref, &OfflineTimerCounter::OfflineRewardCollectFunction)));
     offline.CashPrice = offer.cashPrice;
     offline.CashCollectButton =
         &Action(panel, "CashCollectButton", Box{.offset = {0.0f, -150.0f}, .size = {560.0f, MinTouch}},
