@@ -82,12 +82,17 @@ void BM_WorldAndDrawList(benchmark::State& state) {
 }
 BENCHMARK(BM_WorldAndDrawList)->Iterations(Frames)->Unit(benchmark::kMicrosecond);
 
-// The frame update's allocations: a delivery frame is one in which the money changed; a
-// quiet one makes or removes no object (no drop made or landing) and pays nothing; the
-// others (a drop made or landing) are counted apart.
+// The frame update's allocations: a delivery frame is one in which the money changed and
+// no more objects were made than the earning texts of two drops (a bee making a new drop
+// in the same frame counts with the drop frames); a quiet one makes or removes no object
+// and pays nothing; the others (a drop made or landing) are counted apart.
+constexpr std::uint64_t MostEarningTexts = 2;
+
 void BM_FrameAllocations(benchmark::State& state) {
     auto session = FullApiarySession(true);
     if (!session) return state.SkipWithError("the game did not start");
+    // As the allocation test does: a minute for the kept memory to reach its most.
+    session->Advance(60.0);
     World& world = session->GetWorld();
     std::string money;
     money.reserve(CurrencyData::MaxDigits);
@@ -99,10 +104,11 @@ void BM_FrameAllocations(benchmark::State& state) {
         const std::uint64_t before = bench::AllocationCount();
         session->StepFrames(1);
         const auto allocations = static_cast<double>(bench::AllocationCount() - before);
-        if (money != CurrencyData::Instance->currencyValue) {
+        const bool paid = money != CurrencyData::Instance->currencyValue;
+        if (paid && world.ObjectsMade() - made <= MostEarningTexts) {
             ++deliveries;
             deliveryMost = std::max(deliveryMost, allocations);
-        } else if (objects == world.ObjectCount() && made == world.ObjectsMade()) {
+        } else if (!paid && objects == world.ObjectCount() && made == world.ObjectsMade()) {
             quiet += allocations;
             ++quietFrames;
             quietMost = std::max(quietMost, allocations);

@@ -123,6 +123,17 @@ void PhysicsSystem::Forget(SceneObject& object) {
     });
 }
 
+PhysicsSystem::PhysicsSystem(World& world) {
+    (void)world;
+    // Room for many more touching pairs than a scene has at once (drops in the jar, a
+    // bee at a flower), so a frame with a few more than before allocates nothing.
+    constexpr std::size_t pairs = 64;
+    touching_.reserve(pairs);
+    now_.reserve(pairs);
+    entered_.reserve(pairs);
+    enteredVolumes_.reserve(pairs);
+}
+
 void PhysicsSystem::Step(double deltaSeconds) {
     const float dt = static_cast<float>(deltaSeconds);
     for (Body* body : bodies_) {

@@ -26,7 +26,7 @@ struct RayHit {
 
 class PhysicsSystem : public WorldSystem {
   public:
-    explicit PhysicsSystem(World& world) { (void)world; }
+    explicit PhysicsSystem(World& world);
     Phase FramePhase() const override { return Phase::Physics; }
     void Step(double deltaSeconds) override;
     void Forget(SceneObject& object) override;

@@ -24,6 +24,9 @@ namespace buzz {
 namespace {
 
 constexpr std::size_t DeliveryFrameAllocations = 10;
+// Each drop that lands shows its earning as a text object of its own; a frame that makes
+// more (a bee dropping new honey as another drop lands) is no delivery frame alone.
+constexpr std::uint64_t MostEarningTexts = 2;
 
 void Collect(SceneObject& object, std::vector<TextLabel*>& labels, std::vector<HiveMechanism*>& hives) {
     for (TextLabel* label : object.GetAll<TextLabel>())
@@ -115,10 +118,11 @@ TEST_F(FrameAllocationTest, QuietFramesAllocateNothingAndADeliveryAllocatesAHand
         bool labelChanged = false;
         for (std::size_t i = 0; i < labels.size(); ++i)
             labelChanged = labelChanged || labels[i]->text != texts[i];
-        if (paid) {
+        if (paid && GetWorld().ObjectsMade() - made <= MostEarningTexts) {
             ++deliveries;
             EXPECT_LE(allocations, DeliveryFrameAllocations) << "a delivery in frame " << frame;
-        } else if (!labelChanged && objects == GetWorld().ObjectCount() && made == GetWorld().ObjectsMade()) {
+        } else if (!paid && !labelChanged && objects == GetWorld().ObjectCount() &&
+                   made == GetWorld().ObjectsMade()) {
             ++quiet;
             ASSERT_EQ(allocations, 0u) << "quiet frame " << frame << " of the counted ones, " << quiet;
         }
