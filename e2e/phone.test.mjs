@@ -13,9 +13,10 @@
 // reload three hours later on the page's clock offers the earnings of the time away; a
 // wheel ad unlocks a spin whose prize is claimed; a phone that asks for reduced motion
 // sees no shine until it asks no more. The first touch starts the page's audio, and the
-// sound switch switched off stays off over a reload. Screenshots of a fresh start, a busy
-// apiary and the mode selection at 390 x 844 and 360 x 640 go to e2e/test-results.
-// Serves the folder in BUZZ_WWW (default ../build/web/www) on 127.0.0.1.
+// sound switch switched off stays off over a reload. Fingers pinch to zoom, drag a zoomed
+// view, hurry the bees by quick taps and swipe between unlocked apiaries. Screenshots of a
+// fresh start, a busy apiary and the mode selection at 390 x 844 and 360 x 640 go to
+// e2e/test-results. Serves the folder in BUZZ_WWW (default ../build/web/www) on 127.0.0.1.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
@@ -882,5 +883,77 @@ describe("a browser store that refuses the commits", () => {
         } finally {
             await full.close();
         }
+    });
+});
+
+describe("the hand on a phone", () => {
+    const fixture = JSON.parse(readFileSync(path.join(here, "fixtures/earlier-build-storage.json"), "utf8"));
+    let hand, tab, cdp;
+    // Fingers through the browser's own touch events; each point is [x, y] in CSS pixels.
+    const fingers = (type, points) => cdp.send("Input.dispatchTouchEvent",
+        { type, touchPoints: points.map(([x, y], id) => ({ x, y, id })) });
+    // Fingers down at `from`, moved to `to` in `steps` with a pause after each event, lifted.
+    async function move(from, to, steps = 6, pause = 40) {
+        await fingers("touchStart", from);
+        await tab.waitForTimeout(pause);
+        for (let step = 1; step <= steps; ++step) {
+            await fingers("touchMove", from.map(([x, y], i) =>
+                [x + (to[i][0] - x) * step / steps, y + (to[i][1] - y) * step / steps]));
+            await tab.waitForTimeout(pause);
+        }
+        await fingers("touchEnd", []);
+        await tab.waitForTimeout(pause);
+    }
+    const centreOf = async (p) => {
+        const c = await control(p, tab);
+        return [c.css.x + c.css.width / 2, c.css.y + c.css.height / 2];
+    };
+
+    before(async () => {
+        hand = await browser.newContext(phone);
+        tab = await hand.newPage();
+        await tab.goto(url + "manifest.webmanifest");
+        // A player who has unlocked the second apiary.
+        const preferences = JSON.parse(fixture.localStorage["buzzwork/preferences.json"]);
+        preferences.UnlockMode1 = 1;
+        await writeStorage(tab, { ...fixture, localStorage: { "buzzwork/preferences.json": JSON.stringify(preferences) } });
+        await tab.goto(url);
+        await waitForGame(tab);
+        cdp = await hand.newCDPSession(tab);
+    });
+
+    after(() => hand?.close());
+
+    it("zooms by a pinch, pans a zoomed view by a drag and hurries the bees by quick taps", async () => {
+        const middle = [195, 380];
+        assert.equal((await state(tab)).camera.zoom, 1);
+        await move([[middle[0] - 50, middle[1]], [middle[0] + 50, middle[1]]],
+            [[middle[0] - 120, middle[1]], [middle[0] + 120, middle[1]]]);
+        const zoomed = await state(tab);
+        assert.ok(zoomed.camera.zoom > 1.5, "a pinch zoomed to " + zoomed.camera.zoom);
+        await move([middle], [[middle[0] - 80, middle[1]]]);
+        const panned = await state(tab);
+        assert.ok(Math.abs(panned.camera.x - zoomed.camera.x) > 0.01, `a drag left the camera at ${panned.camera.x}`);
+
+        await tab.touchscreen.tap(...middle);
+        await tab.touchscreen.tap(...middle);
+        await tab.waitForFunction(() => window.buzzwork.state().tapTap, null, { timeout: 1000, polling: "raf" });
+    });
+
+    it("swipes to an unlocked apiary in the band above the buy buttons, and back", async () => {
+        const [, y] = await centreOf("UI/MainUI/UpgradePanel/Hiring/Title");
+        // A flick is over within half a second of play, however busy the machine.
+        const reach = (mode) => tab.waitForFunction((mode) => window.buzzwork.state().mode === mode, mode,
+            { timeout: 10000 }).catch(async (e) => {
+            const s = await state(tab);
+            throw new Error(`${e.message}: mode ${s.mode}, locked swipes ${s.lockedSwipes}, panels ${s.panels}`);
+        });
+        await move([[60, y]], [[260, y]], 1, 20);
+        await reach(1);
+        // The apiary being left loads the next one through the loading scene.
+        await tab.waitForFunction(() => window.buzzwork.state().scene !== "GamePlay", null, { timeout: 10000 });
+        await waitForGame(tab);
+        await move([[260, y]], [[60, y]], 1, 20);
+        await reach(0);
     });
 });

@@ -2,6 +2,7 @@
 
 #include "apiary/HiveMechanism.h"
 #include "apiary/ProcessManager.h"
+#include "camera/MultiTouchCountScript.h"
 #include "platform/Application.h"
 #include "platform/Assert.h"
 #include "platform/Log.h"
@@ -239,6 +240,10 @@ void BeeController::OnFrame() {
         BeeSettingTimeDelay = BoostedStay;
         beeSpeed = BoostedSpeed;
         ShowTrail(TrailObj2, true);
+    } else if (MultiTouchCountScript::Instance && MultiTouchCountScript::Instance->TapTapSpeedCheck) {
+        BeeSettingTimeDelay = 1.0f;
+        beeSpeed = baseSpeed * TapTapSpeedMultiplier;
+        ShowTrail(TrailObj1, true);
     } else {
         beeSpeed = baseSpeed;
         ShowTrail(TrailObj2, false);

@@ -66,6 +66,8 @@ void HomeFraming::Frame() {
     const float distance = std::max(glm::dot(centre - eye_, at.Forward()), 1e-3f);
 
     at.SetPosition(eye_);
+    // From the last home, not from wherever a zoom left the view.
+    if (Framed()) camera->fieldOfView = homeFieldOfView_;
     float halfTan = std::tan(glm::radians(camera->fieldOfView) * 0.5f);
     const auto outline = [&] {
         ScreenRect r{glm::vec2(std::numeric_limits<float>::max()),
@@ -87,6 +89,10 @@ void HomeFraming::Frame() {
         const glm::vec2 shift = framedRoom_.Center() - outline().Center();
         at.SetPosition(at.Position() - (at.Right() * shift.x + at.Up() * shift.y) * unitsPerPixel);
     }
+    homePosition_ = at.Position();
+    homeFieldOfView_ = camera->fieldOfView;
+    focusDistance_ = distance;
+    ++framings_;
 }
 
 } // namespace buzz

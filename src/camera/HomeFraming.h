@@ -30,6 +30,15 @@ class HomeFraming : public Behaviour {
     /// The room between the interface pieces, in screen pixels.
     ScreenRect Room() const;
 
+    /// The home view of the latest framing: where the camera stands, its field of view
+    /// (degrees) and the distance along its view to the apiary's centre. False before the first.
+    bool Framed() const { return framings_ > 0; }
+    glm::vec3 HomePosition() const { return homePosition_; }
+    float HomeFieldOfView() const { return homeFieldOfView_; }
+    float FocusDistance() const { return focusDistance_; }
+    /// Counts the framings, so a controller on top sees when home moved.
+    int Framings() const { return framings_; }
+
   protected:
     void OnStart() override;
     void OnLateFrame() override;
@@ -41,6 +50,10 @@ class HomeFraming : public Behaviour {
     bool eyeKept_ = false;
     glm::ivec2 framedScreen_{0};
     ScreenRect framedRoom_;
+    glm::vec3 homePosition_{0.0f};
+    float homeFieldOfView_ = 0.0f;
+    float focusDistance_ = 0.0f;
+    int framings_ = 0;
 };
 
 } // namespace buzz

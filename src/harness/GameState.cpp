@@ -9,6 +9,9 @@
 #include "boosters/PowerUpButtonFillBarScript.h"
 #include "boosters/SpeedIncreaseTimerScript.h"
 #include "boosters/SpinWheelScript.h"
+#include "camera/CameraHandler.h"
+#include "camera/MultiTouchCountScript.h"
+#include "camera/SwipeInput.h"
 #include "harness/ObjectPath.h"
 #include "money/CurrencyData.h"
 #include "money/IncomeRate.h"
@@ -17,6 +20,7 @@
 #include "platform/Application.h"
 #include "platform/AudioDevice.h"
 #include "platform/Button.h"
+#include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/LocalAdNetwork.h"
 #include "platform/PrizeWheel.h"
@@ -150,6 +154,18 @@ RecordingAudioDevice* SoundRecorder() {
     return app ? dynamic_cast<RecordingAudioDevice*>(&app->Audio()) : nullptr;
 }
 
+// Where the game camera stands (world x and y) and how far the hand zoomed it from home (1).
+ordered_json CameraState(World& world) {
+    const Camera* camera = Camera::Main(world);
+    if (!camera) return nullptr;
+    const glm::vec3 at = camera->GetTransform().Position();
+    const auto hundredths = [](float v) { return std::round(static_cast<double>(v) * 100.0) / 100.0; };
+    const CameraHandler* hand = CameraHandler::Instance;
+    return {{"x", hundredths(at.x)},
+            {"y", hundredths(at.y)},
+            {"zoom", hand ? std::round(static_cast<double>(hand->Zoom()) * 1000.0) / 1000.0 : 1.0}};
+}
+
 } // namespace
 
 void GameState::MarkSoundsReported() {
@@ -230,6 +246,12 @@ ordered_json GameState::Collect(World& world, double time) {
     const RecordingAudioDevice* recorder = SoundRecorder();
     state["sounds"] = recorder ? ordered_json(recorder->StartedSinceReport()) : ordered_json::array();
     state["offline"] = OfflineState();
+    state["camera"] = CameraState(world);
+    // Quick taps make the bees hurry while this holds.
+    state["tapTap"] = MultiTouchCountScript::Instance && MultiTouchCountScript::Instance->TapTapSpeedCheck;
+    // Flicks towards a locked apiary, each answered by a shake of the goal panel.
+    const std::vector<SwipeInput*> swipes = world.FindComponents<SwipeInput>();
+    state["lockedSwipes"] = swipes.empty() ? 0 : swipes.front()->lockedSwipes;
     // Only while one shows: the answers to taps that could not do what they asked.
     ordered_json feedback = ordered_json::object();
     for (FeedbackLabel* answer : world.FindComponents<FeedbackLabel>())

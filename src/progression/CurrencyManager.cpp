@@ -2,6 +2,7 @@
 
 #include "apiary/ParticleClassScript.h"
 #include "apiary/ProcessManager.h"
+#include "camera/CameraHandler.h"
 #include "money/CurrencyData.h"
 #include "money/CurrencyGetExcelDataScript.h"
 #include "money/CurrencyManagerScript.h"
@@ -643,6 +644,7 @@ bool CurrencyManager::CelebrationIdle() const {
 Sequence CurrencyManager::NextModeCameraZoomTimeDelay() {
     co_await Wait(1.0);
     PlayEffect(1);
+    if (CameraHandler::Instance) CameraHandler::Instance->CameraAnimationFunction();
     co_await Wait(5.0);
     if (Instance) Instance->NextModeFunction();
 }

@@ -13,6 +13,7 @@
 #include "apiary/ProcessManager.h"
 #include "apiary/QueenBeeController.h"
 #include "boosters/HoneyColorScript.h"
+#include "camera/CameraHandler.h"
 #include "camera/HomeFraming.h"
 #include "money/IncomeRate.h"
 #include "platform/Animator.h"
@@ -580,6 +581,8 @@ HomeFraming& BuildCamera(World& world, const GameContent& content, const Interfa
     camera.fieldOfView = content.camera.fieldOfView;
     HomeFraming& framing = object.Add<HomeFraming>();
     framing.margin = content.camera.margin;
+    // After the framing, so that home is set before the hand moves from it.
+    object.Add<CameraHandler>().maxZoom = content.camera.maxZoom;
     for (const std::string& path : edges.above)
         framing.above.emplace_back(world.Find(path));
     for (const std::string& path : edges.below)

@@ -307,6 +307,14 @@ std::optional<GameContent> GameContent::Parse(std::string_view text, std::string
         content.camera.lookAt = in.Point(*camera, "lookAt", "camera");
         content.camera.fieldOfView = static_cast<float>(in.Number(*camera, "fieldOfView", "camera"));
         if (const json* home = in.Field(*camera, "home", "camera")) ReadHome(in, *home, content.camera);
+        content.camera.maxZoom = static_cast<float>(in.Number(*camera, "maxZoom", "camera"));
+        if (!(content.camera.maxZoom >= 1.0f && content.camera.maxZoom <= 20.0f))
+            in.Fail("camera.maxZoom", "must be from 1 to 20");
+    }
+    if (const json* touch = in.Field(root, "touch", "modes.json")) {
+        content.maxDoubleTapSeconds = static_cast<float>(in.Number(*touch, "maxDoubleTapSeconds", "touch"));
+        if (!(content.maxDoubleTapSeconds > 0.0f && content.maxDoubleTapSeconds <= 2.0f))
+            in.Fail("touch.maxDoubleTapSeconds", "must be above 0 and at most 2");
     }
     if (const json* popUps = in.Field(root, "coinPopUps", "modes.json"))
         ReadCoinPopUps(in, *popUps, content.coinPopUps);

@@ -71,6 +71,8 @@ struct GameContent {
         };
         /// Share of the room between the interface's top and bottom left free around the apiary.
         float margin = 0.02f;
+        /// Deepest zoom of the player's pinch: home's view height over the narrowest view's.
+        float maxZoom = 5.8f;
         /// By rising aspect; a taller room looks at the apiary more face on, so its height
         /// uses the room. Empty: the eye stays where `position` puts it.
         std::vector<Pitch> pitches;
@@ -124,6 +126,8 @@ struct GameContent {
     float groundLine = 0.0f;
     Camera camera;
     CoinPopUps coinPopUps;
+    /// The longest pause between two taps of a series that makes the bees hurry, seconds.
+    float maxDoubleTapSeconds = 0.3f;
     /// From content/offers.json.
     OfferContent offers;
     /// From content/sounds.json.

@@ -12,9 +12,13 @@
 #include "boosters/OfflineTimerCounter.h"
 #include "boosters/PowerUpButtonsScript.h"
 #include "boosters/SpeedIncreaseTimerScript.h"
+#include "camera/MultiTouchCountScript.h"
+#include "camera/SwipeInput.h"
 #include "money/CurrencyGetExcelDataScript.h"
 #include "money/CurrencyManagerScript.h"
 #include "money/IncomeRate.h"
+#include "platform/Animator.h"
+#include "platform/Assert.h"
 #include "platform/World.h"
 #include "presentation/GamePlayLoadingPanelScript.h"
 #include "presentation/PanelCrossButtonScript.h"
@@ -84,7 +88,15 @@ void GamePlayScene::Build(World& world, const GameContent& content) {
         currency.ModeRequirement.push_back(
             EachModeDetailClass{mode.levelGoal, mode.earningMaxLevel, mode.speedMaxLevel});
 
+    // The hand's gestures beside the camera's: quick taps make the bees hurry, a flick
+    // in the band steps between the unlocked apiaries.
+    Manager<MultiTouchCountScript>(world, root, "TapTap").MaxDubbleTapTime = content.maxDoubleTapSeconds;
+    SwipeInput& swipe = Manager<SwipeInput>(world, root, "Swipe");
+
     InterfaceBuilder::Build(world, content, m);
+    SceneObject* goal = world.Find("UI/MainUI/Goal");
+    BUZZ_ASSERT(goal && goal->Get<Animator>(), "the goal panel is built with its animator");
+    swipe.goalShake = goal ? goal->Get<Animator>() : nullptr;
     ApiaryBuilder::Build(world, content, m,
                          {{"UI/MainUI/TopBar", "UI/MainUI/Goal"}, {"UI/MainUI/UpgradePanel"}});
     SoundBuilder::WireSceneSounds(world, *m.sound);

@@ -1,5 +1,6 @@
 #include "scenes/GoalBuilder.h"
 
+#include "platform/Animator.h"
 #include "platform/Image.h"
 #include "platform/TextLabel.h"
 #include "progression/CurrencyManager.h"
@@ -44,6 +45,8 @@ Goal BuildGoal(SceneObject& main, CurrencyManager& currency) {
                                              .insetMax = {besideButtons, TopBarHeight + MinGap}},
                                      GoalColor);
     goal.Get<Image>()->raycastTarget = false;
+    // Shaken by a flick towards a locked apiary.
+    goal.Add<Animator>();
     currency.ModeRequirementObj = &goal;
     currency.ModelRequiredFillBar = &UiKit::Bar(
         goal, "Bar", Stretch{.min = {0.0f, 1.0f}, .insetMin = {20.0f, -38.0f}, .insetMax = {20.0f, 16.0f}},

@@ -87,6 +87,8 @@ TEST(GameContentTest, BrokenFilesAreRefusedWithWhereAndWhat) {
         {"/camera/home/pitches/0/degrees", 95, "camera.home.pitches[0].degrees"},
         {"/coinPopUps/lifeSeconds", 2.5, "coinPopUps.lifeSeconds: leaves the last coin no time"},
         {"/coinPopUps/speed", 0, "coinPopUps.speed: must be positive"},
+        {"/camera/maxZoom", 0.5, "camera.maxZoom"},
+        {"/touch/maxDoubleTapSeconds", 0, "touch.maxDoubleTapSeconds"},
     };
     for (const Case& c : cases) {
         nlohmann::json broken = good;

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The sim's raw finger input, through the real binary: a touch that goes down and up on a
 buy button buys as a finger's does, a drag that starts on it and lifts on it buys, a flick
-that only crosses it buys nothing, and lines the sim cannot read fail the run.
+that only crosses it buys nothing; on the apiary a pinch and the wheel zoom the camera and
+two quick taps set tapTap; and lines the sim cannot read fail the run.
 Usage: finger_input.py path/to/buzzwork-sim"""
 import json
 import subprocess
@@ -47,6 +48,28 @@ state
         failures.append("a flick across the buy button bought")
     if bees(dragged) != bees(flicked) + 1:
         failures.append("a drag that stayed on the buy button did not buy")
+    rc, (home, pinched, unwound, tapped), err = run("""advance 8
+state
+pinch 270 520 2 0.3
+state
+wheel -1
+state
+touch 270 520 began
+touch 270 520 ended
+touch 270 520 began
+touch 270 520 ended
+state
+""")
+    if rc != 0:
+        failures.append(f"exit {rc}: {err[-300:]}")
+    if home["camera"]["zoom"] != 1 or home["tapTap"]:
+        failures.append(f"the game starts with the camera at {home['camera']} and tapTap {home['tapTap']}")
+    if abs(pinched["camera"]["zoom"] - 2) > 0.01:
+        failures.append(f"a pinch spreading the fingers twice as far zoomed to {pinched['camera']['zoom']}")
+    if unwound["camera"] != home["camera"]:
+        failures.append(f"a wheel step down left the camera at {unwound['camera']}, home {home['camera']}")
+    if not tapped["tapTap"]:
+        failures.append("two quick taps on the apiary did not make the bees hurry")
     for bad in ["touch 10 10 sideways", "touch 10 began", "touch 10 10 began -1", "pinch 10 10 0 1",
                 "swipe 1 2 3", "wheel", "drag 1 2 3 4 -1"]:
         rc, _, err = run(f"advance 1\n{bad}\n")

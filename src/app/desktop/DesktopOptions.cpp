@@ -14,7 +14,8 @@ std::filesystem::path DesktopOptions::DefaultDataDir() {
 }
 
 std::string DesktopOptions::Usage() {
-    return "usage: buzzwork [--data-dir DIR] [--seed N] [--scene NAME] [--screenshot FILE.png --at SECONDS]\n"
+    return "usage: buzzwork [--data-dir DIR] [--seed N] [--scene NAME] [--screenshot FILE.png --at SECONDS "
+           "[--state FILE.json]]\n"
            "                [--fps] [--size WxH]\n";
 }
 
@@ -42,6 +43,8 @@ std::optional<std::string> DesktopOptions::Parse(const std::vector<std::string>&
                 out.scene = *v;
             else if (arg == "--screenshot")
                 out.screenshot = *v;
+            else if (arg == "--state")
+                out.state = *v;
             else if (arg == "--at")
                 out.screenshotAt = std::stod(*v);
             else if (arg == "--size") {
@@ -57,6 +60,7 @@ std::optional<std::string> DesktopOptions::Parse(const std::vector<std::string>&
     }
     if (out.width < 100 || out.height < 100) return "the window must be at least 100 x 100";
     if (out.screenshotAt < 0.0) return "--at must not be negative";
+    if (!out.state.empty() && out.screenshot.empty()) return "--state goes with --screenshot";
     return std::nullopt;
 }
 

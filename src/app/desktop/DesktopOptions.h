@@ -18,6 +18,8 @@ struct DesktopOptions {
     /// Writes a PNG of the frame after `screenshotAt` seconds of play, then quits.
     std::filesystem::path screenshot;
     double screenshotAt = 3.0;
+    /// Writes the game's state (as the sim's `state` prints it) at the screenshot's frame.
+    std::filesystem::path state;
     /// Prints frames per second each second and the update+draw times at exit.
     bool fps = false;
     /// Window size in screen points; default portrait 540 x 960.

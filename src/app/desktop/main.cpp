@@ -3,6 +3,7 @@
 #include "DesktopFrontEnd.h"
 #include "DesktopOptions.h"
 #include "GalleryScene.h"
+#include "harness/GameState.h"
 #include "money/SavedFiles.h"
 #include "platform/Application.h"
 #include "platform/FrontEnd.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 
 using namespace buzz;
@@ -67,6 +69,8 @@ int main(int argc, char** argv) {
             captured = true;
         }
         PlayFrame(port, world, dt);
+        if (captured && !options.state.empty())
+            std::ofstream(options.state) << GameState::Collect(world, played).dump() << "\n";
         ++framesThisSecond;
         if (options.fps && now - secondStart >= std::chrono::seconds(1)) {
             std::printf("fps %ld, %zu vertices\n", framesThisSecond, port.LastVertexCount());
