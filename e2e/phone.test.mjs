@@ -12,11 +12,12 @@
 // delivery pay double; speed booster minutes bought with cash run on over a reload; a
 // reload three hours later on the page's clock offers the earnings of the time away; a
 // wheel ad unlocks a spin whose prize is claimed; a phone that asks for reduced motion
-// sees no shine until it asks no more. The first touch starts the page's audio, and the
-// sound switch switched off stays off over a reload. Fingers pinch to zoom, drag a zoomed
-// view, hurry the bees by quick taps and swipe between unlocked apiaries. Screenshots of a
-// fresh start, a busy apiary and the mode selection at 390 x 844 and 360 x 640 go to
-// e2e/test-results. Serves the folder in BUZZ_WWW (default ../build/web/www) on 127.0.0.1.
+// sees no shine until it asks no more. The first touch starts the page's audio, the sound
+// switch switched off stays off over a reload, and a collected level-up vibrates once.
+// Fingers pinch to zoom, drag a zoomed view, hurry the bees by quick taps and swipe
+// between unlocked apiaries. Screenshots of a fresh start, a busy apiary and the mode
+// selection at 390 x 844 and 360 x 640 go to e2e/test-results. Serves the folder in
+// BUZZ_WWW (default ../build/web/www) on 127.0.0.1.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
@@ -445,6 +446,30 @@ describe("sound on a phone", () => {
             await tab.reload();
             await waitForStart(tab);
             assert.deepEqual((await state(tab)).settings, { sound: false, music: true, vibration: true });
+        } finally {
+            await player.close();
+        }
+    });
+
+    it("vibrates once on a collected level-up", async () => {
+        const player = await browser.newContext(phone);
+        try {
+            await player.addInitScript(() => {
+                window.buzzVibrations = [];
+                navigator.vibrate = (pattern) => { window.buzzVibrations.push(pattern); return true; };
+                // A player whose stored experience completes level 1.
+                localStorage.setItem("buzzwork/preferences.json", JSON.stringify({ EXPPoint: 10, ExpLevel: 1 }));
+            });
+            const tab = await player.newPage();
+            await tab.goto(url);
+            await waitForGame(tab);
+            await tap("UI/MainUI/TopBar/CollectButton", tab);
+            await tab.waitForFunction(() => window.buzzwork.state().panels.includes("UI/LevelUpPanel"));
+            assert.equal((await tab.evaluate(() => window.buzzVibrations)).length, 0);
+            await tap("UI/LevelUpPanel/CollectButton", tab);
+            await tab.waitForFunction(() => window.buzzVibrations.length > 0, null, { timeout: 5000 });
+            await tab.waitForTimeout(300);
+            assert.equal((await tab.evaluate(() => window.buzzVibrations)).length, 1);
         } finally {
             await player.close();
         }

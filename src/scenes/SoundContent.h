@@ -22,7 +22,7 @@ struct SoundContent {
     std::vector<std::string> effects;
     std::string music, ambient, delivery;
     /// Volumes of the effects, the tune, the buzz and the delivery click, 0..1.
-    float effectsVolume = 0.7f, musicVolume = 0.35f, ambientVolume = 0.12f, deliveryVolume = 0.3f;
+    float effectsVolume = 0.6f, musicVolume = 0.35f, ambientVolume = 0.12f, deliveryVolume = 0.25f;
     /// Every clip by name, in the file's order.
     std::vector<std::pair<std::string, ToneRecipe>> clips;
 

@@ -1,5 +1,6 @@
-// The shipped sounds file: every clip it names is made, sounds, stays within -1..1, and
-// the loops (the tune, the buzz) join at their seam as smoothly as anywhere inside them.
+// The shipped sounds file: every clip it names is made, sounds, stays within -1..1 alone
+// and mixed with everything else that can play at once, and the loops (the tune, the
+// buzz) join at their seam as smoothly as anywhere inside them.
 // A bad file names what is wrong and where.
 #include "scenes/SoundContent.h"
 
@@ -45,6 +46,23 @@ TEST(SoundContentTest, EveryShippedClipSoundsWithinFullScaleAndTheRewardIsEffect
             EXPECT_LE(recipe.seconds, 1.0f);
         }
     }
+}
+
+TEST(SoundContentTest, EverythingPlayingAtOnceStaysWithinFullScale) {
+    // The mixer clamps what goes past full scale, which sounds as a crackle: the loudest
+    // effect, the tune, the buzz and a click together must stay under it.
+    const SoundContent sounds = Shipped();
+    const auto peak = [&](const std::string& clip) {
+        const ToneRecipe* recipe = sounds.Recipe(clip);
+        return recipe ? recipe->peak : 0.0f;
+    };
+    float loudestEffect = 0.0f;
+    for (const std::string& effect : sounds.effects)
+        loudestEffect = std::max(loudestEffect, peak(effect));
+    const float together = sounds.effectsVolume * loudestEffect + sounds.musicVolume * peak(sounds.music) +
+                           sounds.ambientVolume * peak(sounds.ambient) +
+                           sounds.deliveryVolume * peak(sounds.delivery);
+    EXPECT_LE(together, 1.0f);
 }
 
 TEST(SoundContentTest, LoopsJoinAtTheirSeamWithoutAClick) {
