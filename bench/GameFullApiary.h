@@ -21,6 +21,7 @@ inline std::unique_ptr<GameSession> FullApiarySession(bool memory,
     const int largest = static_cast<int>(content->LargestMode());
     const int bees = content->modes[largest].hiveCount / 2;
     SessionSettings settings;
+    settings.tutorialDone = true;
     settings.app.memoryStorage = memory;
     settings.app.dataDir = dataDir;
     settings.install = [](Application& app) { return GameScenes::Install(app); };

@@ -56,13 +56,32 @@ const moneyOf = (state) => BigInt(state.money);
 const state = (tab = page) => tab.evaluate(() => window.buzzwork.state());
 const control = (p, tab = page) => tab.evaluate((p) => window.buzzwork.control(p), p);
 
-async function waitForGame(tab = page) {
+async function waitForGame(tab = page, { tutorial = "finish" } = {}) {
     await tab.waitForSelector("#panel.gone", { state: "attached", timeout: 20000 });
     await tab.waitForFunction(() => {
         const s = window.buzzwork.state();
         // The game's own loading panel covers the first seconds of play.
         return s && s.scene === "GamePlay" && !s.panels.includes("UI/GameLoadingPanel");
     }, null, { timeout: 30000, polling: 200 });
+    if (tutorial === "finish") await finishTutorial(tab);
+}
+
+// A first start shows the tutorial over the game: it is read through by its buttons, as a
+// player does, so the tests of other features play the game itself.
+async function finishTutorial(tab = page) {
+    for (let s = await state(tab); s.tutorial.shown; s = await state(tab)) {
+        const button = `UI/TutorialPanel/Step[${s.tutorial.step}]/NextButton`;
+        const c = await control(button, tab);
+        if (c && c.active) {
+            await tap(button, tab);
+            await tab.waitForFunction((step) => {
+                const t = window.buzzwork.state().tutorial;
+                return !t.shown || t.step !== step;
+            }, s.tutorial.step, { timeout: 20000, polling: 100 });
+        } else {
+            await tab.waitForTimeout(100);
+        }
+    }
 }
 
 // The game scene runs and its state answers; its loading panel may still cover it.
@@ -652,6 +671,44 @@ describe("a phone that asks for reduced motion", () => {
             await tab.waitForFunction((p) => window.buzzwork.control(p).active, shine, { timeout: 10000 });
         } finally {
             await still.close();
+        }
+    });
+});
+
+describe("a new player on a phone", () => {
+    it("sees the tutorial once, and finds the settings' switches as left after a reload", async () => {
+        const player = await browser.newContext(phone);
+        try {
+            await player.addInitScript(fasterClock, 4);
+            const tab = await player.newPage();
+            await tab.goto(url);
+            await waitForGame(tab, { tutorial: "keep" });
+            const fresh = await state(tab);
+            assert.deepEqual(fresh.tutorial, { shown: true, step: 0 });
+            assert.ok(fresh.panels.includes("UI/TutorialPanel"));
+            // The first step's text is typed once the loading panel has gone: some of it by now.
+            await tab.waitForTimeout(1000);
+            await tab.screenshot({ path: path.join(results, "tutorial-390x844.png") });
+            await finishTutorial(tab);
+            assert.equal((await state(tab)).tutorial.shown, false);
+
+            await tap("UI/MainUI/SettingsButton", tab);
+            await tab.waitForFunction(() => window.buzzwork.state().panels.includes("UI/SettingsPanel"));
+            for (const name of ["ReducedMotionButton", "LargeTextButton"])
+                await tap("UI/SettingsPanel/" + name, tab);
+            await tab.waitForFunction(() => window.buzzwork.state().settings.largeText, null, { timeout: 5000 });
+            const set = await state(tab);
+            assert.equal(set.settings.reducedMotion, true);
+            await tab.screenshot({ path: path.join(results, "settings-large-text-390x844.png") });
+
+            await tab.reload();
+            await waitForGame(tab, { tutorial: "keep" });
+            const again = await state(tab);
+            assert.equal(again.tutorial.shown, false, "the tutorial shows once");
+            assert.equal(again.settings.reducedMotion, true);
+            assert.equal(again.settings.largeText, true);
+        } finally {
+            await player.close();
         }
     });
 });

@@ -6,6 +6,7 @@
 #include "money/CurrencyData.h"
 #include "money/Preferences.h"
 #include "platform/Button.h"
+#include "presentation/TutorialScript.h"
 #include "progression/CurrencyManager.h"
 #include "scenes/GamePlayScene.h"
 
@@ -37,6 +38,14 @@ bool Usable(const World& world, const std::string& path) {
 // Compared as the game compares a price with the money: by canonical value.
 bool Cheaper(const std::string& a, const std::string& b) {
     return !CurrencyData::Covers(a, b);
+}
+
+// The button of the tutorial's step on show, as a player reads it; empty when none shows.
+std::string TutorialButton(const World& world) {
+    for (const TutorialScript* tutorial : world.FindComponents<TutorialScript>())
+        for (const Ref<SceneObject>& step : tutorial->Tutorial)
+            if (step && step->ActiveInHierarchy()) return ObjectPath::Of(*step) + "/NextButton";
+    return {};
 }
 
 } // namespace
@@ -99,7 +108,10 @@ std::string GameBot::Act() {
         return AdClose;
     }
     if (world.ActiveSceneName() != GamePlayScene::Name) return {};
-    // First, as a booster's panel lies over the rest until it is used and closed.
+    // A first start shows the tutorial over the game; the bot reads it through as a player.
+    if (const std::string step = TutorialButton(world); !step.empty())
+        return TapPath(step) ? step : std::string();
+    // Then a booster's panel, as it lies over the rest until it is used and closed.
     if (watchAds)
         if (const std::optional<std::string> pick = boosters_.InPanel(world))
             return !pick->empty() && TapPath(*pick) ? *pick : std::string();

@@ -9,6 +9,7 @@
 #include "platform/UiEvents.h"
 #include "platform/UiRect.h"
 #include "platform/WorldTaps.h"
+#include "presentation/TutorialScript.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,6 +48,7 @@ bool GameSession::Start() {
     }
     app_ = StartApplication(*port_, settings_.app);
     app_->GetWorld().GetInput().screenSize = settings_.screenSize;
+    if (settings_.tutorialDone) app_->Preferences().SetInt(TutorialScript::PlayedKey, 1);
     if (settings_.texts) app_->SetTexts(settings_.texts());
     std::optional<std::string> first =
         settings_.install ? settings_.install(*app_) : std::optional<std::string>();

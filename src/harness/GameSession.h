@@ -34,6 +34,9 @@ struct SessionSettings {
     std::shared_ptr<DataFolder> disk;
     /// Replaces the text resources of each new application (tests' own fixtures).
     std::function<std::unique_ptr<TextResources>()> texts;
+    /// Marks the tutorial as played before each application's first frame, for runs that
+    /// play other features. Default false: a fresh start shows it.
+    bool tutorialDone = false;
 };
 
 class GameSession {

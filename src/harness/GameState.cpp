@@ -24,11 +24,14 @@
 #include "platform/Canvas.h"
 #include "platform/LocalAdNetwork.h"
 #include "platform/PrizeWheel.h"
+#include "platform/ReducedMotion.h"
 #include "platform/TextLabel.h"
 #include "platform/World.h"
 #include "presentation/CoinPopUps.h"
 #include "presentation/FeedbackLabel.h"
+#include "presentation/LargeTextScript.h"
 #include "presentation/SoundScript.h"
+#include "presentation/TutorialScript.h"
 #include "services/AdScreenScript.h"
 #include "services/AdServiceManager.h"
 
@@ -138,7 +141,8 @@ ordered_json WheelState(const World& world) {
     return state;
 }
 
-// The stored switches of the settings panel, each true while on.
+// The switches of the settings panel, each true while on: the sound switches as stored,
+// reduced motion as in force (stored, or what the system asks for), larger text as stored.
 ordered_json SettingsState() {
     const Application* app = Application::Current();
     if (!app) return nullptr;
@@ -146,7 +150,9 @@ ordered_json SettingsState() {
     const auto on = [&store](std::string_view key) { return store.GetInt(key) == 0; };
     return {{"sound", on(SoundScript::SoundKey)},
             {"music", on(SoundScript::MusicKey)},
-            {"vibration", on(SoundScript::VibrationKey)}};
+            {"vibration", on(SoundScript::VibrationKey)},
+            {"reducedMotion", ReducedMotion::IsOn()},
+            {"largeText", LargeTextScript::IsOn(store)}};
 }
 
 RecordingAudioDevice* SoundRecorder() {
@@ -164,6 +170,13 @@ ordered_json CameraState(World& world) {
     return {{"x", hundredths(at.x)},
             {"y", hundredths(at.y)},
             {"zoom", hand ? std::round(static_cast<double>(hand->Zoom()) * 1000.0) / 1000.0 : 1.0}};
+}
+
+// Whether the first-time tutorial shows, and the step it is at.
+ordered_json TutorialState(const World& world) {
+    const std::vector<TutorialScript*> scripts = world.FindComponents<TutorialScript>();
+    const TutorialScript* tutorial = scripts.empty() ? nullptr : scripts.front();
+    return {{"shown", tutorial && tutorial->Showing()}, {"step", tutorial ? tutorial->j : 0}};
 }
 
 } // namespace
@@ -252,6 +265,7 @@ ordered_json GameState::Collect(World& world, double time) {
     // Flicks towards a locked apiary, each answered by a shake of the goal panel.
     const std::vector<SwipeInput*> swipes = world.FindComponents<SwipeInput>();
     state["lockedSwipes"] = swipes.empty() ? 0 : swipes.front()->lockedSwipes;
+    state["tutorial"] = TutorialState(world);
     // Only while one shows: the answers to taps that could not do what they asked.
     ordered_json feedback = ordered_json::object();
     for (FeedbackLabel* answer : world.FindComponents<FeedbackLabel>())

@@ -22,6 +22,8 @@ class Canvas : public Component {
     bool fitInside = false;
     /// Canvases with a higher order draw on top and take taps first; default 0.
     int sortOrder = 0;
+    /// How much larger than their own size labels are drawn (see TextScale.h); default 1.
+    float textScale = 1.0f;
 
     /// Screen pixels per design unit for the current safe area.
     float ScaleFactor() const;

@@ -11,6 +11,7 @@
 #include "platform/SceneObject.h"
 #include "platform/ScrollList.h"
 #include "platform/TextLabel.h"
+#include "platform/TextScale.h"
 #include "platform/UiRect.h"
 #include "platform/World.h"
 #include "render/PictureArt.h"
@@ -114,6 +115,7 @@ void InterfaceDrawer::Draw(World& world, DrawList& list, Painter& painter) {
     for (Canvas* canvas : roots) {
         Branch branch;
         branch.unitScale = canvas->ScaleFactor();
+        branch.textScale = canvas->textScale;
         Visit(canvas->Object(), branch, list, painter);
     }
     painter.transform = {};
@@ -203,7 +205,8 @@ void InterfaceDrawer::Visit(SceneObject& object, Branch branch, DrawList& list, 
         label && label->enabled && !label->DrawnText().empty()) {
         const std::string& text = label->DrawnText();
         const Color color = label->color * branch.tint;
-        const float height = label->fontSize * branch.unitScale;
+        const float height = ScaledTextHeight(label->fontSize * branch.unitScale, branch.textScale,
+                                              rect.Size().y, LineCount(text));
         if (Luminance(color) > 0.6f && color.w > 0.5f) {
             const ScreenRect shadow{rect.min + glm::vec2(0, -height * 0.07f),
                                     rect.max + glm::vec2(0, -height * 0.07f)};

@@ -55,6 +55,7 @@ class InterfaceDrawer {
     struct Branch {
         Similarity motion;
         float unitScale = 1.0f;
+        float textScale = 1.0f;
         Color tint{1.0f};
         std::optional<ScreenRect> rect;
     };

@@ -339,6 +339,7 @@ std::optional<GameContent> GameContent::Load(const TextResources& texts, std::st
     }
     content->offers = OfferContent::Load(texts);
     content->sounds = SoundContent::Load(texts);
+    content->tutorial = TutorialContent::Load(texts);
     return content;
 }
 

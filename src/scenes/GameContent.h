@@ -5,6 +5,7 @@
 #include "platform/Color.h"
 #include "scenes/OfferContent.h"
 #include "scenes/SoundContent.h"
+#include "scenes/TutorialContent.h"
 
 #include <glm/glm.hpp>
 #include <optional>
@@ -132,6 +133,8 @@ struct GameContent {
     OfferContent offers;
     /// From content/sounds.json.
     SoundContent sounds;
+    /// From content/tutorial.json.
+    TutorialContent tutorial;
 
     /// Number of plants the game can plant.
     static constexpr int PlantCount = 18;
@@ -142,7 +145,7 @@ struct GameContent {
 
     /// Parses a modes text; on failure nothing, and `error` says what and where.
     static std::optional<GameContent> Parse(std::string_view text, std::string& error);
-    /// Loads the text resources "modes", "offers" and "sounds".
+    /// Loads the text resources "modes", "offers", "sounds" and "tutorial".
     static std::optional<GameContent> Load(const TextResources& texts, std::string& error);
 };
 

@@ -17,6 +17,7 @@ class HoneyColorScript;
 class IAPStoreEaringScript;
 class IncomeRate;
 class JustInterstitialAd;
+class LargeTextScript;
 class MultiplierTimerScript;
 class OfflineCounnter;
 class OfflineTimerCounter;
@@ -29,6 +30,7 @@ class RewardedAdScript;
 class SceneObject;
 class SoundScript;
 class SpeedIncreaseTimerScript;
+class TutorialScript;
 
 struct GamePlayManagers {
     ProcessManager* process = nullptr;
@@ -55,6 +57,8 @@ struct GamePlayManagers {
     SoundScript* sound = nullptr;
     OfflineCounnter* offlineClock = nullptr;
     OfflineTimerCounter* offline = nullptr;
+    LargeTextScript* largeText = nullptr;
+    TutorialScript* tutorial = nullptr;
 };
 
 } // namespace buzz

@@ -21,7 +21,9 @@
 #include "platform/Assert.h"
 #include "platform/World.h"
 #include "presentation/GamePlayLoadingPanelScript.h"
+#include "presentation/LargeTextScript.h"
 #include "presentation/PanelCrossButtonScript.h"
+#include "presentation/TutorialScript.h"
 #include "progression/CurrencyManager.h"
 #include "progression/EXPLevelScript.h"
 #include "progression/ModeSelectDetail.h"
@@ -80,6 +82,8 @@ void GamePlayScene::Build(World& world, const GameContent& content) {
     m.offlineClock = &Manager<OfflineCounnter>(world, root, "OfflineClock");
     m.offline = &Manager<OfflineTimerCounter>(world, root, "OfflineReward");
     m.offline->clock = m.offlineClock;
+    m.largeText = &Manager<LargeTextScript>(world, root, "LargeText");
+    m.tutorial = &Manager<TutorialScript>(world, root, "Tutorial");
 
     CurrencyManager& currency = *m.currency;
     currency.processmanager = m.process;

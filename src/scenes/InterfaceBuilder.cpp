@@ -1,7 +1,10 @@
 #include "scenes/InterfaceBuilder.h"
 
+#include "platform/Application.h"
 #include "platform/Canvas.h"
 #include "platform/World.h"
+#include "presentation/LargeTextScript.h"
+#include "presentation/TutorialScript.h"
 #include "progression/CurrencyManager.h"
 #include "scenes/CoinBoosterBuilder.h"
 #include "scenes/CoinPopUpBuilder.h"
@@ -21,6 +24,7 @@
 #include "scenes/StoreBuilder.h"
 #include "scenes/TimedRewardsBuilder.h"
 #include "scenes/TopBarBuilder.h"
+#include "scenes/TutorialBuilder.h"
 #include "scenes/UpgradePanelBuilder.h"
 #include "scenes/WatchAdBuilder.h"
 #include "scenes/WheelBuilder.h"
@@ -60,14 +64,17 @@ void InterfaceBuilder::Build(World& world, const GameContent& content, const Gam
     const SpeedBoosterStore speedBoosters =
         BuildSpeedBoosterStore(canvas, main, content.offers.speedBooster, m);
     BuildExtraBeeOffer(canvas, topBar.offerBlocker, content.offers.extraBee, m);
-    BuildSettings(settings, *m.currency, *m.sound);
+    BuildSettings(settings, {.currency = *m.currency, .largeText = m.largeText, .sound = *m.sound});
     const CoinBooster coinBooster =
         BuildCoinBooster(canvas, main, topBar.offerBlocker, content.offers.coinBooster, m);
     const std::vector<SceneObject*> powerUps = BuildPowerUps(main, content.offers.powerUps, m);
     BuildWheel(canvas, content.offers.wheel, m);
     BuildTimedRewards(world, content.offers.timedRewards);
     BuildOfflineReward(canvas, topBar.offerBlocker, content.offers.offline, m);
-    BuildLoadingPanels(canvas, m);
+    // Over every panel of the game, under the loading panels.
+    BuildTutorial(canvas, content.tutorial, *m.tutorial);
+    const LoadingPanels loading = BuildLoadingPanels(canvas, m);
+    m.tutorial->LoadingPanel = &loading.game.panel;
     WireWatchAdButtons(m);
     WireSpeedBoosterAds(speedBoosters, m);
     WireBoosterWatchAds(m, coinBooster, powerUps);

@@ -6,6 +6,7 @@
 #include "platform/Image.h"
 #include "platform/TextLabel.h"
 #include "platform/UiRect.h"
+#include "presentation/MissingAmountLabels.h"
 #include "presentation/UpgradeTapAnswers.h"
 #include "progression/CurrencyManager.h"
 #include "scenes/AnswerBubble.h"
@@ -32,6 +33,9 @@ constexpr float PanelPadding = 8.0f;
 constexpr float BuyCentre = 917.0f - RowWidth; // from the right edge
 constexpr float AdCentre = 712.0f - RowWidth;
 
+// Dark enough to read on the row.
+constexpr Color ShortColor{0.6f, 0.1f, 0.08f, 1.0f};
+
 // A box `width` units wide from `left` units along the row, its centre `y` above the
 // row's middle line.
 Box Column(float left, float width, float y, float height) {
@@ -44,7 +48,7 @@ UpgradeRow BuildRow(SceneObject& panel, std::string name, int index, std::string
         panel, std::move(name),
         Box{.anchor = {0.5f, 1.0f}, .offset = {0.0f, -centre}, .size = {RowWidth, RowHeight}}, RowColor);
     row.Get<Image>()->raycastTarget = false;
-    TextLabel& price = UiKit::Label(row, "Price", Column(440.0f, 190.0f, 0.0f, 84.0f), "", NumberText, Gold);
+    TextLabel& price = UiKit::Label(row, "Price", Column(440.0f, 190.0f, 16.0f, 76.0f), "", NumberText, Gold);
     // The tag under the digits keeps the red "MAX" as readable as a price.
     price.Object().Add<Image>().color = PriceTag;
     price.Object().Get<Image>()->raycastTarget = false;
@@ -54,6 +58,8 @@ UpgradeRow BuildRow(SceneObject& panel, std::string name, int index, std::string
             UiKit::Label(row, "Title", Column(24.0f, 406.0f, 30.0f, 48.0f), std::move(title), 40.0f, Ink),
         .level = UiKit::Label(row, "Level", Column(24.0f, 406.0f, -28.0f, 44.0f), "", MinText, Ink),
         .price = price,
+        .missing =
+            UiKit::Label(row, "Missing", Column(440.0f, 190.0f, -48.0f, 44.0f), "", MinText, ShortColor),
         .buy = Action(row, "BuyButton",
                       Box{.anchor = {1.0f, 0.5f}, .offset = {BuyCentre, 0.0f}, .size = {218.0f, MinTouch}},
                       "BUY", BuyColor, std::move(buy)),
@@ -149,6 +155,10 @@ UpgradePanel BuildUpgradePanel(SceneObject& main, CurrencyManager& currency) {
     AnswerDimmedTaps(rows, currency, panel);
     for (const UpgradeRow& row : rows)
         AddShine(row.buy);
+    MissingAmountLabels& missing = panel.Add<MissingAmountLabels>();
+    missing.panel = cm;
+    for (const UpgradeEntry& entry : CurrencyManager::UpgradeRows)
+        missing.Watch(entry, rows[entry.Index()].missing);
     currency.PlantPanelButton = currency.plantMainBtn->Object().Get<Animator>();
     currency.PlantButtonAnim = currency.flowerMainBtn->Object().Get<Animator>();
     SceneObject& shake = BuildShakeBadge(panel, rows.size());

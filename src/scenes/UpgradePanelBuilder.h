@@ -17,6 +17,8 @@ struct UpgradeRow {
     TextLabel& title;
     TextLabel& level;
     TextLabel& price;
+    /// Under the price: the money a dimmed buy button lacks.
+    TextLabel& missing;
     Button& buy;
     SceneObject& tick;
 };

@@ -43,7 +43,7 @@ PY
 centres() {
     SCRIPT=$1
     shift
-    printf "$SCRIPT" | "$SIM" --memory --script - 2>/dev/null | python3 -c '
+    printf "$SCRIPT" | "$SIM" --tutorial-done --memory --script - 2>/dev/null | python3 -c '
 import json, sys
 wanted, found = sys.argv[1:], {}
 for line in sys.stdin:
@@ -91,7 +91,7 @@ grep 'Sound output' "$WORK/fresh.log"
 
 # 2. The same start with clicks on the Hire Bee buy button once loading is over. Its place
 # comes from the sim's layout of the same 540x960 screen (pixels from the bottom left).
-HIRE=$(printf 'advance 1\ncontrols\n' | "$SIM" --memory --script - 2>/dev/null | python3 -c '
+HIRE=$(printf 'advance 1\ncontrols\n' | "$SIM" --tutorial-done --memory --script - 2>/dev/null | python3 -c '
 import json, sys
 for line in sys.stdin:
     if line.startswith("["):
@@ -101,6 +101,9 @@ for line in sys.stdin:
 [ -n "$HIRE" ] || { echo "FAIL: the sim does not know the Hire Bee button"; exit 1; }
 HIRE_X=${HIRE% *}
 HIRE_Y=${HIRE#* }
+# The starts that click have seen the tutorial, which would lie over the buttons.
+seen_tutorial() { mkdir -p "$1" && echo '{"FirstTimePutorialPlay": 1}' >"$1/preferences.json"; }
+seen_tutorial "$WORK/click"
 "$GAME" --data-dir "$WORK/click" --screenshot "$WORK/click.png" --at 24 >"$WORK/click.log" 2>&1 &
 PID=$!
 WID=""
@@ -128,6 +131,7 @@ STORE=UI/MainUI/SpeedStoreButton HONEY=UI/SpeedStorePanel/HoneyOffer/WatchAdButt
 set -- $(centres "advance 8\ncontrols\ntap $STORE\nadvance 2\ncontrols\ntap $HONEY\nadvance 6\ncontrols\n" \
     "$STORE" "$HONEY" "$AD")
 [ $# -eq 6 ] || { echo "FAIL: the sim does not know the honey booster's buttons"; exit 1; }
+seen_tutorial "$WORK/honey"
 "$GAME" --data-dir "$WORK/honey" --screenshot "$WORK/honey.png" --at 20 >"$WORK/honey.log" 2>&1 &
 PID=$!
 WID=""

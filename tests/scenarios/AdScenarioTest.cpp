@@ -104,6 +104,7 @@ TEST_F(AdScenarioTest, SceneLoadsKeepOneManagerAndOneAdPaysOnce) {
 // is paid, and neither the scheduled calls nor the objects pile up.
 TEST(AdNoFillScenarioTest, AnHourWithoutAdsRetriesEveryThreeSecondsAndStaysFlat) {
     SessionSettings settings;
+    settings.tutorialDone = true;
     settings.app.memoryStorage = true;
     settings.fps = 10.0;
     settings.install = [](Application& app) {

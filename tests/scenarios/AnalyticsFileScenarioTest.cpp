@@ -35,6 +35,7 @@ TEST(AnalyticsFileScenarioTest, HoldsOneValidLinePerEventAndNoSettingValue) {
     LogCapture log;
     {
         SessionSettings settings;
+        settings.tutorialDone = true;
         settings.app.dataDir = data;
         settings.install = [](Application& app) { return GameScenes::Install(app); };
         GameSession session(std::move(settings));

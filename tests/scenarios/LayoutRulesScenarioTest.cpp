@@ -59,6 +59,8 @@ bool UnderInterface(const SceneObject& object) {
 struct Screen {
     glm::ivec2 size;
     EdgeInsets hidden;
+    /// With the larger-text setting on.
+    bool largeText = false;
 };
 
 class LayoutRulesTest : public ScenarioTest, public ::testing::WithParamInterface<Screen> {
@@ -67,6 +69,7 @@ class LayoutRulesTest : public ScenarioTest, public ::testing::WithParamInterfac
         ASSERT_TRUE(atlas.Load(BUZZ_FONT_FILE));
         screenSize = GetParam().size;
         Start();
+        if (GetParam().largeText) session->App().Preferences().SetInt("LargeText", 1);
         ASSERT_TRUE(EnterGame());
         GetWorld().GetInput().safeArea = GetParam().hidden;
         session->Advance(7.5); // past the loading panel and the mode buttons' build
@@ -239,7 +242,15 @@ INSTANTIATE_TEST_SUITE_P(Screens, LayoutRulesTest,
                              const glm::ivec2 size = screen.param.size;
                              const bool notched = screen.param.hidden != EdgeInsets{};
                              return std::to_string(size.x) + "x" + std::to_string(size.y) +
-                                    (notched ? "Notched" : "");
+                                    (notched ? "Notched" : "") + (screen.param.largeText ? "LargeText" : "");
+                         });
+
+// Larger text keeps the layout on the smallest phone and on a tall one of many pixels.
+INSTANTIATE_TEST_SUITE_P(LargeText, LayoutRulesTest,
+                         ::testing::Values(Screen{{360, 640}, {}, true}, Screen{{1080, 2400}, {}, true}),
+                         [](const ::testing::TestParamInfo<Screen>& screen) {
+                             return std::to_string(screen.param.size.x) + "x" +
+                                    std::to_string(screen.param.size.y);
                          });
 
 // In a window wider than a phone the top bar, the goal and the upgrade panel stand in a

@@ -77,6 +77,7 @@ TEST_F(ScenarioTest, TheGameResetStartsOverFromTheSheet) {
     Tap("UI/MainUI/UpgradePanel/Hiring/BuyButton");
     ASSERT_EQ(Prefs().BeeCount(), 2);
     EXPECT_EQ(Tap("UI/MainUI/SettingsButton"), "UI/MainUI/SettingsButton");
+    EXPECT_EQ(Tap("UI/SettingsPanel/MoreButton"), "UI/SettingsPanel/MoreButton");
     EXPECT_EQ(Tap("UI/SettingsPanel/ResetButton"), "UI/SettingsPanel/ResetButton");
     session->Advance(0.5);
     EXPECT_EQ(Prefs().BeeCount(), 2) << "the first tap only asks";
@@ -98,6 +99,7 @@ TEST_F(ScenarioTest, CancellingTheResetKeepsTheProgress) {
     CurrencyManager::Instance->AddMoney("100000");
     Tap("UI/MainUI/UpgradePanel/Hiring/BuyButton");
     Tap("UI/MainUI/SettingsButton");
+    Tap("UI/SettingsPanel/MoreButton");
     Tap("UI/SettingsPanel/ResetButton");
     EXPECT_EQ(Tap("UI/SettingsPanel/ResetConfirm/CancelButton"),
               "UI/SettingsPanel/ResetConfirm/CancelButton");

@@ -99,10 +99,27 @@ class NoDeadControlTest : public ScenarioTest {
             {"", nullptr},
             {"UI/ModeSelectScreen", tap("UI/MainUI/ModesButton")},
             {"UI/SettingsPanel", tap("UI/MainUI/SettingsButton")},
+            // The settings' More page.
+            {"UI/SettingsPanel",
+             [](NoDeadControlTest& t) {
+                 EXPECT_EQ(t.Tap("UI/MainUI/SettingsButton"), "UI/MainUI/SettingsButton");
+                 EXPECT_EQ(t.Tap("UI/SettingsPanel/MoreButton"), "UI/SettingsPanel/MoreButton");
+             }},
             {"UI/SettingsPanel/ResetConfirm",
              [](NoDeadControlTest& t) {
                  EXPECT_EQ(t.Tap("UI/MainUI/SettingsButton"), "UI/MainUI/SettingsButton");
+                 EXPECT_EQ(t.Tap("UI/SettingsPanel/MoreButton"), "UI/SettingsPanel/MoreButton");
                  EXPECT_EQ(t.Tap("UI/SettingsPanel/ResetButton"), "UI/SettingsPanel/ResetButton");
+             }},
+            {"UI/TutorialPanel",
+             [](NoDeadControlTest& t) {
+                 // A first start, the loading panel gone.
+                 t.tutorialDone = false;
+                 t.session.reset();
+                 t.Start();
+                 t.tutorialDone = true;
+                 ASSERT_TRUE(t.EnterGame());
+                 t.session->Advance(7.5);
              }},
             {"UI/StorePanel", tap("UI/MainUI/TopBar/StoreButton")},
             {"UI/CoinMultiplierPanel", tap("UI/MainUI/BoostButton")},

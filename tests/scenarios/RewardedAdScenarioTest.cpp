@@ -56,6 +56,7 @@ TEST_F(RewardedAdTest, APlantAdWatchedToTheEndAddsOnePlantForFreeAndIsLogged) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("buzz-plant-ad-" + std::to_string(std::random_device{}()));
     SessionSettings settings;
+    settings.tutorialDone = true;
     settings.app.dataDir = folder;
     settings.app.seed = 7;
     settings.install = [](Application& app) { return GameScenes::Install(app); };

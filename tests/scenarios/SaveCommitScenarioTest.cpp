@@ -32,6 +32,7 @@ TEST(SaveCommitScenarioTest, APurchaseRightBeforeARestartIsOnTheDiskWhole) {
         std::filesystem::temp_directory_path() / ("buzz-commit-" + std::to_string(std::random_device{}()));
     {
         SessionSettings settings;
+        settings.tutorialDone = true;
         settings.app.dataDir = root;
         settings.app.seed = 7;
         settings.install = [](Application& app) { return GameScenes::Install(app); };
@@ -68,6 +69,7 @@ TEST(SaveCommitScenarioTest, AFolderWrittenBeforeCommitsKeepsItsProgress) {
     LogCapture log;
     {
         SessionSettings settings;
+        settings.tutorialDone = true;
         settings.app.dataDir = root;
         settings.install = [](Application& app) { return GameScenes::Install(app); };
         GameSession session(std::move(settings));
@@ -101,6 +103,7 @@ TEST(SaveCommitScenarioTest, ADiskThatRefusesWritesShowsTheNoticeAndLosesNothing
         SCOPED_TRACE(std::strerror(error));
         auto disk = std::make_shared<FaultyDataFolder>();
         SessionSettings settings;
+        settings.tutorialDone = true;
         settings.disk = disk;
         settings.app.seed = 7;
         settings.install = [](Application& app) { return GameScenes::Install(app); };
@@ -146,6 +149,7 @@ TEST(SaveCommitScenarioTest, ASaveThatCannotBeReadStopsTheStart) {
     std::filesystem::create_directories(root / std::string(SaveLoad::FileName));
     {
         SessionSettings settings;
+        settings.tutorialDone = true;
         settings.app.dataDir = root;
         settings.install = [](Application& app) { return GameScenes::Install(app); };
         LogCapture log;

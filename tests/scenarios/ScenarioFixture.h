@@ -39,6 +39,7 @@ class ScenarioTest : public ::testing::Test {
         settings.app.seed = seed;
         settings.screenSize = screenSize;
         settings.fps = framesPerSecond;
+        settings.tutorialDone = tutorialDone;
         std::shared_ptr<const GameContent> shared = content;
         settings.install = [shared](Application& app) -> std::optional<std::string> {
             return GameScenes::Install(app, shared);
@@ -78,6 +79,9 @@ class ScenarioTest : public ::testing::Test {
     glm::ivec2 screenSize{540, 960};
     /// The frame rate the next Start plays at.
     double framesPerSecond = 60.0;
+    /// Whether the next Start counts the tutorial as played, as every test of another
+    /// feature does.
+    bool tutorialDone = true;
 };
 
 } // namespace buzz

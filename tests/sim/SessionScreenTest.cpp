@@ -15,6 +15,7 @@ TEST(SessionScreen, EveryApplicationOfASessionLaysOutOnItsScreen) {
     for (const glm::ivec2 size : {glm::ivec2(360, 640), glm::ivec2(390, 844), glm::ivec2(1280, 720)}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         SessionSettings settings;
+        settings.tutorialDone = true;
         settings.app.memoryStorage = true;
         settings.screenSize = size;
         settings.install = [](Application& app) { return GameScenes::Install(app); };

@@ -13,7 +13,7 @@ SIM = sys.argv[1]
 
 def bots(*flag_sets):
     """The bot's printed records for each set of flags, the runs side by side."""
-    runs = [subprocess.Popen([SIM, "--memory", "--seed", "1", "--bot", "--until-mode", "1", *flags],
+    runs = [subprocess.Popen([SIM, "--tutorial-done", "--memory", "--seed", "1", "--bot", "--until-mode", "1", *flags],
                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
             for flags in flag_sets]
     results = []

@@ -43,7 +43,7 @@ state
 
 def main():
     with tempfile.TemporaryDirectory() as data:
-        got = subprocess.run([SIM, "--data-dir", data, "--seed", "5", "--script", "-"], input=SCRIPT,
+        got = subprocess.run([SIM, "--tutorial-done", "--data-dir", data, "--seed", "5", "--script", "-"], input=SCRIPT,
                              capture_output=True, text=True, timeout=240)
     failures = []
     states = [json.loads(line) for line in got.stdout.splitlines() if line.startswith('{"scene"')]

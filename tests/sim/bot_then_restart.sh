@@ -8,7 +8,7 @@ SIM=$1
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 
-"$SIM" --data-dir "$WORK" --bot --until-mode 1 >"$WORK/bot.json" 2>"$WORK/bot.log" ||
+"$SIM" --tutorial-done --data-dir "$WORK" --bot --until-mode 1 >"$WORK/bot.json" 2>"$WORK/bot.log" ||
     { echo "FAIL: the bot did not reach mode 1"; tail -c 600 "$WORK/bot.json"; exit 1; }
 # Every value the game stores while the bot plays reads back in range.
 if grep -q "Stored value" "$WORK/bot.log"; then
@@ -23,7 +23,7 @@ assert 20 <= minutes <= 60, f"mode 0 should take 20 to 60 game minutes, took {mi
 PY
 
 printf 'restart\nadvance 3\nstate\nexpect /mode 1\nexpect /scene "GamePlay"\n' |
-    "$SIM" --data-dir "$WORK" --script - >"$WORK/after.json" 2>"$WORK/after.log" ||
+    "$SIM" --tutorial-done --data-dir "$WORK" --script - >"$WORK/after.json" 2>"$WORK/after.log" ||
     { echo "FAIL: the restart script did not hold"; cat "$WORK/after.json"; exit 1; }
 if grep -q "Stored value" "$WORK/after.log"; then
     echo "FAIL: the restart read values out of range:"; grep "Stored value" "$WORK/after.log" | head; exit 1

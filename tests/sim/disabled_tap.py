@@ -19,7 +19,7 @@ state
 
 
 def main():
-    got = subprocess.run([SIM, "--script", "-"], input=SCRIPT, capture_output=True, text=True, timeout=120)
+    got = subprocess.run([SIM, "--tutorial-done", "--script", "-"], input=SCRIPT, capture_output=True, text=True, timeout=120)
     failures = []
     if got.returncode != 0:
         failures.append(f"exit {got.returncode}: {got.stderr[-300:]}")

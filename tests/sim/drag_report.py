@@ -13,7 +13,7 @@ SCRIPT = f"advance 8\nstate\ndrag {BUY} 0 300\nstate\ndrag {BUY} 3 -4.5\nstate\n
 
 
 def main():
-    got = subprocess.run([SIM, "--script", "-"], input=SCRIPT, capture_output=True, text=True, timeout=120)
+    got = subprocess.run([SIM, "--tutorial-done", "--script", "-"], input=SCRIPT, capture_output=True, text=True, timeout=120)
     failures = []
     if got.returncode != 0:
         failures.append(f"exit {got.returncode}: {got.stderr[-300:]}")

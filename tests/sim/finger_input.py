@@ -13,7 +13,7 @@ BUY = "UI/MainUI/UpgradePanel/Hiring/BuyButton"
 
 
 def run(script):
-    got = subprocess.run([SIM, "--script", "-"], input=script, capture_output=True, text=True, timeout=120)
+    got = subprocess.run([SIM, "--tutorial-done", "--script", "-"], input=script, capture_output=True, text=True, timeout=120)
     return got.returncode, [json.loads(line) for line in got.stdout.splitlines()], got.stderr
 
 

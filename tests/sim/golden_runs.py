@@ -21,10 +21,10 @@ def lines(output):
 
 
 def runs(sim):
-    bot = subprocess.run([sim, "--memory", "--seed", "1", "--bot", "--until-mode", "1"],
+    bot = subprocess.run([sim, "--tutorial-done", "--memory", "--seed", "1", "--bot", "--until-mode", "1"],
                          capture_output=True, text=True, check=True)
     with tempfile.TemporaryDirectory() as data:
-        script = subprocess.run([sim, "--data-dir", data, "--seed", "1",
+        script = subprocess.run([sim, "--tutorial-done", "--data-dir", data, "--seed", "1",
                                  "--script", str(HERE / "session.script")],
                                 capture_output=True, text=True, check=True)
     return {"bot_until_mode_1.json": lines(bot.stdout), "session.json": lines(script.stdout)}

@@ -30,7 +30,7 @@ REWARD_STEP = 500
 
 
 def play(sim, data, script, env=None):
-    run = subprocess.run([sim, "--data-dir", data, "--seed", "3", "--script", "-"], input=script,
+    run = subprocess.run([sim, "--tutorial-done", "--data-dir", data, "--seed", "3", "--script", "-"], input=script,
                          capture_output=True, text=True, env=dict(os.environ, **(env or {})))
     states = [json.loads(line) for line in run.stdout.splitlines() if line.startswith('{"scene"')]
     return run.returncode, states, run.stderr

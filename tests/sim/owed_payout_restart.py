@@ -25,7 +25,7 @@ state
 
 def main():
     with tempfile.TemporaryDirectory() as data:
-        run = subprocess.run([sys.argv[1], "--data-dir", data, "--seed", "1", "--script", "-"],
+        run = subprocess.run([sys.argv[1], "--tutorial-done", "--data-dir", data, "--seed", "1", "--script", "-"],
                              input=SCRIPT, capture_output=True, text=True)
     if run.returncode != 0:
         sys.exit(f"FAIL: the script did not hold\n{run.stderr}")

@@ -13,7 +13,7 @@ SCRIPT = "advance 8\ncontrols\nstate\n"
 
 
 def run(*flags):
-    got = subprocess.run([SIM, "--script", "-", *flags], input=SCRIPT, capture_output=True, text=True,
+    got = subprocess.run([SIM, "--tutorial-done", "--script", "-", *flags], input=SCRIPT, capture_output=True, text=True,
                          timeout=120)
     if got.returncode != 0:
         raise SystemExit(f"FAIL: {' '.join(flags)} exited {got.returncode}: {got.stderr[-300:]}")

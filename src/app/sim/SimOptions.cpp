@@ -43,7 +43,7 @@ const char* SimOptions::Usage() {
            "                    [--seconds S | --script FILE|- | --bot [--until-mode N] [--max-game-hours "
            "H] [--bot-ads]]\n"
            "                    [--report DIR [--idle-hours H] [--max-game-hours H] [--bot-ads]]\n"
-           "                    [--ad-fill RATE] [--ad-load-seconds S]\n";
+           "                    [--ad-fill RATE] [--ad-load-seconds S] [--tutorial-done]\n";
 }
 
 std::optional<std::string> SimOptions::Parse(const std::vector<std::string>& args, SimOptions& out) {
@@ -62,6 +62,8 @@ std::optional<std::string> SimOptions::Parse(const std::vector<std::string>& arg
             out.bot = true;
         else if (flag == "--bot-ads")
             out.botAds = true;
+        else if (flag == "--tutorial-done")
+            out.tutorialDone = true;
         else if (flag == "--fps") {
             if (!value(text) || !ParseDouble(text, out.fps) || out.fps <= 0.0)
                 return "--fps needs a positive number";

@@ -45,6 +45,8 @@ struct SimOptions {
     double adFill = 1.0;
     /// Seconds the ad network takes to load an ad. Default 1.
     double adLoadSeconds = 1.0;
+    /// The tutorial counts as played from the start (runs that play other features).
+    bool tutorialDone = false;
 
     /// Parses argv; an error text on a bad or unknown flag.
     static std::optional<std::string> Parse(const std::vector<std::string>& args, SimOptions& out);

@@ -33,6 +33,7 @@ SessionSettings MakeSettings(const SimOptions& options) {
     settings.app.seed = options.seed;
     settings.app.dataDir = options.dataDir;
     settings.app.memoryStorage = options.memory;
+    settings.tutorialDone = options.tutorialDone;
     const std::string scene = options.scene;
     settings.install = [scene, options](Application& app) -> std::optional<std::string> {
         if (auto* ads = dynamic_cast<LocalAdNetwork*>(&app.Ads())) {

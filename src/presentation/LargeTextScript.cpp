@@ -1,0 +1,20 @@
+#include "presentation/LargeTextScript.h"
+
+#include "platform/Application.h"
+#include "platform/Canvas.h"
+#include "platform/PreferenceStore.h"
+#include "platform/World.h"
+
+namespace buzz {
+
+bool LargeTextScript::IsOn(const PreferenceStore& store) {
+    return store.GetInt(Key, 0) == 1;
+}
+
+void LargeTextScript::Apply() {
+    const float scale = IsOn(Application::Current()->Preferences()) ? Scale : 1.0f;
+    for (Canvas* canvas : Object().GetWorld().FindComponents<Canvas>(true))
+        canvas->textScale = scale;
+}
+
+} // namespace buzz
