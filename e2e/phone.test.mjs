@@ -561,8 +561,8 @@ describe("a speed booster bought with cash on a phone", () => {
             assert.ok(BigInt(bought.cash) < BigInt(before.cash), "the minutes cost cash");
 
             await tab.reload();
-            await waitForStart(tab);
-            // The booster resumes a moment after the start, with the minutes it had left.
+            await waitForGame(tab);
+            // The booster resumed a moment after the start, with the minutes it had left.
             await tab.waitForFunction(() => window.buzzwork.state().boosters.speed.store.offer === 0, null,
                 { timeout: 10000 });
             const after = await state(tab);
@@ -593,9 +593,11 @@ describe("the earnings while away on a phone", () => {
             const away = 3 * 3600 * 1000;
             await player.clock.setFixedTime(start + away);
             await tab.reload();
-            await waitForStart(tab);
+            // The panel shows as the loading panel goes, and takes taps once that has gone.
+            await waitForGame(tab);
             const panel = "UI/OfflineRewardPanel";
             await tab.waitForFunction((p) => window.buzzwork.state().panels.includes(p), panel, { timeout: 30000 });
+            await tab.waitForFunction((p) => window.buzzwork.state().buttons[p] === true, panel + "/CollectButton");
             const offered = await state(tab);
             assert.equal(offered.offline.offered, true);
             assert.ok(offered.offline.secondsAway >= 3 * 3600, "three hours away at least");
