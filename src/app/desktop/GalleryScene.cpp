@@ -16,6 +16,8 @@
 #include "render/CartoonArt.h"
 #include "render/PictureArt.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace buzz {
@@ -48,21 +50,33 @@ void GalleryScene::Register(World& world) {
         eye.transform.localPosition = {0.0f, 0.0f, -12.0f};
         eye.Add<Camera>().fieldOfView = 60.0f;
 
-        SceneObject& back = NamedShape(w, ShapeName::Background, {0, 0, 8}, {40, 40, 1});
+        SceneObject& back = NamedShape(w, ShapeName::Background, {0, 0, 8}, {160, 160, 1});
         auto backMaterial = back.Get<ShapeRenderer>()->GetMaterial();
         backMaterial->SetColor(MaterialProperty::Color, {0.56f, 0.83f, 1.0f, 1.0f});
         backMaterial->SetColor(MaterialProperty::GroundColor, {0.44f, 0.75f, 0.29f, 1.0f});
         backMaterial->SetFloat(MaterialProperty::GroundLevel, -0.15f);
 
-        const glm::vec3 sizes[] = {{0.8f, 0.5f, 1.1f}, {1.1f, 0.7f, 1.5f}, {1.8f, 1.8f, 1}, {1.6f, 2.0f, 1},
-                                   {1.0f, 1.6f, 1},    {0.5f, 0.7f, 1},    {0.5f, 0.7f, 1}, {1.2f, 1.6f, 1},
-                                   {4.0f, 0.6f, 1},    {0.6f, 0.6f, 1}};
+        // The first shapes have sizes that show them as the apiary does; scenery and later shapes
+        // show in a unit box. The grid grows with the list and the camera steps back to see it all.
+        constexpr glm::vec3 knownSizes[] = {
+            {0.8f, 0.5f, 1.1f}, {1.1f, 0.7f, 1.5f}, {1.8f, 1.8f, 1}, {1.6f, 2.0f, 1}, {1.0f, 1.6f, 1},
+            {0.5f, 0.7f, 1},    {0.5f, 0.7f, 1},    {1.2f, 1.6f, 1}, {4.0f, 0.6f, 1}, {0.6f, 0.6f, 1}};
+        constexpr int columns = 5;
+        constexpr float columnStep = 3.0f;
+        constexpr float rowStep = 2.6f;
+        const int shapes = static_cast<int>(CartoonArt::Names().size());
+        const int rows = (shapes + columns - 1) / columns;
+        const float gridHeight = rowStep * static_cast<float>(rows);
+        // A 60 degree field of view sees 2 tan(30) = 1.155 units of height per unit of distance.
+        eye.transform.localPosition = {0.0f, 0.0f, -std::max(12.0f, (gridHeight + 2.0f) / 1.155f)};
         int i = 0;
         for (std::string_view name : CartoonArt::Names()) {
             if (name == ShapeName::Background) continue;
-            const float x = -3.0f + 3.0f * static_cast<float>(i % 3);
-            const float y = 4.5f - 2.6f * static_cast<float>(i / 3);
-            SceneObject& object = NamedShape(w, name, {x, y, 0}, sizes[i]);
+            const float x = columnStep * (static_cast<float>(i % columns) - 0.5f * (columns - 1));
+            const float y = 0.5f * gridHeight - rowStep * (static_cast<float>(i / columns) + 0.5f);
+            const glm::vec3 size =
+                i < static_cast<int>(std::size(knownSizes)) ? knownSizes[i] : glm::vec3(1.0f);
+            SceneObject& object = NamedShape(w, name, {x, y, 0}, size);
             if (name == ShapeName::Hive || name == ShapeName::Jar)
                 object.Get<ShapeRenderer>()->GetMaterial()->SetFloat(MaterialProperty::FillAmount, 0.6f);
             if (name == ShapeName::Bee || name == ShapeName::Queen)
