@@ -15,9 +15,10 @@
 // sees no shine until it asks no more. The first touch starts the page's audio, the sound
 // switch switched off stays off over a reload, and a collected level-up vibrates once.
 // Fingers pinch to zoom, drag a zoomed view, hurry the bees by quick taps and swipe
-// between unlocked apiaries. Screenshots of a fresh start, a busy apiary and the mode
-// selection at 390 x 844 and 360 x 640 go to e2e/test-results. Serves the folder in
-// BUZZ_WWW (default ../build/web/www) on 127.0.0.1.
+// between unlocked apiaries. A finger catches the extra bee and opens its offer, and a
+// collected level-up's coins fly to the money counter and go. Screenshots of a fresh
+// start, a busy apiary and the mode selection at 390 x 844 and 360 x 640 go to
+// e2e/test-results. Serves the folder in BUZZ_WWW (default ../build/web/www) on 127.0.0.1.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
@@ -1039,5 +1040,53 @@ describe("the hand on a phone", () => {
         await waitForGame(tab);
         await move([[260, y]], [[60, y]], 1, 20);
         await reach(0);
+    });
+});
+
+describe("the living apiary", () => {
+    it("lets a finger catch the extra bee as it flies by, which opens its offer", async () => {
+        const fresh = await browser.newContext(phone);
+        try {
+            await fresh.addInitScript(fasterClock, 2);
+            page = await fresh.newPage();
+            await page.goto(url);
+            await waitForGame();
+            // Out every 30 s of play; caught once it is well inside the screen.
+            await page.waitForFunction(() => {
+                const c = window.buzzwork.control("World/ExtraBee");
+                return window.buzzwork.state().extraBee.flying && c && c.css &&
+                    c.css.x > 60 && c.css.x + c.css.width < innerWidth - 60;
+            }, null, { timeout: 30000, polling: 16 });
+            await tap("World/ExtraBee");
+            await page.waitForFunction(() => window.buzzwork.state().panels.includes("UI/ExtraBeePanel"));
+            assert.equal((await state()).extraBee.flying, false, "a caught bee hides until its next flight");
+        } finally {
+            await fresh.close();
+        }
+    });
+
+    it("sends a level-up's coins flying to the money counter, and takes them out again", async () => {
+        const fresh = await browser.newContext(phone);
+        try {
+            await fresh.addInitScript(fasterClock, 4);
+            await fresh.addInitScript(() => {
+                if (sessionStorage.getItem("seeded")) return;
+                sessionStorage.setItem("seeded", "1");
+                localStorage.setItem("buzzwork/preferences.json", JSON.stringify({ EXPPoint: 10, ExpLevel: 1 }));
+            });
+            page = await fresh.newPage();
+            await page.goto(url);
+            await waitForGame();
+            await tap("UI/MainUI/TopBar/CollectButton");
+            await page.waitForFunction(() => window.buzzwork.state().panels.includes("UI/LevelUpPanel"));
+            const before = await state();
+            await tap("UI/LevelUpPanel/CollectButton");
+            await page.waitForFunction(() => window.buzzwork.state().coinPopUps.flying > 0, null, { polling: 16 });
+            await page.waitForFunction(() => window.buzzwork.state().coinPopUps.out === 0, null, { timeout: 10000 });
+            // Paid once; the bees may have delivered meanwhile.
+            assert.ok(moneyOf(await state()) >= moneyOf(before) + 500n);
+        } finally {
+            await fresh.close();
+        }
     });
 });

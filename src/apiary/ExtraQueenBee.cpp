@@ -3,7 +3,7 @@
 #include "platform/Log.h"
 #include "platform/PathFollower.h"
 #include "platform/SceneObject.h"
-#include "platform/Volume.h"
+#include "platform/TapTarget.h"
 #include "progression/CurrencyManager.h"
 
 namespace buzz {

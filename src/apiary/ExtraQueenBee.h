@@ -10,7 +10,7 @@ namespace buzz {
 class CurrencyManager;
 class PathFollower;
 class SceneObject;
-class Volume;
+class TapTarget;
 
 class ExtraQueenBee : public Behaviour {
   public:
@@ -20,10 +20,10 @@ class ExtraQueenBee : public Behaviour {
     Ref<CurrencyManager> currencymanager;
     /// Flies the bee along its route; the route and its speed come from the scene.
     Ref<PathFollower> pathFollower;
-    /// The visible bee.
+    /// The visible bee, switched off between flights with its tap target.
     Ref<SceneObject> ExtraBeeBody;
-    /// The tap target; its object carries the tag "ExtraBee".
-    Ref<Volume> beecollider;
+    /// The tap target, off while the bee is not out; its object carries the tag "ExtraBee".
+    Ref<TapTarget> beecollider;
     /// Seconds between two flights; default 30.
     float TimeRequired = 30.0f;
 

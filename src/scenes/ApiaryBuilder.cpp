@@ -26,6 +26,7 @@
 #include "platform/ParticleEffect.h"
 #include "platform/PathFollower.h"
 #include "platform/ShapeRenderer.h"
+#include "platform/TapTarget.h"
 #include "platform/Volume.h"
 #include "platform/World.h"
 #include "platform/WorldTextLabel.h"
@@ -332,12 +333,15 @@ void BuildQueens(World& world, SceneObject& apiary, const GameContent& content, 
     process.NewBeeInstantiateParticle = EffectTemplate(EffectName::HatchEffect, 1.0f);
 }
 
-// The bonus bee, out of sight and out of reach until its first flight.
+// The bonus bee, out of sight and out of reach until its first flight. It visits the
+// world from outside the apiary, so the home view leaves it out of its framing; what
+// launches it stays on while the bee itself is switched off between flights.
 void BuildExtraBee(World& world, const GameContent::ExtraBee& content, const GamePlayManagers& m) {
-    SceneObject& bee = world.Create("ExtraBee");
+    SceneObject& visitors = world.Create("World");
+    SceneObject& bee = world.Create("ExtraBee", &visitors);
     bee.tag = "ExtraBee";
     bee.transform.SetPosition(content.route.front());
-    SceneObject& route = world.Create("ExtraBeeRoute");
+    SceneObject& route = world.Create("ExtraBeeRoute", &visitors);
     PathFollower& follower = bee.Add<PathFollower>();
     follower.path = WayPath(Points(world, route, "Point", content.route));
     follower.speed = content.speed;
@@ -345,23 +349,26 @@ void BuildExtraBee(World& world, const GameContent::ExtraBee& content, const Gam
     SceneObject& body = world.Create("Body", &bee);
     Draw(body, Shape::Named, {1.3f, 1.3f, 1.75f}, Paint("ExtraBee", Color(1.0f, 0.6f, 0.15f, 1.0f)),
          ShapeName::Bee);
-    SceneObject& trail = world.Create("Trail", &body);
+    SceneObject& trail = world.Create("Trail", &bee);
     ParticleEffect& sparkle = trail.Add<ParticleEffect>();
     sparkle.name = EffectName::BoostTrail;
     sparkle.loop = true;
-    body.SetActive(false);
-    // Wider than the bee, so a finger catches it in flight.
-    Volume& volume = bee.Add<Volume>();
-    volume.shape = Volume::Shape::Sphere;
-    volume.radius = 1.6f;
-    volume.enabled = false;
-    ExtraQueenBee& extra = bee.Add<ExtraQueenBee>();
+    // Wider than the bee, and never smaller than a thumb, so a finger catches it in flight.
+    TapTarget& tap = bee.Add<TapTarget>();
+    tap.halfSize = glm::vec3(1.2f);
+    tap.minScreenSize = glm::vec2(56.0f);
+    tap.enabled = false;
+    bee.SetActive(false);
+    ExtraQueenBee& extra = visitors.Add<ExtraQueenBee>();
     extra.TopBarBlocker = m.currency->TopBarBlocker;
     extra.currencymanager = m.currency;
     extra.pathFollower = &follower;
-    extra.ExtraBeeBody = &body;
-    extra.beecollider = &volume;
+    extra.ExtraBeeBody = &bee;
+    extra.beecollider = &tap;
     extra.TimeRequired = content.everySeconds;
+    tap.onTap.Add([self = Ref<ExtraQueenBee>(&extra)] {
+        if (self) self->Tapped();
+    });
 }
 
 void BuildConveyor(World& world, SceneObject& root, const GameContent::JarLine& line, const Facing& facing,

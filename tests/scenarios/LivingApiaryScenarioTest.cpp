@@ -21,7 +21,14 @@ class LivingApiaryScenarioTest : public ScenarioTest {
                                   : ProcessManager::Instance->RightQueenBee.Get();
         return *queen->Get<QueenBeeController>();
     }
-    ExtraQueenBee& ExtraBee() { return *At("ExtraBee")->Get<ExtraQueenBee>(); }
+    ExtraQueenBee& ExtraBee() { return *At("World")->Get<ExtraQueenBee>(); }
+    /// A finger's tap on the screen where the object shows; what took it ("" for nothing).
+    std::string TouchTap(std::string_view path) {
+        std::string error;
+        bool found = false;
+        SceneObject* took = session->TouchTap(path, error, found);
+        return took ? ObjectPath::Of(*took) : std::string();
+    }
     bool StateSaysFlying() { return GameState::Collect(GetWorld(), 0.0)["extraBee"]["flying"].get<bool>(); }
 };
 
@@ -142,23 +149,42 @@ TEST_F(LivingApiaryScenarioTest, TheExtraBeeSetsOutEvery30SecondsAndHidesAtItsRo
     EXPECT_LT(landed, 30.0) << "it hides at the route's end, before its next flight";
 }
 
-TEST_F(LivingApiaryScenarioTest, TappingTheFlyingExtraBeeOpensItsOfferOnceUntilItsNextFlight) {
+TEST_F(LivingApiaryScenarioTest, AFingerOnTheFlyingExtraBeeOpensItsOfferOnceUntilItsNextFlight) {
     EnterWith();
+    session->Advance(8.0); // past the loading panel
     ExtraQueenBee& bee = ExtraBee();
-    bee.Tapped();
+    TouchTap("World/ExtraBee");
     EXPECT_FALSE(Shown("UI/ExtraBeePanel")) << "a bee not out is not there to tap";
     ASSERT_TRUE(session->AdvanceUntil([&] { return bee.Flying(); }, 31.0));
     session->Advance(2.0);
-    bee.Tapped();
+    EXPECT_EQ(TouchTap("World/ExtraBee"), "World/ExtraBee");
     EXPECT_TRUE(Shown("UI/ExtraBeePanel"));
     EXPECT_TRUE(Shown("UI/MainUI/TopBar/Blocker"));
     EXPECT_FALSE(bee.Flying());
-    EXPECT_FALSE(At("ExtraBee/Body")->ActiveSelf());
+    EXPECT_FALSE(At("World/ExtraBee")->ActiveSelf());
     ASSERT_EQ(Tap("UI/ExtraBeePanel/CloseButton"), "UI/ExtraBeePanel/CloseButton");
-    bee.Tapped();
+    TouchTap("World/ExtraBee");
     EXPECT_FALSE(Shown("UI/ExtraBeePanel")) << "tapped twice in one flight";
     ASSERT_TRUE(session->AdvanceUntil([&] { return bee.Flying(); }, 30.0));
     EXPECT_EQ(bee.Flights(), 2);
+    // The sim's tap reaches it too, and its coins fly to the counter once paid for.
+    EXPECT_EQ(Tap("World/ExtraBee"), "World/ExtraBee");
+    Record().Cash = "100";
+    ASSERT_EQ(Tap("UI/ExtraBeePanel/CashButton"), "UI/ExtraBeePanel/CashButton");
+    EXPECT_GT(GameState::Collect(GetWorld(), 0.0)["coinPopUps"]["out"].get<int>(), 0);
+}
+
+TEST_F(LivingApiaryScenarioTest, AFlyingExtraBeeUnderAPanelLeavesTheTapToThePanel) {
+    EnterWith();
+    session->Advance(8.0);
+    ExtraQueenBee& bee = ExtraBee();
+    ASSERT_TRUE(session->AdvanceUntil([&] { return bee.Flying(); }, 31.0));
+    session->Advance(2.0);
+    ASSERT_EQ(Tap("UI/MainUI/SettingsButton"), "UI/MainUI/SettingsButton");
+    ASSERT_TRUE(Shown("UI/SettingsPanel"));
+    EXPECT_NE(TouchTap("World/ExtraBee"), "World/ExtraBee");
+    EXPECT_TRUE(bee.Flying());
+    EXPECT_FALSE(Shown("UI/ExtraBeePanel"));
 }
 
 } // namespace

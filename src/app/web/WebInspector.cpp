@@ -4,6 +4,7 @@
 #include "harness/ObjectPath.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
+#include "platform/TapTarget.h"
 #include "platform/UiRect.h"
 
 #include <emscripten.h>
@@ -39,8 +40,10 @@ std::string WebInspector::Control(std::string_view path) {
     answer["active"] = object->ActiveInHierarchy();
     const Button* button = object->Get<Button>();
     answer["interactable"] = button && button->interactable;
-    if (const std::optional<ScreenRect> rect = UiRect::RectOf(*object))
-        answer["rect"] = {rect->min.x, rect->min.y, rect->max.x, rect->max.y};
+    std::optional<ScreenRect> rect = UiRect::RectOf(*object);
+    // A world object that takes taps: where the camera shows it now.
+    if (const TapTarget* target = object->Get<TapTarget>(); !rect && target) rect = target->ScreenRectangle();
+    if (rect) answer["rect"] = {rect->min.x, rect->min.y, rect->max.x, rect->max.y};
     answer["screen"] = {world.GetInput().screenSize.x, world.GetInput().screenSize.y};
     return answer.dump();
 }
