@@ -2,7 +2,6 @@
 
 #include "harness/SvgChart.h"
 
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <system_error>
@@ -20,10 +19,7 @@ const std::vector<SvgChart::Part> UpgradeParts = {{"speed", "#4e79a7"},
                                                   {"flower", "#59a14f"}};
 
 std::string Fixed(double value, int decimals) {
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return std::string(buffer, result.ptr);
+    return SvgChart::Fixed(value, decimals);
 }
 
 /// Minutes as a player would say them: "22.4 min", "3.2 h", "2.4 days".

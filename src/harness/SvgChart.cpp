@@ -1,8 +1,8 @@
 #include "harness/SvgChart.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 namespace buzz {
 
@@ -11,12 +11,8 @@ namespace {
 constexpr int Width = 900;
 constexpr const char* Font = "font-family=\"Helvetica, Arial, sans-serif\"";
 
-// Coordinates to a tenth of a pixel, the same text on every machine.
 std::string Num(double value, int decimals = 1) {
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return std::string(buffer, result.ptr);
+    return SvgChart::Fixed(value, decimals);
 }
 
 std::string Open(int height, std::string_view title) {
@@ -56,6 +52,20 @@ double NiceStep(double span, int count) {
 }
 
 } // namespace
+
+std::string SvgChart::Fixed(double value, int decimals) {
+    if (!std::isfinite(value)) return "0";
+    long long scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    const long long scaled = std::llround(std::fabs(value) * static_cast<double>(scale));
+    std::string digits = std::to_string(scaled / scale);
+    if (decimals > 0) {
+        std::string fraction = std::to_string(scaled % scale);
+        digits += "." + std::string(static_cast<size_t>(decimals) - fraction.size(), '0') + fraction;
+    }
+    return (value < 0.0 && scaled != 0 ? "-" : "") + digits;
+}
 
 std::string SvgChart::Escaped(std::string_view text) {
     std::string out;

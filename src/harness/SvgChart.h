@@ -68,6 +68,9 @@ class SvgChart {
     static std::vector<double> LogTicks(double low, double high);
     /// A number in three digits at most with K, M, B, T: 950, 1.2K, 34M.
     static std::string Short(double value);
+    /// `value` with `decimals` digits after a point, rounded half away from zero; the same
+    /// text on every machine and in every number format ("3.5", "-0.25").
+    static std::string Fixed(double value, int decimals);
     /// Text safe inside SVG and HTML.
     static std::string Escaped(std::string_view text);
 };

@@ -39,6 +39,20 @@ TEST(SvgChartTest, ShortNumbersKeepThreeDigitsAtMost) {
         EXPECT_EQ(SvgChart::Short(value), text) << value;
 }
 
+TEST(SvgChartTest, FixedTextUsesAPointAndRoundsHalfAwayFromZero) {
+    const struct {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {3.5, 1, "3.5"},   {-0.25, 2, "-0.25"}, {0.004, 2, "0.00"}, {-0.004, 2, "0.00"},
+        {12.345, 0, "12"}, {2.5, 0, "3"},       {-2.5, 0, "-3"},    {1e9 + 0.5, 1, "1000000000.5"},
+        {0.05, 1, "0.1"},  {7.0, 3, "7.000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SvgChart::Fixed(c.value, c.decimals), c.text) << c.value;
+}
+
 TEST(SvgChartTest, TextIsEscaped) {
     EXPECT_EQ(SvgChart::Escaped("a<b & \"c\">"), "a&lt;b &amp; &quot;c&quot;&gt;");
 }
