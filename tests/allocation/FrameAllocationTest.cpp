@@ -42,13 +42,17 @@ class FrameAllocationTest : public ::testing::Test {
   protected:
     void SetUp() override {
         std::string error;
-        const auto content = GameContent::Load(DirectoryTextResources(BUZZ_CONTENT_DIR), error);
+        auto content = GameContent::Load(DirectoryTextResources(BUZZ_CONTENT_DIR), error);
         ASSERT_TRUE(content) << error;
         mode = static_cast<int>(content->LargestMode());
         ASSERT_EQ(content->modes[static_cast<std::size_t>(mode)].name, "Snowy Pines");
+        // Twelve bees on 24 hives, the busiest apiary this test counts, whatever the shipped
+        // Snowy Pines holds.
+        content->modes[static_cast<std::size_t>(mode)].hiveCount = 24;
         SessionSettings settings;
         settings.app.memoryStorage = true;
-        settings.install = [](Application& app) { return GameScenes::Install(app); };
+        settings.install = [shared = std::make_shared<const GameContent>(std::move(*content))](
+                               Application& app) { return GameScenes::Install(app, shared); };
         session = std::make_unique<GameSession>(std::move(settings));
         ASSERT_TRUE(session->Started());
         ProcessManager::CurrentMode = mode;

@@ -23,7 +23,8 @@ constexpr float JarEmpty = 3.0f, JarFull = -1.9f;
 class HoneyLookTest : public ScenarioTest {
   protected:
     void SetUp() override {
-        Start();
+        // Eight hives of its own, whatever the shipped Meadow holds: hives 4 and 5 stay free.
+        Start([](GameContent& content) { content.modes[0].hiveCount = 8; });
         ASSERT_TRUE(EnterGame());
     }
     /// The level the picture of `owner` is drawn with.

@@ -69,7 +69,8 @@ TEST_F(ScenarioTest, TheMoneyLabelHoldsTheAmountAtOnceAndItsDrawingRollsUpToIt) 
 }
 
 TEST_F(ScenarioTest, IncomePerMinuteIsTheDeliveryMoneyOfTheLastMinuteWithTheMultiplier) {
-    Start();
+    // Room for the four bees it hires, whatever the shipped Meadow holds.
+    Start([](GameContent& content) { content.modes[0].hiveCount = 8; });
     ASSERT_TRUE(EnterGame());
     session->Advance(7.5);
     EXPECT_EQ(GameState::Collect(GetWorld(), 0.0)["incomePerMinute"], "0");

@@ -26,7 +26,8 @@ const std::string Buy = "UI/MainUI/UpgradePanel/Hiring/BuyButton";
 class GestureTest : public ScenarioTest {
   protected:
     void Play() {
-        Start();
+        // Room for the bees the tests hire, whatever the shipped Meadow holds.
+        Start([](GameContent& content) { content.modes[0].hiveCount = 8; });
         ASSERT_TRUE(EnterGame());
         session->Advance(8); // past the loading panel, with the money for a bee
     }

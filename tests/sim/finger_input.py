@@ -10,6 +10,9 @@ import sys
 
 SIM = sys.argv[1]
 BUY = "UI/MainUI/UpgradePanel/Hiring/BuyButton"
+# Meadow's second bee fills it, so the flick and the drag try the flower row, which buys
+# many times over.
+FLOWER = "UI/MainUI/UpgradePanel/Flower/BuyButton"
 
 
 def run(script):
@@ -21,12 +24,18 @@ def bees(state):
     return state["levels"]["bees"]
 
 
+def flowers(state):
+    return state["levels"]["flowers"]
+
+
 def main():
     failures = []
     rc, lines, err = run("advance 8\ncontrols\n")
     buy = next(c for c in lines[0] if c["path"] == BUY)
     x, y = buy["centre"]
-    rect = buy["rect"]
+    flower = next(c for c in lines[0] if c["path"] == FLOWER)
+    fx, fy = flower["centre"]
+    rect = flower["rect"]
     left, right = rect["x"] - 40, rect["x"] + rect["w"] + 40
     # The flick comes first, while the money would buy; the drag after it shows it would.
     rc, (start, touched, flicked, dragged), err = run(f"""advance 8
@@ -35,18 +44,20 @@ touch {x} {y} began
 touch {x} {y} ended
 state
 advance 60
-swipe {left} {y} {right} {y} 0.1
+swipe {left} {fy} {right} {fy} 0.1
 state
-drag {x} {y} {x + 3} {y - 2} 0.2
+drag {fx} {fy} {fx + 3} {fy - 2} 0.2
 state
 """)
     if rc != 0:
         failures.append(f"exit {rc}: {err[-300:]}")
     if bees(touched) != bees(start) + 1:
         failures.append("a touch down and up on the buy button did not buy")
-    if bees(flicked) != bees(touched):
+    if flowers(flicked) != flowers(touched):
         failures.append("a flick across the buy button bought")
-    if bees(dragged) != bees(flicked) + 1:
+    if not flicked["buttons"][FLOWER]:
+        failures.append("the flower row could not buy when the flick crossed it")
+    if flowers(dragged) != flowers(flicked) + 1:
         failures.append("a drag that stayed on the buy button did not buy")
     rc, (home, pinched, unwound, tapped), err = run("""advance 8
 state
