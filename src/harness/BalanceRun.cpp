@@ -143,13 +143,12 @@ bool BalanceRun::GoalHolds(const Snapshot& now) {
 }
 
 bool BalanceRun::TakeABreak() {
-    if (!session_.Restart()) return false;
+    // The clock moves while the game is closed, so the time away is what its next start sees.
+    if (!session_.Restart(*options_.idleHours * 3600.0)) return false;
     // A new application counts its scene loads afresh.
     modeUnknown_ = true;
     modeChangedAtLoad_ = -1;
     sceneLoad_ = -1;
-    // The clock moves once the game is closed, so the time away is what its next start sees.
-    session_.MoveClock(*options_.idleHours * 3600.0);
     awaySeconds_ += *options_.idleHours * 3600.0;
     ++figures_.visits;
     figures_.events.push_back({BalanceFigures::Event::Kind::Visit, Now(), ProcessManager::CurrentMode,
