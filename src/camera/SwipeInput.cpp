@@ -14,6 +14,11 @@ namespace buzz {
 void SwipeInput::OnFrame() {
     const Input& input = GetWorld().GetInput();
     if (input.touches.empty()) return;
+    // A second finger makes it a pinch, and a pinch never steps apiaries.
+    if (input.touches.size() > 1) {
+        tracking_ = false;
+        return;
+    }
     const Touch& touch = input.touches.front();
     const glm::vec2 screen = glm::max(glm::vec2(input.screenSize), glm::vec2(1.0f));
     // Both coordinates in screen widths, so that a swipe measures the same either way.

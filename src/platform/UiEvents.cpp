@@ -136,7 +136,8 @@ void UiEvents::Move(int pointerId, const glm::vec2& screenPoint) {
 
 TapOutcome UiEvents::Release(int pointerId, const glm::vec2& screenPoint, bool click) {
     const TapOutcome outcome = ReleaseButton(pointerId, screenPoint, click);
-    lastOutcomes_[pointerId] = outcome;
+    lastReleasePointer_ = pointerId;
+    lastReleaseOutcome_ = outcome;
     return outcome;
 }
 
@@ -155,8 +156,7 @@ TapOutcome UiEvents::ReleaseButton(int pointerId, const glm::vec2& screenPoint, 
 }
 
 TapOutcome UiEvents::LastOutcome(int pointerId) const {
-    const auto it = lastOutcomes_.find(pointerId);
-    return it == lastOutcomes_.end() ? TapOutcome::None : it->second;
+    return pointerId == lastReleasePointer_ ? lastReleaseOutcome_ : TapOutcome::None;
 }
 
 SceneObject* UiEvents::Tap(World& world, SceneObject& control, TapOutcome* outcome) {

@@ -63,7 +63,7 @@ class UiEvents : public WorldSystem {
     static SceneObject* Drag(World& world, SceneObject& control, glm::vec2 by, TapOutcome* outcome = nullptr);
     /// The same at a screen point, with no scrolling first.
     static SceneObject* DragAt(World& world, glm::vec2 point, glm::vec2 by, TapOutcome* outcome = nullptr);
-    /// What pointer `pointerId`'s latest release did (None before any).
+    /// What the latest release did, when it was pointer `pointerId`'s (None otherwise).
     TapOutcome LastOutcome(int pointerId) const;
 
     static constexpr int MousePointer = -1;
@@ -82,7 +82,10 @@ class UiEvents : public WorldSystem {
 
     World& world_;
     std::map<int, Pointer> pointers_;
-    std::map<int, TapOutcome> lastOutcomes_;
+    // Only the latest release is kept: a browser gives every new touch a new id, so one
+    // entry per id would grow with every tap.
+    int lastReleasePointer_ = 0;
+    TapOutcome lastReleaseOutcome_ = TapOutcome::None;
 };
 
 } // namespace buzz

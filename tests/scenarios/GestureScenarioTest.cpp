@@ -167,6 +167,31 @@ TEST_F(GestureTest, AFlickInTheBandStepsOnlyToAnUnlockedApiary) {
     EXPECT_EQ(ProcessManager::CurrentMode, 0);
 }
 
+TEST_F(GestureTest, AQuickPinchInTheBandStepsNoApiary) {
+    Play();
+    Unlock(1);
+    const float y = CentreOf(Buy).y;
+    const float w = Screen().x;
+    const int first = session->FreeFinger();
+    const int second = session->FreeFinger(first);
+    // The first finger alone travels far and fast enough for a flick towards the next apiary.
+    session->QueueTouch(first, {w * 0.1f, y}, TouchPhase::Began);
+    session->QueueTouch(second, {w * 0.9f, y}, TouchPhase::Began);
+    session->StepFrames(1);
+    for (int step = 1; step <= 6; ++step) {
+        const float t = static_cast<float>(step) / 6.0f;
+        session->QueueTouch(first, {w * (0.1f + 0.35f * t), y}, TouchPhase::Moved);
+        session->QueueTouch(second, {w * (0.9f - 0.35f * t), y}, TouchPhase::Moved);
+        session->StepFrames(1);
+    }
+    session->QueueTouch(first, {w * 0.45f, y}, TouchPhase::Ended);
+    session->QueueTouch(second, {w * 0.55f, y}, TouchPhase::Ended);
+    session->StepFrames(1);
+    session->Advance(3);
+    EXPECT_EQ(Scene(), GamePlayScene::Name);
+    EXPECT_EQ(ProcessManager::CurrentMode, 0);
+}
+
 TEST_F(GestureTest, AMetGoalPlaysTheCameraCelebrationUnlessMotionIsReduced) {
     for (bool reduced : {false, true}) {
         SCOPED_TRACE(reduced);
