@@ -8,10 +8,10 @@
 #include "platform/Log.h"
 #include "platform/PrizeWheel.h"
 #include "platform/SceneObject.h"
-#include "presentation/SoundClipIndex.h"
-#include "presentation/SoundScript.h"
 #include "platform/TextLabel.h"
 #include "presentation/CoinPopUps.h"
+#include "presentation/SoundClipIndex.h"
+#include "presentation/SoundScript.h"
 #include "progression/CurrencyManager.h"
 
 namespace buzz {

@@ -33,7 +33,8 @@ class SettingsTest : public ScenarioTest {
 
     nlohmann::ordered_json Settings() { return GameState::Collect(GetWorld(), 0.0)["settings"]; }
 
-    const std::vector<std::string> first{"SoundSwitches", "ReducedMotionButton", "LargeTextButton", "MoreButton"};
+    const std::vector<std::string> first{"SoundSwitches", "ReducedMotionButton", "LargeTextButton",
+                                         "MoreButton"};
     const std::vector<std::string> more{"RateUsButton", "MoreFunButton", "StatisticsRow",
                                         "BackupRow",    "ResetButton",   "BackButton"};
 };
