@@ -67,7 +67,7 @@ void BM_WorldAndDrawList(benchmark::State& state) {
     DrawList list;
     std::vector<double> milliseconds;
     milliseconds.reserve(Frames);
-    const std::uint64_t allocationsBefore = bench::AllocationCount();
+    const std::uint64_t allocationsBefore = testing::AllocationCount();
     for (auto _ : state) {
         const auto start = Clock::now();
         session->StepFrames(1);
@@ -77,7 +77,7 @@ void BM_WorldAndDrawList(benchmark::State& state) {
     ReportPercentiles(state, milliseconds);
     state.counters["vertices"] = static_cast<double>(list.vertices.size());
     state.counters["allocations_per_frame"] =
-        static_cast<double>(bench::AllocationCount() - allocationsBefore) /
+        static_cast<double>(testing::AllocationCount() - allocationsBefore) /
         static_cast<double>(milliseconds.size());
 }
 BENCHMARK(BM_WorldAndDrawList)->Iterations(Frames)->Unit(benchmark::kMicrosecond);
@@ -101,9 +101,9 @@ void BM_FrameAllocations(benchmark::State& state) {
         money.assign(CurrencyData::Instance->currencyValue);
         const std::size_t objects = world.ObjectCount();
         const std::uint64_t made = world.ObjectsMade();
-        const std::uint64_t before = bench::AllocationCount();
+        const std::uint64_t before = testing::AllocationCount();
         session->StepFrames(1);
-        const auto allocations = static_cast<double>(bench::AllocationCount() - before);
+        const auto allocations = static_cast<double>(testing::AllocationCount() - before);
         const bool paid = money != CurrencyData::Instance->currencyValue;
         if (paid && world.ObjectsMade() - made <= MostEarningTexts) {
             ++deliveries;

@@ -1,5 +1,6 @@
-// Heap allocations made by this test program so far: it replaces the global operator new
-// with one that counts, so a test can read the count around a frame.
+// Heap allocations made by this program so far: the allocation tests and the benchmarks
+// replace the global operator new with one that counts, so they can read the count around
+// a frame.
 #pragma once
 #include <cstdint>
 
