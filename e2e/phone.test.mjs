@@ -451,13 +451,19 @@ describe("sound on a phone", () => {
         try {
             const tab = await player.newPage();
             await tab.goto(url);
-            await waitForGame(tab);
+            // The tutorial is read through by touches, so it waits until audio has been looked at.
+            await waitForGame(tab, { tutorial: "keep" });
             const audio = () => tab.evaluate(() => {
                 const context = window.Module.buzzAudio && window.Module.buzzAudio.context;
                 return context ? context.state : "none";
             });
+            const switches = async () => {
+                const { sound, music, vibration } = (await state(tab)).settings;
+                return { sound, music, vibration };
+            };
             assert.equal(await audio(), "none", "audio started before any touch");
-            assert.deepEqual((await state(tab)).settings, { sound: true, music: true, vibration: true });
+            assert.deepEqual(await switches(), { sound: true, music: true, vibration: true });
+            await finishTutorial(tab);
             await tap("UI/MainUI/SettingsButton", tab);
             await tab.waitForFunction(() => window.buzzwork.state().panels.includes("UI/SettingsPanel"));
             await tab.waitForFunction(() => window.Module.buzzAudio.context?.state === "running", null, { timeout: 5000 });
@@ -465,7 +471,7 @@ describe("sound on a phone", () => {
             await tab.waitForFunction(() => window.buzzwork.state().settings.sound === false, null, { timeout: 5000 });
             await tab.reload();
             await waitForStart(tab);
-            assert.deepEqual((await state(tab)).settings, { sound: false, music: true, vibration: true });
+            assert.deepEqual(await switches(), { sound: false, music: true, vibration: true });
         } finally {
             await player.close();
         }
