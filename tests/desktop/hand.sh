@@ -15,6 +15,8 @@ HOME_X=$(printf 'advance 9\nstate\n' | "$SIM" --memory --script - 2>/dev/null | 
 import json, sys
 print(json.loads(sys.stdin.read().splitlines()[-1])["camera"]["x"])')
 
+# A player who has read the tutorial: its panel would take the wheel, the drag and the clicks.
+mkdir -p "$WORK/data" && echo '{"FirstTimePutorialPlay": 1}' >"$WORK/data/preferences.json"
 "$GAME" --data-dir "$WORK/data" --screenshot "$WORK/hand.png" --state "$WORK/hand.json" --at 24 >"$WORK/hand.log" 2>&1 &
 PID=$!
 WID=""
