@@ -54,6 +54,12 @@ void SetMax(const Ref<TextLabel>& label) {
     label->color = Colors::Red;
 }
 
+// At its cap a row's buy button keeps its dimmed face under the tick, without its caption.
+void HideCaption(const Ref<Button>& button) {
+    if (!button) return;
+    if (TextLabel* caption = button->Object().GetInChildren<TextLabel>()) caption->Object().SetActive(false);
+}
+
 void RequestReward(int kind) {
     if (RewardedAdScript::Instance)
         RewardedAdScript::Instance->ShowRewardedVideo(kind);
@@ -324,6 +330,7 @@ void CurrencyManager::ShowRow(const UpgradeEntry& row, std::string levelText, bo
         done_[row.Index()] = true;
         SetMax(this->*row.priceLabel);
         SetActive(this->*row.tick, true);
+        HideCaption(this->*row.buyButton);
         if (row.HasExtras()) {
             SetFill(this->*row.bar, 1.0f);
             SetInteractable(this->*row.buyButton, false);

@@ -1,12 +1,14 @@
 // The upgrade panel played through taps: starting prices, buttons that follow the money,
-// the hiring hint and the level-up collection.
+// the hiring hint, the rows at their caps and the level-up collection.
 #include "ScenarioFixture.h"
 
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/TextLabel.h"
+#include "platform/UiRect.h"
 #include "progression/CurrencyManager.h"
 #include "progression/EXPLevelScript.h"
+#include "render/SceneDrawer.h"
 
 namespace buzz {
 
@@ -74,6 +76,50 @@ TEST_F(ScenarioTest, HiringWithTooFewFlowersHintsAtThePlants) {
     Tap(Rows + "Flower/BuyButton");
     Tap(Rows + "Hiring/BuyButton");
     EXPECT_EQ(Prefs().BeeCount(), 5);
+}
+
+// A row at its cap says MAX on its price tag and shows the tick on its dimmed button, with
+// no caption drawn under the tick; a tap there still tells why nothing is bought.
+TEST_F(ScenarioTest, ARowAtItsCapShowsOnlyItsTickWhereItsBuyButtonWas) {
+    Start();
+    ASSERT_TRUE(EnterGame());
+    session->Advance(7.5);
+    CurrencyManager& panel = *CurrencyManager::Instance;
+    panel.AddMoney("1000000000000");
+    const EachModeDetailClass& caps = panel.ModeRequirement.at(ProcessManager::CurrentMode);
+    Preferences prefs = Prefs();
+    prefs.SetSpeedLevel(caps.SpeedMaxLevel);
+    prefs.SetEarningLevel(caps.EarningMaxLevel);
+    prefs.SetPlantLevel(18);
+    prefs.SetFlowerLevel(54);
+    prefs.SetBeeCount(ProcessManager::Instance->HiveCount() / 2);
+    panel.ShowSpeed();
+    panel.ShowEarnCount();
+    panel.ShowPlant();
+    panel.ShowFlower();
+    panel.ShowHiringCount();
+    session->StepFrames(2);
+
+    GlyphAtlas atlas;
+    ASSERT_TRUE(atlas.Load(BUZZ_FONT_FILE));
+    SceneDrawer drawer{atlas};
+    DrawList list;
+    drawer.Build(GetWorld(), list);
+    for (const char* row : {"Speed", "Earning", "Hiring", "Plant", "Flower"}) {
+        SCOPED_TRACE(row);
+        const std::string base = Rows + row;
+        EXPECT_EQ(At(base + "/Price")->Get<TextLabel>()->text, "MAX");
+        ASSERT_TRUE(Shown(base + "/Tick"));
+        EXPECT_NE(list.FirstOf(*At(base + "/Tick"), DrawKind::Image), nullptr);
+        const ScreenRect buy = UiRect::RectOf(*At(base + "/BuyButton")).value();
+        for (const DrawItem& item : list.items)
+            if (item.kind == DrawKind::Text &&
+                item.rect.Center() == glm::clamp(item.rect.Center(), buy.min, buy.max))
+                ADD_FAILURE() << "\"" << item.text << "\" is drawn on the button under the tick";
+        EXPECT_EQ(Tap(base + "/BuyButton"), base + "/BuyButton");
+        session->StepFrames(1);
+        EXPECT_EQ(At(base + "/Feedback/Text")->Get<TextLabel>()->text, "Already at MAX");
+    }
 }
 
 TEST_F(ScenarioTest, ACompletedLevelIsCollectedThroughItsPanel) {
