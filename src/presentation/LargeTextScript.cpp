@@ -11,8 +11,12 @@ bool LargeTextScript::IsOn(const PreferenceStore& store) {
     return store.GetInt(Key, 0) == 1;
 }
 
+float LargeTextScript::TextScale(const PreferenceStore& store) {
+    return IsOn(store) ? Scale : 1.0f;
+}
+
 void LargeTextScript::Apply() {
-    const float scale = IsOn(Application::Current()->Preferences()) ? Scale : 1.0f;
+    const float scale = TextScale(Application::Current()->Preferences());
     for (Canvas* canvas : Object().GetWorld().FindComponents<Canvas>(true))
         canvas->textScale = scale;
 }

@@ -17,6 +17,7 @@
 #include "camera/HomeFraming.h"
 #include "money/IncomeRate.h"
 #include "platform/Animator.h"
+#include "platform/Application.h"
 #include "platform/ArtNames.h"
 #include "platform/Assert.h"
 #include "platform/Body.h"
@@ -32,6 +33,7 @@
 #include "platform/WorldTextLabel.h"
 #include "presentation/HiveHoneyLook.h"
 #include "presentation/JarHoneyLook.h"
+#include "presentation/LargeTextScript.h"
 #include "progression/CurrencyManager.h"
 #include "progression/EXPLevelScript.h"
 #include "scenes/GameContent.h"
@@ -467,8 +469,9 @@ void BuildJarLine(World& world, SceneObject& apiary, const GameContent& content,
         popUp.name = "CoinText";
         WorldTextLabel& label = popUp.Add<WorldTextLabel>();
         label.color = {1.0f, 0.85f, 0.1f, 1.0f};
-        // Money the player reads at a glance: 16 px or more on the smallest phone.
-        label.size = 1.5f;
+        // Money the player reads at a glance: 16 px or more on the smallest phone, and larger
+        // for a player who asked for larger text.
+        label.size = 1.5f * LargeTextScript::TextScale(Application::Current()->Preferences());
     };
     // Every drop shares one honey, so the honey booster colours them all at once.
     auto dropHoney = Paint("HoneyDrop", Colors::White);

@@ -1,11 +1,15 @@
 // The settings window: its two pages, and the accessibility switches, which are stored,
 // take effect at once and are still set after a restart.
+#include "LayoutSight.h"
 #include "ScenarioFixture.h"
 
 #include "harness/GameState.h"
 #include "platform/Canvas.h"
 #include "platform/TextLabel.h"
+#include "platform/WorldTextLabel.h"
+#include "render/SceneDrawer.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -115,6 +119,38 @@ TEST_F(SettingsTest, LargerTextTakesEffectAtOnceOnEveryCanvas) {
     Tap("UI/SettingsPanel/LargeTextButton");
     for (float scale : scales())
         EXPECT_EQ(scale, 1.0f);
+}
+
+// The earning pop-ups over the jar are text a player reads too: the next one after the
+// switch is drawn a quarter larger, and the one after switching back at its own size.
+TEST_F(SettingsTest, LargerTextEnlargesTheEarningPopUpsOverTheJar) {
+    GlyphAtlas atlas;
+    ASSERT_TRUE(atlas.Load(BUZZ_FONT_FILE));
+    SceneDrawer drawer{atlas};
+    DrawList list;
+    std::set<const WorldTextLabel*> seen;
+    // Plays until a new pop-up shows and gives the height its glyphs are drawn at.
+    const auto nextPopUp = [&]() -> float {
+        const WorldTextLabel* fresh = nullptr;
+        const bool shown = session->AdvanceUntil(
+            [&] {
+                for (const WorldTextLabel* text : GetWorld().FindComponents<WorldTextLabel>())
+                    if (!text->text.empty() && seen.insert(text).second) fresh = text;
+                return fresh != nullptr;
+            },
+            90.0);
+        if (!shown) return 0.0f;
+        drawer.Build(GetWorld(), list);
+        for (const SeenWorldText& text : Look(GetWorld(), list, atlas).worldTexts)
+            if (text.path == ObjectPath::Of(fresh->Object())) return text.textHeight;
+        return 0.0f;
+    };
+    const float normal = nextPopUp();
+    ASSERT_GT(normal, 0.0f);
+    Tap("UI/SettingsPanel/LargeTextButton");
+    EXPECT_NEAR(nextPopUp() / normal, 1.25f, 0.03f);
+    Tap("UI/SettingsPanel/LargeTextButton");
+    EXPECT_NEAR(nextPopUp() / normal, 1.0f, 0.03f);
 }
 
 } // namespace buzz
