@@ -128,14 +128,14 @@ TEST_F(SettingsTest, LargerTextEnlargesTheEarningPopUpsOverTheJar) {
     ASSERT_TRUE(atlas.Load(BUZZ_FONT_FILE));
     SceneDrawer drawer{atlas};
     DrawList list;
-    std::set<const WorldTextLabel*> seen;
+    std::set<uint64_t> seen; // objects by id: a new pop-up may take a gone one's memory
     // Plays until a new pop-up shows and gives the height its glyphs are drawn at.
     const auto nextPopUp = [&]() -> float {
         const WorldTextLabel* fresh = nullptr;
         const bool shown = session->AdvanceUntil(
             [&] {
                 for (const WorldTextLabel* text : GetWorld().FindComponents<WorldTextLabel>())
-                    if (!text->text.empty() && seen.insert(text).second) fresh = text;
+                    if (!text->text.empty() && seen.insert(text->Object().Id()).second) fresh = text;
                 return fresh != nullptr;
             },
             90.0);
