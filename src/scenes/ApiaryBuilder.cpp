@@ -584,6 +584,18 @@ void Outline(const SceneObject& object, std::vector<glm::vec3>& out) {
         Outline(child->Object(), out);
 }
 
+// The queens' pictures wherever they hover in their boxes: a queen anywhere in hers stays
+// in the home view.
+void QueenReach(const ProcessManager& process, const glm::vec3& reach, std::vector<glm::vec3>& out) {
+    std::vector<glm::vec3> looks;
+    for (const Ref<SceneObject>& queen : {process.LeftQueenBee, process.RightQueenBee})
+        if (queen) Outline(*queen, looks);
+    for (const glm::vec3& corner : looks)
+        for (int side = 0; side < 8; ++side)
+            out.push_back(corner + glm::vec3(side & 1 ? reach.x : -reach.x, side & 2 ? reach.y : -reach.y,
+                                             side & 4 ? reach.z : -reach.z));
+}
+
 HomeFraming& BuildCamera(World& world, const GameContent& content, const InterfaceEdges& edges) {
     SceneObject& object = world.Create("MainCamera");
     object.tag = "MainCamera";
@@ -630,6 +642,7 @@ void ApiaryBuilder::Build(World& world, const GameContent& content, const GamePl
     for (const Transform* part : apiary.transform.Children())
         if (part->Object().name != "Background" && part->Object().name != "Backgrounds")
             Outline(part->Object(), framing.show);
+    QueenReach(process, content.queenDrift.reach, framing.show);
     process.BeeParent = &world.Create("Bees", &apiary);
 }
 

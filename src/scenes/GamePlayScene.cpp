@@ -101,8 +101,12 @@ void GamePlayScene::Build(World& world, const GameContent& content) {
     SceneObject* goal = world.Find("UI/MainUI/Goal");
     BUZZ_ASSERT(goal && goal->Get<Animator>(), "the goal panel is built with its animator");
     swipe.goalShake = goal ? goal->Get<Animator>() : nullptr;
-    ApiaryBuilder::Build(world, content, m,
-                         {{"UI/MainUI/TopBar", "UI/MainUI/Goal"}, {"UI/MainUI/UpgradePanel"}});
+    // The buttons beside the goal reach lower than it: the apiary starts under them.
+    ApiaryBuilder::Build(
+        world, content, m,
+        {{"UI/MainUI/TopBar", "UI/MainUI/Goal", "UI/MainUI/ModesButton", "UI/MainUI/BoostButton",
+          "UI/MainUI/SettingsButton", "UI/MainUI/SpinWheelWatchAdButton"},
+         {"UI/MainUI/UpgradePanel"}});
     SoundBuilder::WireSceneSounds(world, *m.sound);
 }
 

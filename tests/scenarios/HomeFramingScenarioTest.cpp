@@ -1,7 +1,7 @@
 // The apiary fills the room the interface leaves, on phones of every shape and in wide
-// windows: every hive, plant, queen and the jar line lie between the top bar and the
-// upgrade panel, the sky and grass left over above and below are each lower than the hive
-// rows, and the backdrop covers the whole window.
+// windows: every hive, plant, queen (wherever she hovers) and the jar line lie between the
+// top bar, the goal and the buttons beside it and the upgrade panel, the sky and grass left over above and
+// below are each lower than the hive rows, and the backdrop covers the whole window.
 #include "ScenarioFixture.h"
 
 #include "platform/Camera.h"
@@ -41,15 +41,33 @@ class HomeFramingTest : public ScenarioTest, public ::testing::WithParamInterfac
                 flower->SetActive(true);
         }
     }
+    // Under the top bar, the goal and the buttons beside it, above the upgrade panel.
     ScreenRect Room() {
         const glm::vec2 screen(GetWorld().GetInput().screenSize);
-        return {{0.0f, RectOf("UI/MainUI/UpgradePanel").max.y},
-                {screen.x, std::min(RectOf("UI/MainUI/TopBar").min.y, RectOf("UI/MainUI/Goal").min.y)}};
+        float top = screen.y;
+        for (const char* piece :
+             {"UI/MainUI/TopBar", "UI/MainUI/Goal", "UI/MainUI/ModesButton", "UI/MainUI/BoostButton",
+              "UI/MainUI/SettingsButton", "UI/MainUI/SpinWheelWatchAdButton"})
+            top = std::min(top, RectOf(piece).min.y);
+        return {{0.0f, RectOf("UI/MainUI/UpgradePanel").max.y}, {screen.x, top}};
     }
-    // Where this frame draws the apiary's hives, plants, queens and jar line; whether the
-    // backdrop covers the whole screen.
+    // Where this frame draws the apiary's hives, plants, queens and jar line, each queen at
+    // her place and widened by how far she hovers from it; whether the backdrop covers the
+    // whole screen.
     ScreenRect DrawnApiary(bool& backdropCovers) {
         const glm::vec2 screen(GetWorld().GetInput().screenSize);
+        const GameContent content = ShippedContent();
+        At("Apiary/Queens/LeftQueen")->transform.SetPosition(content.queens.left);
+        At("Apiary/Queens/RightQueen")->transform.SetPosition(content.queens.right);
+        const Camera* camera = Camera::Main(GetWorld());
+        glm::vec2 hover(0.0f);
+        for (int side = 0; side < 8; ++side) {
+            const glm::vec3 r = content.queenDrift.reach;
+            const glm::vec3 corner(side & 1 ? r.x : -r.x, side & 2 ? r.y : -r.y, side & 4 ? r.z : -r.z);
+            hover =
+                glm::max(hover, glm::abs(glm::vec2(camera->WorldToScreenPoint(content.queens.left + corner)) -
+                                         glm::vec2(camera->WorldToScreenPoint(content.queens.left))));
+        }
         GlyphAtlas atlas;
         SceneDrawer drawer(atlas);
         DrawList list;
@@ -63,8 +81,9 @@ class HomeFramingTest : public ScenarioTest, public ::testing::WithParamInterfac
                 backdropCovers = item.rect.min.x <= 0.0f && item.rect.min.y <= 0.0f &&
                                  item.rect.max.x >= screen.x && item.rect.max.y >= screen.y;
             if (!kApiaryArts.count(item.text)) continue;
-            apiary.min = glm::min(apiary.min, item.rect.min);
-            apiary.max = glm::max(apiary.max, item.rect.max);
+            const glm::vec2 widen = item.text == "queen" ? hover : glm::vec2(0.0f);
+            apiary.min = glm::min(apiary.min, item.rect.min - widen);
+            apiary.max = glm::max(apiary.max, item.rect.max + widen);
         }
         return apiary;
     }

@@ -19,6 +19,7 @@
 #include "services/AdServiceManager.h"
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -232,6 +233,35 @@ TEST_P(LayoutRulesTest, TheGrowHintSitsOnScreenAgainstThePlantAndFlowerButtons) 
     SceneObject* words = At("UI/MainUI/UpgradePanel/ShakeImage/Text");
     ASSERT_NE(words, nullptr);
     EXPECT_FALSE(words->Get<TextLabel>()->text.empty());
+}
+
+// The apiary is framed in the room the interface leaves it: over a minute of play, with
+// the queens drifting in their boxes, nothing of it is drawn under the top bar, the goal,
+// the buttons at either side or the upgrade rows.
+TEST_P(LayoutRulesTest, TheApiaryStaysClearOfTheInterfaceAroundIt) {
+    const std::vector<std::string> around = {"UI/MainUI/TopBar",           "UI/MainUI/Goal",
+                                             "UI/MainUI/ModesButton",      "UI/MainUI/BoostButton",
+                                             "UI/MainUI/SettingsButton",   "UI/MainUI/SpinWheelWatchAdButton",
+                                             "UI/MainUI/SpeedStoreButton", "UI/MainUI/UpgradePanel"};
+    const auto isApiary = [](const std::string& path) {
+        return path.rfind("Apiary/", 0) == 0 && path.rfind("Apiary/Background", 0) != 0 &&
+               path.find("/Scenery") == std::string::npos;
+    };
+    std::set<std::string> reported;
+    for (int second = 0; second < 60; ++second) {
+        session->Advance(1.0);
+        drawer.Build(GetWorld(), list);
+        for (const std::string& piece : around) {
+            const ScreenRect rect = UiRect::RectOf(*At(piece)).value();
+            for (const DrawItem& item : list.items) {
+                if (item.kind != DrawKind::WorldShape || !item.source) continue;
+                const std::string path = ObjectPath::Of(*item.source);
+                if (isApiary(path) && Gap(rect, item.rect) < 0.0f && reported.insert(piece + path).second)
+                    ADD_FAILURE() << path << " is drawn under " << piece << " after " << second + 1
+                                  << " s, by " << -Gap(rect, item.rect) << " px";
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LayoutRulesTest,
