@@ -16,7 +16,8 @@
 // switch switched off stays off over a reload, and a collected level-up vibrates once.
 // Fingers pinch to zoom, drag a zoomed view, hurry the bees by quick taps and swipe
 // between unlocked apiaries. A finger catches the extra bee and opens its offer, and a
-// collected level-up's coins fly to the money counter and go. Screenshots of a fresh
+// collected level-up's coins fly to the money counter and go. A backup code shown on the
+// page and pasted back after a game reset brings the progress back. Screenshots of a fresh
 // start, a busy apiary and the mode selection at 390 x 844 and 360 x 640 go to
 // e2e/test-results. Serves the folder in BUZZ_WWW (default ../build/web/www) on 127.0.0.1.
 import { after, before, describe, it } from "node:test";
@@ -618,6 +619,73 @@ describe("the earnings while away on a phone", () => {
             await tab.reload();
             await waitForGame(tab);
             assert.equal((await state(tab)).offline.offered, false, "paid, so not offered again");
+        } finally {
+            await player.close();
+        }
+    });
+});
+
+describe("a backup on a phone", () => {
+    it("shows an exported code, and its paste after a game reset brings the progress back", async () => {
+        const player = await browser.newContext(phone);
+        try {
+            await player.addInitScript(fasterClock, 4);
+            const tab = await player.newPage();
+            await tab.goto(url);
+            await waitForGame(tab);
+            await tab.waitForFunction((p) => window.buzzwork.state().buttons[p] === true, hiring, { timeout: 30000 });
+            const ready = await state(tab);
+            await tap(hiring, tab);
+            await tab.waitForFunction((bees) => window.buzzwork.state().levels.bees > bees, ready.levels.bees);
+            const openMore = async () => {
+                await tap("UI/MainUI/SettingsButton", tab);
+                await tab.waitForFunction(() => window.buzzwork.state().panels.includes("UI/SettingsPanel"));
+                await tap("UI/SettingsPanel/MoreButton", tab);
+                await tab.waitForFunction(() => window.buzzwork.control("UI/SettingsPanel/BackupRow/ExportButton")?.active);
+            };
+
+            await openMore();
+            await tap("UI/SettingsPanel/BackupRow/ExportButton", tab);
+            await tab.waitForSelector("#backup:not(.gone)");
+            const code = await tab.inputValue("#backup-code");
+            const exported = await state(tab);
+            assert.match(code, /^BUZZWORK-BACKUP-1:[A-Za-z0-9+/=]+:[0-9a-f]{8}$/);
+            assert.ok(await tab.isVisible("#backup-download"), "the code can be kept as a file");
+            await tab.tap("#backup-close");
+            await tap("UI/BackupPanel/OkButton", tab);
+
+            await tap("UI/SettingsPanel/ResetButton", tab);
+            await tap("UI/SettingsPanel/ResetConfirm/ResetButton", tab);
+            await tab.waitForFunction((bees) => {
+                const s = window.buzzwork.state();
+                return s && s.scene === "GamePlay" && s.levels.bees < bees;
+            }, exported.levels.bees, { timeout: 30000 });
+            await waitForGame(tab);
+
+            await openMore();
+            await tap("UI/SettingsPanel/BackupRow/ImportButton", tab);
+            await tab.waitForSelector("#backup:not(.gone)");
+            // A damaged paste is refused and asks nothing.
+            await tab.fill("#backup-code", code.slice(0, code.length / 2));
+            await tab.tap("#backup-import");
+            await tab.waitForFunction(() => /damaged/.test(window.buzzwork.state().backup.message ?? ""));
+            assert.equal((await state(tab)).backup.asking, false);
+            await tap("UI/BackupPanel/OkButton", tab);
+            await tap("UI/SettingsPanel/BackupRow/ImportButton", tab);
+            await tab.waitForSelector("#backup:not(.gone)");
+            await tab.fill("#backup-code", code);
+            await tab.tap("#backup-import");
+            await tab.waitForFunction(() => window.buzzwork.state().backup.asking);
+            await tap("UI/BackupPanel/YesButton", tab);
+            await tab.waitForFunction(() => window.buzzwork.state()?.backup.message === "Progress imported.");
+            await waitForGame(tab);
+            const imported = await state(tab);
+            assert.deepEqual(imported.levels, exported.levels);
+            assert.ok(moneyOf(imported) >= moneyOf(exported), "the money is back");
+            // Committed: a reload finds it.
+            await tab.reload();
+            await waitForGame(tab);
+            assert.deepEqual((await state(tab)).levels, exported.levels);
         } finally {
             await player.close();
         }

@@ -15,7 +15,7 @@ const StaticReset resetInstance{[] { Counnter::instance = nullptr; }};
 
 void Counnter::OnCreate() {
     instance = this;
-    savelocation = "lastsavedate1" + std::to_string(ModeState::CurrentMode);
+    savelocation = std::string(KeyPrefix) + std::to_string(ModeState::CurrentMode);
 }
 
 void Counnter::OnRemove() {

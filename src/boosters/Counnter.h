@@ -5,6 +5,7 @@
 #include "platform/DateTime.h"
 
 #include <string>
+#include <string_view>
 
 namespace buzz {
 
@@ -14,6 +15,8 @@ class Counnter : public Behaviour {
     static Counnter* instance;
     /// The local time of the last checkdate.
     DateTime currentdate;
+    /// What the stored moment's key starts with; the mode number follows.
+    static constexpr std::string_view KeyPrefix = "lastsavedate1";
     /// Key of the stored moment: "lastsavedate1" followed by the mode number.
     std::string savelocation;
 

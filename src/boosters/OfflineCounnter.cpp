@@ -15,7 +15,7 @@ const StaticReset resetInstance{[] { OfflineCounnter::instance = nullptr; }};
 
 void OfflineCounnter::OnCreate() {
     instance = this;
-    savelocation = "offlinelastsavedate1" + std::to_string(ModeState::CurrentMode);
+    savelocation = std::string(KeyPrefix) + std::to_string(ModeState::CurrentMode);
 }
 
 void OfflineCounnter::OnRemove() {

@@ -6,6 +6,7 @@
 #include "platform/DateTime.h"
 
 #include <string>
+#include <string_view>
 
 namespace buzz {
 
@@ -15,6 +16,8 @@ class OfflineCounnter : public Behaviour {
     static OfflineCounnter* instance;
     /// The local time of the last checkdate.
     DateTime currentdate;
+    /// What the stored moment's key starts with; the mode number follows.
+    static constexpr std::string_view KeyPrefix = "offlinelastsavedate1";
     /// Key of the stored moment: "offlinelastsavedate1" followed by the mode number.
     std::string savelocation;
 

@@ -65,12 +65,14 @@ void GameSession::SyncClock() {
 }
 
 void GameSession::StepFrames(long frames) {
-    if (!app_) return;
-    World& world = app_->GetWorld();
-    for (long i = 0; i < frames; ++i) {
-        PlayFrame(*port_, world, FrameStep());
+    for (long i = 0; i < frames && app_; ++i) {
+        PlayFrame(*port_, app_->GetWorld(), FrameStep());
         ++frames_;
         SyncClock();
+        if (app_->RestartRequested()) {
+            EndForRestart(app_);
+            Start();
+        }
     }
 }
 

@@ -19,6 +19,7 @@
 #include "money/Preferences.h"
 #include "platform/Application.h"
 #include "platform/AudioDevice.h"
+#include "platform/BackupExchange.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -32,6 +33,7 @@
 #include "presentation/LargeTextScript.h"
 #include "presentation/SoundScript.h"
 #include "presentation/TutorialScript.h"
+#include "progression/BackupManager.h"
 #include "services/AdScreenScript.h"
 #include "services/AdServiceManager.h"
 
@@ -97,6 +99,20 @@ ordered_json HoneyBoosterState() {
 
 // The earnings for the time away: an offer waiting for its collect, its amount and the
 // seconds away the start measured (null before any was measured).
+// What the last export and import did, and whether an imported code waits for a yes.
+ordered_json BackupState() {
+    Application* app = Application::Current();
+    if (!app) return nullptr;
+    const BackupStatus& status = app->Backups().status;
+    const auto orNull = [](const std::string& text) {
+        return text.empty() ? ordered_json() : ordered_json(text);
+    };
+    return {{"lastExport", orNull(status.lastExport)},
+            {"lastImport", orNull(status.lastImport)},
+            {"message", orNull(status.message)},
+            {"asking", BackupManager::Instance && BackupManager::Instance->Asking()}};
+}
+
 ordered_json OfflineState() {
     const OfflineTimerCounter* offline = OfflineTimerCounter::Instance;
     ordered_json state;
@@ -271,6 +287,7 @@ ordered_json GameState::Collect(World& world, double time) {
     for (FeedbackLabel* answer : world.FindComponents<FeedbackLabel>())
         if (answer->Showing()) feedback[ObjectPath::Of(answer->Object())] = answer->label->text;
     if (!feedback.empty()) state["feedback"] = std::move(feedback);
+    state["backup"] = BackupState();
     // Only while it shows: progress can't be saved.
     if (SceneObject* notice = ObjectPath::Resolve(world, "SaveNotice/Panel");
         notice && notice->ActiveInHierarchy())

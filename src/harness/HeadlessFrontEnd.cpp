@@ -2,6 +2,7 @@
 
 #include "money/SavedFiles.h"
 #include "platform/AudioDevice.h"
+#include "platform/BackupExchange.h"
 #include "platform/CommittingFolder.h"
 #include "platform/UrlOpener.h"
 
@@ -22,6 +23,13 @@ HeadlessFrontEnd::HeadlessFrontEnd(const ApplicationSettings& settings, DateTime
         data_ = commits_;
         preferences_ = std::make_shared<FilePreferenceStore>(*data_);
     }
+    // The backup file is read and written past the commits: a player's file is no saved state.
+    std::shared_ptr<DataFolder> backupFolder;
+    if (settings.memoryStorage || settings.dataDir.empty())
+        backupFolder = std::make_shared<MemoryDataFolder>();
+    else
+        backupFolder = std::make_shared<DiskDataFolder>(settings.dataDir);
+    backups_ = std::make_shared<FolderBackupExchange>(std::move(backupFolder));
 }
 
 std::unique_ptr<AudioDevice> HeadlessFrontEnd::MakeAudio() {

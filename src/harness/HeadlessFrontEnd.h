@@ -22,6 +22,7 @@ class HeadlessFrontEnd final : public FrontEnd {
     std::shared_ptr<DataFolder> Data() override { return data_; }
     std::shared_ptr<PreferenceStore> Preferences() override { return preferences_; }
     std::shared_ptr<DeviceClock> Clock() override { return clock_; }
+    std::shared_ptr<BackupExchange> Backups() override { return backups_; }
     std::unique_ptr<AudioDevice> MakeAudio() override;
     std::unique_ptr<UrlOpener> MakeUrlOpener() override;
     /// Applies what was queued since the last frame, in order.
@@ -50,6 +51,7 @@ class HeadlessFrontEnd final : public FrontEnd {
     std::shared_ptr<DataFolder> data_;
     std::shared_ptr<PreferenceStore> preferences_;
     std::shared_ptr<ManualClock> clock_;
+    std::shared_ptr<BackupExchange> backups_;
 };
 
 } // namespace buzz

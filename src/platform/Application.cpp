@@ -4,6 +4,7 @@
 #include "platform/AnalyticsService.h"
 #include "platform/Assert.h"
 #include "platform/AudioDevice.h"
+#include "platform/BackupExchange.h"
 #include "platform/StaticReset.h"
 #include "platform/UrlOpener.h"
 
@@ -39,6 +40,7 @@ Application::Application(ApplicationSettings settings, std::shared_ptr<DataFolde
     ads_ = std::make_unique<ScriptedAdMediation>();
     analytics_ = std::make_unique<RecordingAnalytics>();
     urls_ = std::make_unique<RecordingUrlOpener>();
+    backups_ = std::make_shared<FolderBackupExchange>(std::make_shared<MemoryDataFolder>());
     StaticReset::ResetAll();
     current_ = this;
     world_ = std::make_unique<World>();
@@ -62,6 +64,15 @@ void Application::SetAnalytics(std::unique_ptr<AnalyticsService> analytics) {
 }
 void Application::SetUrls(std::unique_ptr<UrlOpener> urls) {
     urls_ = std::move(urls);
+}
+
+void Application::SetBackups(std::shared_ptr<BackupExchange> backups) {
+    BUZZ_ASSERT(backups, "an application always has somewhere to put backups");
+    if (backups) backups_ = std::move(backups);
+}
+
+void Application::RequestRestart(std::function<void()> between) {
+    restart_ = between ? std::move(between) : [] {};
 }
 
 void Application::Quit() {

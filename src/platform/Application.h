@@ -10,12 +10,15 @@
 #include "platform/World.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace buzz {
 
 class AudioDevice;
 class AdMediation;
+class BackupExchange;
 class AnalyticsService;
 class UrlOpener;
 
@@ -55,6 +58,9 @@ class Application {
     AdMediation& Ads() { return *ads_; }
     AnalyticsService& Analytics() { return *analytics_; }
     UrlOpener& Urls() { return *urls_; }
+    /// Where backup codes go and come from (the front-end's, kept across restarts).
+    BackupExchange& Backups() { return *backups_; }
+    std::shared_ptr<BackupExchange> SharedBackups() const { return backups_; }
 
     std::shared_ptr<DataFolder> SharedData() const { return data_; }
     std::shared_ptr<PreferenceStore> SharedPreferences() const { return preferences_; }
@@ -72,6 +78,15 @@ class Application {
     void SetAds(std::unique_ptr<AdMediation> ads);
     void SetAnalytics(std::unique_ptr<AnalyticsService> analytics);
     void SetUrls(std::unique_ptr<UrlOpener> urls);
+    void SetBackups(std::shared_ptr<BackupExchange> backups);
+
+    /// Asks the front-end to end this application after the frame, without its quit hooks,
+    /// and to start a new one on the same storage; `between` runs when this one is gone
+    /// and before the next is made (an import puts its progress in place there).
+    void RequestRestart(std::function<void()> between);
+    bool RestartRequested() const { return static_cast<bool>(restart_); }
+    /// What the request runs between the two applications; the request is taken.
+    std::function<void()> TakeRestart() { return std::exchange(restart_, nullptr); }
 
     /// Runs the quit hooks once (a clean quit of the front-end) and waits until what they
     /// saved is written.
@@ -89,6 +104,8 @@ class Application {
     std::unique_ptr<AdMediation> ads_;
     std::unique_ptr<AnalyticsService> analytics_;
     std::unique_ptr<UrlOpener> urls_;
+    std::shared_ptr<BackupExchange> backups_;
+    std::function<void()> restart_;
     // Last, so it goes first: removal hooks may still use the services above.
     std::unique_ptr<World> world_;
     bool quit_ = false;

@@ -17,6 +17,7 @@ std::unique_ptr<Application> StartApplication(FrontEnd& port, ApplicationSetting
     app->SetAudio(port.MakeAudio());
     app->SetUrls(port.MakeUrlOpener());
     app->SetAnalytics(port.MakeAnalytics(app->Settings()));
+    app->SetBackups(port.Backups());
     const ServiceSettings services = ServiceSettings::Read(app->Texts());
     app->SetAds(
         std::make_unique<LocalAdNetwork>(app->GetWorld(), app->Stream(RandomStream::Ads), services.houseAds));
@@ -28,6 +29,12 @@ std::unique_ptr<AnalyticsService> FrontEnd::MakeAnalytics(const ApplicationSetti
         return std::make_unique<LocalAnalytics>(std::make_unique<RecentAnalyticsLines>(), Clock());
     auto file = std::make_shared<AppendOnlyLog>(settings.dataDir / LocalAnalytics::FileName);
     return std::make_unique<LocalAnalytics>(std::make_unique<FileAnalyticsLines>(std::move(file)), Clock());
+}
+
+void EndForRestart(std::unique_ptr<Application>& app) {
+    const std::function<void()> between = app->TakeRestart();
+    app.reset();
+    if (between) between();
 }
 
 void PlayFrame(FrontEnd& port, World& world, double seconds) {

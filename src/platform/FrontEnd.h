@@ -9,6 +9,7 @@ namespace buzz {
 
 class AnalyticsService;
 class AudioDevice;
+class BackupExchange;
 class Input;
 class UrlOpener;
 class World;
@@ -23,6 +24,8 @@ class FrontEnd {
     virtual std::shared_ptr<PreferenceStore> Preferences() = 0;
     /// The device clock (local date and time).
     virtual std::shared_ptr<DeviceClock> Clock() = 0;
+    /// Where backup codes go and come from; one for all the port's applications.
+    virtual std::shared_ptr<BackupExchange> Backups() = 0;
     /// Sound output and vibration, one for each application.
     virtual std::unique_ptr<AudioDevice> MakeAudio() = 0;
     /// Opens web addresses in the device's browser, one for each application.
@@ -41,6 +44,10 @@ class FrontEnd {
 /// A new application on the port's storage, clock, sound, URL opener and analytics, with
 /// our own ad network set up from the content's service settings.
 std::unique_ptr<Application> StartApplication(FrontEnd& port, ApplicationSettings settings);
+
+/// Ends `app` for the restart it asked for (see Application::RequestRestart) and runs what
+/// the request puts between the two applications; the port then starts the next one.
+void EndForRestart(std::unique_ptr<Application>& app);
 
 /// One frame, the same on every port: the input, the scene's step of `seconds`, the commit
 /// of what it saved (waited for when the scene changed), the picture.

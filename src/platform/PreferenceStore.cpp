@@ -85,19 +85,30 @@ void PreferenceStore::DeleteAll() {
     Changed();
 }
 
-FilePreferenceStore::FilePreferenceStore(DataFolder& folder, std::string fileName)
-    : folder_(folder), fileName_(std::move(fileName)) {
-    const std::optional<std::string> text = folder_.Read(fileName_);
-    if (!text) return;
-    const std::optional<JsonScalarList> members = ReadJsonScalars(*text);
-    if (!members) {
-        // Keep the broken file for a look later; the next save would replace it.
-        folder_.Write(fileName_ + ".broken", *text);
-        Log::Warning("Preference file " + folder_.PathOf(fileName_) +
-                     " is broken; starting with empty preferences");
-        return;
+std::string PreferenceStore::Text() const {
+    JsonScalarList members;
+    members.reserve(values_.size());
+    for (const auto& [key, value] : values_) {
+        if (const int* integer = std::get_if<int>(&value))
+            members.emplace_back(key, static_cast<long long>(*integer));
+        else if (const float* number = std::get_if<float>(&value))
+            members.emplace_back(key, static_cast<double>(*number));
+        else
+            members.emplace_back(key, std::get<std::string>(value));
     }
-    for (const auto& [key, value] : *members) {
+    return WriteJsonScalars(members);
+}
+
+bool PreferenceStore::Adopt(std::string_view text) {
+    const std::optional<JsonScalarList> members = ReadJsonScalars(text);
+    if (!members) return false;
+    Adopt(*members);
+    return true;
+}
+
+void PreferenceStore::Adopt(const JsonScalarList& members) {
+    values_.clear();
+    for (const auto& [key, value] : members) {
         if (const auto* integer = std::get_if<long long>(&value)) {
             if (*integer >= std::numeric_limits<int>::min() && *integer <= std::numeric_limits<int>::max()) {
                 values_.insert_or_assign(key, static_cast<int>(*integer));
@@ -114,18 +125,23 @@ FilePreferenceStore::FilePreferenceStore(DataFolder& folder, std::string fileNam
     Changed();
 }
 
-void FilePreferenceStore::Save() {
-    JsonScalarList members;
-    members.reserve(values_.size());
-    for (const auto& [key, value] : values_) {
-        if (const int* integer = std::get_if<int>(&value))
-            members.emplace_back(key, static_cast<long long>(*integer));
-        else if (const float* number = std::get_if<float>(&value))
-            members.emplace_back(key, static_cast<double>(*number));
-        else
-            members.emplace_back(key, std::get<std::string>(value));
+FilePreferenceStore::FilePreferenceStore(DataFolder& folder, std::string fileName)
+    : folder_(folder), fileName_(std::move(fileName)) {
+    const std::optional<std::string> text = folder_.Read(fileName_);
+    if (!text) return;
+    const std::optional<JsonScalarList> members = ReadJsonScalars(*text);
+    if (!members) {
+        // Keep the broken file for a look later; the next save would replace it.
+        folder_.Write(fileName_ + ".broken", *text);
+        Log::Warning("Preference file " + folder_.PathOf(fileName_) +
+                     " is broken; starting with empty preferences");
+        return;
     }
-    folder_.Write(fileName_, WriteJsonScalars(members));
+    Adopt(*members);
+}
+
+void FilePreferenceStore::Save() {
+    folder_.Write(fileName_, Text());
     ++saveCount_;
 }
 

@@ -2,6 +2,8 @@
 // backend keeps them in one file of the data folder (floats read back bit for bit);
 // the memory backend serves tests and the sim's --memory runs.
 #pragma once
+#include "platform/JsonRecord.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -27,6 +29,15 @@ class PreferenceStore {
     void DeleteAll();
     /// Writes the values to the backend; what is not saved may be lost at a crash.
     virtual void Save() = 0;
+
+    /// The values as the preference file holds them.
+    std::string Text() const;
+    /// Replaces every value with those of a preference file's text; false, and nothing
+    /// changed, when the text is not one.
+    bool Adopt(std::string_view text);
+    /// Replaces every value with `members` (integers out of an int's range and numbers no
+    /// float holds are dropped, as an unknown key would be).
+    void Adopt(const JsonScalarList& members);
 
     /// Number of saves so far (benchmarks and tests read it).
     long SaveCount() const { return saveCount_; }

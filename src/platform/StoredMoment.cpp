@@ -6,9 +6,12 @@
 
 namespace buzz::StoredMoment {
 
+std::string TextOf(const DateTime& now) {
+    return DateTime::LocalFromUtcTicks(now.UtcTicks(), now.OffsetSeconds()).ToBinaryText();
+}
+
 void Store(PreferenceStore& store, std::string_view key, const DateTime& now) {
-    const DateTime local = DateTime::LocalFromUtcTicks(now.UtcTicks(), now.OffsetSeconds());
-    store.SetString(key, local.ToBinaryText());
+    store.SetString(key, TextOf(now));
 }
 
 DateTime Read(const PreferenceStore& store, std::string_view key, const DateTime& now) {

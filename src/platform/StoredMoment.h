@@ -5,6 +5,7 @@
 #include "platform/DateTime.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace buzz {
@@ -16,6 +17,8 @@ namespace StoredMoment {
 /// The text an absent key reads as.
 inline constexpr std::string_view Absent = "1";
 
+/// The text a key holds for the moment `now`.
+std::string TextOf(const DateTime& now);
 /// Stores `now` under `key` (not saved to disk: the store's own save does that).
 void Store(PreferenceStore& store, std::string_view key, const DateTime& now);
 /// The stored moment, shown in the time zone of `now`.

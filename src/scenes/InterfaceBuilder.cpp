@@ -6,6 +6,7 @@
 #include "presentation/LargeTextScript.h"
 #include "presentation/TutorialScript.h"
 #include "progression/CurrencyManager.h"
+#include "scenes/BackupBuilder.h"
 #include "scenes/CoinBoosterBuilder.h"
 #include "scenes/CoinPopUpBuilder.h"
 #include "scenes/GameContent.h"
@@ -64,7 +65,9 @@ void InterfaceBuilder::Build(World& world, const GameContent& content, const Gam
     const SpeedBoosterStore speedBoosters =
         BuildSpeedBoosterStore(canvas, main, content.offers.speedBooster, m);
     BuildExtraBeeOffer(canvas, topBar.offerBlocker, content.offers.extraBee, m);
-    BuildSettings(settings, {.currency = *m.currency, .largeText = m.largeText, .sound = *m.sound});
+    const Settings settingsPages =
+        BuildSettings(settings, {.currency = *m.currency, .largeText = m.largeText, .sound = *m.sound});
+    BuildBackup(world, canvas, settingsPages.backupRow);
     const CoinBooster coinBooster =
         BuildCoinBooster(canvas, main, topBar.offerBlocker, content.offers.coinBooster, m);
     const std::vector<SceneObject*> powerUps = BuildPowerUps(main, content.offers.powerUps, m);

@@ -13,6 +13,7 @@
 #include "platform/TextLabel.h"
 #include "platform/UiRect.h"
 #include "platform/WorldTextLabel.h"
+#include "progression/BackupManager.h"
 #include "progression/CurrencyManager.h"
 #include "progression/EXPLevelScript.h"
 #include "render/SceneDrawer.h"
@@ -136,6 +137,29 @@ class LayoutRulesTest : public ScenarioTest, public ::testing::WithParamInterfac
 TEST_P(LayoutRulesTest, EveryControlAndLabelInTheGamesStates) {
     const std::vector<std::pair<std::string, std::function<void()>>> states = {
         {"a fresh game", [] {}},
+        {"the backup window saying where the export went",
+         [this] {
+             Tap("UI/MainUI/SettingsButton");
+             Tap("UI/SettingsPanel/MoreButton");
+             Tap("UI/SettingsPanel/BackupRow/ExportButton");
+         }},
+        {"the backup window asking about an import",
+         [this] {
+             Tap("UI/BackupPanel/OkButton");
+             Tap("UI/SettingsPanel/BackupRow/ImportButton");
+             EXPECT_TRUE(Shown("UI/BackupPanel/YesButton"));
+         }},
+        {"the backup window refusing a code",
+         [this] {
+             Tap("UI/BackupPanel/NoButton");
+             BackupManager::Instance->Offer("BUZZWORK-BACKUP-1:damaged",
+                                            "a long path/of/folders/buzzwork-backup.txt");
+         }},
+        {"the settings closed",
+         [this] {
+             Tap("UI/BackupPanel/OkButton");
+             Tap("UI/SettingsPanel/CloseButton");
+         }},
         {"a rewarded ad on screen", [] { AdServiceManager::Instance()->ShowRewarded(); }},
         {"the ad's countdown over",
          [this] {

@@ -111,6 +111,25 @@ class NoDeadControlTest : public ScenarioTest {
                  EXPECT_EQ(t.Tap("UI/SettingsPanel/MoreButton"), "UI/SettingsPanel/MoreButton");
                  EXPECT_EQ(t.Tap("UI/SettingsPanel/ResetButton"), "UI/SettingsPanel/ResetButton");
              }},
+            // The backup window with what an export says, and with an imported code asking.
+            {"UI/BackupPanel",
+             [](NoDeadControlTest& t) {
+                 EXPECT_EQ(t.Tap("UI/MainUI/SettingsButton"), "UI/MainUI/SettingsButton");
+                 EXPECT_EQ(t.Tap("UI/SettingsPanel/MoreButton"), "UI/SettingsPanel/MoreButton");
+                 EXPECT_EQ(t.Tap("UI/SettingsPanel/BackupRow/ExportButton"),
+                           "UI/SettingsPanel/BackupRow/ExportButton");
+             }},
+            {"UI/BackupPanel",
+             [](NoDeadControlTest& t) {
+                 EXPECT_EQ(t.Tap("UI/MainUI/SettingsButton"), "UI/MainUI/SettingsButton");
+                 EXPECT_EQ(t.Tap("UI/SettingsPanel/MoreButton"), "UI/SettingsPanel/MoreButton");
+                 EXPECT_EQ(t.Tap("UI/SettingsPanel/BackupRow/ExportButton"),
+                           "UI/SettingsPanel/BackupRow/ExportButton");
+                 EXPECT_EQ(t.Tap("UI/BackupPanel/OkButton"), "UI/BackupPanel/OkButton");
+                 EXPECT_EQ(t.Tap("UI/SettingsPanel/BackupRow/ImportButton"),
+                           "UI/SettingsPanel/BackupRow/ImportButton");
+                 EXPECT_TRUE(t.Shown("UI/BackupPanel/YesButton"));
+             }},
             {"UI/TutorialPanel",
              [](NoDeadControlTest& t) {
                  // A first start, the loading panel gone.

@@ -3,6 +3,7 @@
 #include "DesktopUrlOpener.h"
 #include "SdlAudioDevice.h"
 #include "money/SavedFiles.h"
+#include "platform/BackupExchange.h"
 #include "platform/CommittingFolder.h"
 
 #include <stb_image_write.h>
@@ -24,6 +25,8 @@ DesktopFrontEnd::DesktopFrontEnd(const DesktopOptions& options)
       data_(std::make_shared<CommittingFolder>(std::make_shared<DiskDataFolder>(options.dataDir),
                                                CommittingFolder::Writing::Background, SavedFiles::Usable)),
       preferences_(std::make_shared<FilePreferenceStore>(*data_)), clock_(std::make_shared<SystemClock>()),
+      // The player's backup file is read and written past the commits: it is no saved state.
+      backups_(std::make_shared<FolderBackupExchange>(std::make_shared<DiskDataFolder>(options.dataDir))),
       drawer_(atlas_) {}
 
 DesktopFrontEnd::Window::~Window() {

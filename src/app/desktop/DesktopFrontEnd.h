@@ -28,6 +28,7 @@ class DesktopFrontEnd final : public FrontEnd {
 
     std::shared_ptr<DataFolder> Data() override { return data_; }
     std::shared_ptr<PreferenceStore> Preferences() override { return preferences_; }
+    std::shared_ptr<BackupExchange> Backups() override { return backups_; }
     std::shared_ptr<DeviceClock> Clock() override { return clock_; }
     std::unique_ptr<AudioDevice> MakeAudio() override;
     std::unique_ptr<UrlOpener> MakeUrlOpener() override;
@@ -61,6 +62,7 @@ class DesktopFrontEnd final : public FrontEnd {
     std::shared_ptr<DataFolder> data_;
     std::shared_ptr<PreferenceStore> preferences_;
     std::shared_ptr<DeviceClock> clock_;
+    std::shared_ptr<BackupExchange> backups_;
     Window window_;
     DesktopInput input_;
     GlyphAtlas atlas_;

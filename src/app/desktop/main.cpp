@@ -41,19 +41,25 @@ int main(int argc, char** argv) {
     ApplicationSettings settings;
     settings.dataDir = options.dataDir;
     settings.seed = options.seed;
-    std::unique_ptr<Application> app = StartApplication(port, settings);
-    World& world = app->GetWorld();
-    world.GetInput().platform = DevicePlatform::Desktop;
-    GalleryScene::Register(world);
-    std::optional<std::string> first = GameScenes::Install(*app);
-    if (!options.scene.empty()) first = options.scene;
-    if (!first || !world.HasScene(*first)) {
-        std::cerr << "buzzwork: no scene named \"" << first.value_or("") << "\"\n";
-        return 1;
-    }
-    // The first scene is built for the window's real size.
-    port.ReadInput(world.GetInput());
-    world.LoadScene(*first);
+    std::unique_ptr<Application> app;
+    // The first start may open a scene of the options; a restart (an import) opens the game's.
+    const auto start = [&](const std::string& scene) {
+        app = StartApplication(port, settings);
+        World& world = app->GetWorld();
+        world.GetInput().platform = DevicePlatform::Desktop;
+        GalleryScene::Register(world);
+        std::optional<std::string> first = GameScenes::Install(*app);
+        if (!scene.empty()) first = scene;
+        if (!first || !world.HasScene(*first)) {
+            std::cerr << "buzzwork: no scene named \"" << first.value_or("") << "\"\n";
+            return false;
+        }
+        // The first scene is built for the window's real size.
+        port.ReadInput(world.GetInput());
+        world.LoadScene(*first);
+        return true;
+    };
+    if (!start(options.scene)) return 1;
 
     double played = 0.0;
     long framesThisSecond = 0;
@@ -68,9 +74,13 @@ int main(int argc, char** argv) {
             port.CaptureNextFrame(options.screenshot);
             captured = true;
         }
-        PlayFrame(port, world, dt);
+        PlayFrame(port, app->GetWorld(), dt);
         if (captured && !options.state.empty())
-            std::ofstream(options.state) << GameState::Collect(world, played).dump() << "\n";
+            std::ofstream(options.state) << GameState::Collect(app->GetWorld(), played).dump() << "\n";
+        if (app->RestartRequested()) {
+            EndForRestart(app);
+            if (!start({})) return 1;
+        }
         ++framesThisSecond;
         if (options.fps && now - secondStart >= std::chrono::seconds(1)) {
             std::printf("fps %ld, %zu vertices\n", framesThisSecond, port.LastVertexCount());

@@ -5,15 +5,19 @@
 #include "harness/GameState.h"
 #include "harness/ObjectPath.h"
 #include "harness/ScriptedFingers.h"
+#include "platform/BackupExchange.h"
 #include "platform/Button.h"
 #include "platform/TapTarget.h"
 #include "platform/UiRect.h"
 #include "platform/World.h"
+#include "progression/BackupManager.h"
+#include "progression/BackupRestore.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <optional>
 #include <sstream>
 
@@ -131,6 +135,8 @@ bool SimScript::Execute(const std::string& raw) {
     if (command == "pinch") return Pinch(rest);
     if (command == "wheel") return Wheel(rest);
     if (command == "controls") return Controls();
+    if (command == "export") return rest.empty() ? Fail("export needs a file") : Export(rest);
+    if (command == "import") return rest.empty() ? Fail("import needs a file") : Import(rest);
     if (command == "state") {
         out_ << GameState::Collect(session_.GetWorld(), session_.SceneSeconds()).dump() << "\n";
         GameState::MarkSoundsReported();
@@ -142,6 +148,28 @@ bool SimScript::Execute(const std::string& raw) {
         return Expect(rest.substr(0, space), Trim(rest.substr(space + 1)));
     }
     return Fail("unknown command \"" + command + "\"");
+}
+
+bool SimScript::Export(const std::string& file) {
+    Application& app = session_.App();
+    const std::optional<BackupContents> contents = BackupRestore::Current(app.Data(), app.Preferences());
+    if (!contents) return Fail("export: the save file cannot be read");
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << BackupCode::Encode(*contents) << "\n";
+    out.close();
+    if (!out) return Fail("export: " + file + " cannot be written");
+    app.Backups().status.lastExport = file;
+    return true;
+}
+
+bool SimScript::Import(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream code;
+    code << in.rdbuf();
+    if (!in) return Fail("import: " + file + " cannot be read");
+    if (!BackupManager::Instance) return Fail("import: the game screen is not shown");
+    BackupManager::Instance->Offer(code.str(), file);
+    return true;
 }
 
 bool SimScript::Numbers(const std::string& text, std::vector<double>& out) {

@@ -1,7 +1,9 @@
 // Runs a sim script, one command a line: advance SECONDS, tap PATH, drag PATH DX DY, controls,
 // clock SECONDS, restart, state, expect POINTER JSON, and the fingers' own input in screen
 // pixels from the bottom left: touch X Y PHASE [ID], drag X1 Y1 X2 Y2 SECONDS, swipe X1 Y1
-// X2 Y2 SECONDS, pinch X Y SCALE SECONDS, wheel STEPS [X Y]. A tap and the fingers go
+// X2 Y2 SECONDS, pinch X Y SCALE SECONDS, wheel STEPS [X Y]; export FILE writes the backup
+// code of the progress to FILE, import FILE offers the code in FILE to the game as its
+// import button does (tap UI/BackupPanel/YesButton to take it). A tap and the fingers go
 // through the frame's input and play their frames. Blank lines and lines starting
 // with '#' are skipped. Each command that reports prints one JSON line. Numbers are
 // plain decimals, and a clock move past the years 1 to 9999 is refused.
@@ -41,6 +43,8 @@ class SimScript {
     bool Pinch(const std::string& rest);
     bool Wheel(const std::string& rest);
     bool Expect(const std::string& pointer, const std::string& value);
+    bool Export(const std::string& file);
+    bool Import(const std::string& file);
 
     GameSession& session_;
     std::ostream& out_;

@@ -115,7 +115,7 @@ void WebGame::StoreOpened(bool ok, const std::string& error) {
              "(starting anyway could overwrite it). Close other tabs of the game and reload.");
         return;
     }
-    ApplicationSettings settings;
+    ApplicationSettings& settings = appSettings_;
     settings.dataDir = settings_.dataDir;
     settings.contentDir = settings_.contentDir;
     settings.seed =
@@ -143,7 +143,16 @@ void WebGame::StoreOpened(bool ok, const std::string& error) {
     }
     preferences_ = std::make_shared<FilePreferenceStore>(*data_, preferenceFile);
     deviceClock_ = std::make_shared<SystemClock>();
-    app_ = StartApplication(*this, settings);
+    if (!StartGame()) return;
+    state_ = State::Running;
+    // What the start changed, moved or took from the folder kept at the last page hide.
+    data_->Commit();
+    changed_ = false;
+    sync_.Request();
+}
+
+bool WebGame::StartGame() {
+    app_ = StartApplication(*this, appSettings_);
     app_->SetSystemReducedMotion(SystemMotion::PrefersReduced());
     World& world = app_->GetWorld();
     world.GetInput().platform = PagePlatform();
@@ -151,15 +160,11 @@ void WebGame::StoreOpened(bool ok, const std::string& error) {
     if (!first) {
         app_.reset();
         Fail("The game's content could not be read; the build is incomplete.");
-        return;
+        return false;
     }
     input_.BeginFrame(world.GetInput());
     world.LoadScene(*first);
-    state_ = State::Running;
-    // What the start changed, moved or took from the folder kept at the last page hide.
-    data_->Commit();
-    changed_ = false;
-    sync_.Request();
+    return true;
 }
 
 std::unique_ptr<AudioDevice> WebGame::MakeAudio() {
@@ -231,9 +236,14 @@ void WebGame::Frame() {
     if (state_ != State::Running) return;
     // Polled, since it is cheap: covers window resizes, rotation and zoom alike.
     Resize();
-    World& world = app_->GetWorld();
     app_->SetSystemReducedMotion(SystemMotion::PrefersReduced());
-    PlayFrame(*this, world, step);
+    PlayFrame(*this, app_->GetWorld(), step);
+    // An import restarts the game into its progress, which its start commits.
+    if (app_->RestartRequested()) {
+        EndForRestart(app_);
+        if (!StartGame()) return;
+    }
+    World& world = app_->GetWorld();
     // Between frames the folder holds a whole frame's writes: the commit copies it then.
     if (changed_) {
         changed_ = false;

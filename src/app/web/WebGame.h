@@ -9,6 +9,7 @@
 #include "BrowserInput.h"
 #include "FrameClock.h"
 #include "LocalStorageFolder.h"
+#include "PageBackups.h"
 #include "PreferenceAdoption.h"
 #include "SaveSync.h"
 #include "TabLock.h"
@@ -48,6 +49,7 @@ class WebGame final : public FrontEnd {
     std::shared_ptr<DataFolder> Data() override { return data_; }
     std::shared_ptr<PreferenceStore> Preferences() override { return preferences_; }
     std::shared_ptr<DeviceClock> Clock() override { return deviceClock_; }
+    std::shared_ptr<BackupExchange> Backups() override { return backups_; }
     std::unique_ptr<AudioDevice> MakeAudio() override;
     std::unique_ptr<UrlOpener> MakeUrlOpener() override;
     /// The events go to the console and a short list in memory.
@@ -60,6 +62,9 @@ class WebGame final : public FrontEnd {
     void TabClaimed(bool held);
     void StoreOpened(bool ok, const std::string& error);
     void Fail(const std::string& message);
+    /// A new application on the storage, showing its first scene; false (with a message on
+    /// the page) when the content cannot be read.
+    bool StartGame();
     void StartCommit();
     void Committed(bool ok, const std::string& error);
     void PageHidden();
@@ -80,6 +85,8 @@ class WebGame final : public FrontEnd {
     std::shared_ptr<DataFolder> data_;
     std::shared_ptr<PreferenceStore> preferences_;
     std::shared_ptr<DeviceClock> deviceClock_;
+    std::shared_ptr<BackupExchange> backups_ = std::make_shared<PageBackups>();
+    ApplicationSettings appSettings_;
     std::unique_ptr<Application> app_;
     GlyphAtlas atlas_;
     GlRenderer renderer_;

@@ -1,0 +1,27 @@
+#include "platform/BackupExchange.h"
+
+namespace buzz {
+
+FolderBackupExchange::FolderBackupExchange(std::shared_ptr<DataFolder> folder) : folder_(std::move(folder)) {}
+
+bool FolderBackupExchange::Export(std::string_view code, std::string& place) {
+    place = folder_->PathOf(FileName);
+    if (!folder_->Write(FileName, std::string(code) + "\n")) {
+        place = "The code could not be written to " + place;
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> FolderBackupExchange::Import(std::string& note) {
+    const std::string path = folder_->PathOf(FileName);
+    FileRead read = folder_->Fetch(FileName);
+    note = path;
+    if (read.Ok()) return std::move(read.content);
+    note = read.status == FileRead::Status::Missing
+               ? "No backup file. Put " + std::string(FileName) + " into the game's data folder: " + path
+               : "The backup file " + path + " could not be read: " + read.reason;
+    return std::nullopt;
+}
+
+} // namespace buzz
