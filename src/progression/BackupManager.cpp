@@ -116,7 +116,7 @@ void BackupManager::Offer(std::string_view code, std::string from) {
     }
     pending_ = std::move(reading.contents);
     pendingFrom_ = std::move(from);
-    Show("Replace your progress with the imported one? The game restarts.", true);
+    Show("Replace your progress with the one from " + pendingFrom_ + "? The game restarts.", true);
 }
 
 void BackupManager::Confirm() {
