@@ -42,7 +42,8 @@ void FillJarScript::OnVolumeEnter(SceneObject& other) {
                 "the jar was built without its honey material, jar line or full-jar effect");
     if (check) {
         HoneyJarFillValue -= LevelStep;
-        if (HoneyMaterial) HoneyMaterial->SetFloat(MaterialProperty::FillAmount, HoneyJarFillValue);
+        if (HoneyMaterial)
+            HoneyMaterial->SetFloat(MaterialProperty::IdOf(MaterialProperty::FillAmount), HoneyJarFillValue);
     }
     other.SetActive(false);
     if (HoneyJarFillValue <= FullLevel) {
@@ -50,7 +51,8 @@ void FillJarScript::OnVolumeEnter(SceneObject& other) {
         if (objectMoveLoopScript) objectMoveLoopScript->ResetTargetFunction();
         if (FillJarObj) FillJarObj->SetActive(true);
         HoneyJarFillValue = EmptyLevel;
-        if (HoneyMaterial) HoneyMaterial->SetFloat(MaterialProperty::FillAmount, EmptyLevel);
+        if (HoneyMaterial)
+            HoneyMaterial->SetFloat(MaterialProperty::IdOf(MaterialProperty::FillAmount), EmptyLevel);
         StartSequence(TimeDelay(), "TimeDelay");
     }
 }

@@ -37,4 +37,10 @@ inline constexpr std::string_view GroundLevel = "_GroundLevel";
 inline constexpr std::string_view Shelves = "_Shelves";
 inline constexpr std::string_view Rails = "_Rails";
 
+/// Every name above; a name's place here is its MaterialPropertyId.
+inline constexpr std::string_view Known[] = {
+    Color,     MainTexture, HoneyColor,  TopColor,    FoamColor,   RimColor, FillAmount,
+    FillEmpty, FillFull,    StripeColor, WingColor,   CrownColor,  PotColor, CenterColor,
+    LidColor,  BeltColor,   Speed,       GroundColor, GroundLevel, Shelves,  Rails};
+
 } // namespace buzz::MaterialProperty

@@ -27,6 +27,8 @@ class ShapeRenderer : public Component {
 
     /// The main material, or null.
     std::shared_ptr<Material> GetMaterial() const;
+    /// The same without sharing it, for code that only reads it now.
+    const Material* MainMaterial() const { return materials.empty() ? nullptr : materials.front().get(); }
     /// Replaces the main material (adds slot 0 when there is none).
     void SetMaterial(std::shared_ptr<Material> material);
 };

@@ -14,7 +14,7 @@ void HiveHoneyLook::OnLateFrame() {
     if (!look) return;
     const bool shown = honey && honey->ActiveSelf();
     const float level = shown ? honey->transform.localScale.y / std::max(fullHeight, 1e-3f) : 0.0f;
-    look->SetFloat(MaterialProperty::FillAmount, std::clamp(level, 0.0f, 1.0f));
+    look->SetFloat(MaterialProperty::IdOf(MaterialProperty::FillAmount), std::clamp(level, 0.0f, 1.0f));
 }
 
 } // namespace buzz

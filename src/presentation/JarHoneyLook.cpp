@@ -11,8 +11,9 @@ namespace buzz {
 
 namespace {
 constexpr float Near = 0.01f;
-constexpr std::string_view Amount = MaterialProperty::FillAmount, Empty = MaterialProperty::FillEmpty,
-                           Full = MaterialProperty::FillFull;
+constexpr MaterialPropertyId Amount = MaterialProperty::IdOf(MaterialProperty::FillAmount),
+                             Empty = MaterialProperty::IdOf(MaterialProperty::FillEmpty),
+                             Full = MaterialProperty::IdOf(MaterialProperty::FillFull);
 } // namespace
 
 void JarHoneyLook::OnLateFrame() {

@@ -48,7 +48,7 @@ Sequence UIAnimation::TimeDelay() {
                 }
                 offsetPlus -= 0.1f;
                 if (ButtonDisableCheck && material)
-                    material->SetTextureOffset(Material::MainTexture, {offsetPlus, 0.0f});
+                    material->SetTextureOffset(Material::MainTextureId, {offsetPlus, 0.0f});
             }
         }
         co_await Wait(DelayTime);
@@ -61,7 +61,7 @@ void UIAnimation::Still() {
     if (stilled_ || !EffectImage) return;
     stilled_ = EffectImage->ActiveSelf();
     EffectImage->SetActive(false);
-    if (stilled_ && material) material->SetTextureOffset(Material::MainTexture, {SweepStart, 0.0f});
+    if (stilled_ && material) material->SetTextureOffset(Material::MainTextureId, {SweepStart, 0.0f});
 }
 
 } // namespace buzz

@@ -2,10 +2,11 @@
 
 #include "platform/ArtNames.h"
 #include "platform/Assert.h"
-#include "platform/MaterialProperties.h"
+#include "platform/MaterialPropertyId.h"
 #include "platform/SceneObject.h"
 #include "platform/ShapeRenderer.h"
 #include "render/Painter.h"
+#include "render/PointList.h"
 #include "render/SceneryArt.h"
 #include "render/WorldProjector.h"
 
@@ -31,8 +32,8 @@ Color Lighter(const Color& c, float k = 0.35f) {
 struct Frame {
     glm::vec2 c{0.0f}, x{1.0f, 0.0f}, y{0.0f, 1.0f};
     glm::vec2 At(float u, float v) const { return c + x * u + y * v; }
-    std::vector<glm::vec2> Map(const std::vector<glm::vec2>& uv) const {
-        std::vector<glm::vec2> out;
+    PointList Map(const PointList& uv) const {
+        PointList out;
         for (const auto& p : uv)
             out.push_back(At(p.x, p.y));
         return out;
@@ -40,11 +41,35 @@ struct Frame {
     float Scale() const { return std::sqrt(std::abs(x.x * y.y - x.y * y.x)); }
 };
 
-namespace Property = MaterialProperty;
+// The properties the arts read, by number: these names stand for MaterialProperty's own.
+namespace Property {
+constexpr MaterialPropertyId Color = MaterialProperty::IdOf(MaterialProperty::Color);
+constexpr MaterialPropertyId HoneyColor = MaterialProperty::IdOf(MaterialProperty::HoneyColor);
+constexpr MaterialPropertyId TopColor = MaterialProperty::IdOf(MaterialProperty::TopColor);
+constexpr MaterialPropertyId FoamColor = MaterialProperty::IdOf(MaterialProperty::FoamColor);
+constexpr MaterialPropertyId RimColor = MaterialProperty::IdOf(MaterialProperty::RimColor);
+constexpr MaterialPropertyId FillAmount = MaterialProperty::IdOf(MaterialProperty::FillAmount);
+constexpr MaterialPropertyId FillEmpty = MaterialProperty::IdOf(MaterialProperty::FillEmpty);
+constexpr MaterialPropertyId FillFull = MaterialProperty::IdOf(MaterialProperty::FillFull);
+constexpr MaterialPropertyId StripeColor = MaterialProperty::IdOf(MaterialProperty::StripeColor);
+constexpr MaterialPropertyId WingColor = MaterialProperty::IdOf(MaterialProperty::WingColor);
+constexpr MaterialPropertyId CrownColor = MaterialProperty::IdOf(MaterialProperty::CrownColor);
+constexpr MaterialPropertyId PotColor = MaterialProperty::IdOf(MaterialProperty::PotColor);
+constexpr MaterialPropertyId CenterColor = MaterialProperty::IdOf(MaterialProperty::CenterColor);
+constexpr MaterialPropertyId LidColor = MaterialProperty::IdOf(MaterialProperty::LidColor);
+constexpr MaterialPropertyId BeltColor = MaterialProperty::IdOf(MaterialProperty::BeltColor);
+constexpr MaterialPropertyId Speed = MaterialProperty::IdOf(MaterialProperty::Speed);
+constexpr MaterialPropertyId GroundColor = MaterialProperty::IdOf(MaterialProperty::GroundColor);
+constexpr MaterialPropertyId GroundLevel = MaterialProperty::IdOf(MaterialProperty::GroundLevel);
+constexpr MaterialPropertyId Shelves = MaterialProperty::IdOf(MaterialProperty::Shelves);
+constexpr MaterialPropertyId Rails = MaterialProperty::IdOf(MaterialProperty::Rails);
+} // namespace Property
+
+using Reads = std::vector<MaterialPropertyId>;
 
 struct Context {
     const ShapeRenderer& shape;
-    const std::vector<std::string_view>& reads; // the properties this art declares
+    const Reads& reads; // the properties this art declares
     const Material* material;
     Painter& painter;
     Frame frame;
@@ -54,19 +79,19 @@ struct Context {
     glm::vec2 screen; // the whole screen, pixels
 
     // White (a material's untouched main colour) means "the art's own colour".
-    Color Get(std::string_view name, const Color& fallback) const {
+    Color Get(MaterialPropertyId name, const Color& fallback) const {
         if (!Has(name)) return fallback;
         const Color color = material->GetColor(name);
         return color == Colors::White ? fallback : color;
     }
-    float Float(std::string_view name, float fallback) const {
+    float Float(MaterialPropertyId name, float fallback) const {
         return Has(name) ? material->GetFloat(name) : fallback;
     }
     // A colour the art adds only when the material names it.
-    std::optional<Color> Extra(std::string_view name) const {
+    std::optional<Color> Extra(MaterialPropertyId name) const {
         return Has(name) ? std::optional<Color>(material->GetColor(name)) : std::nullopt;
     }
-    bool Has(std::string_view name) const {
+    bool Has(MaterialPropertyId name) const {
         BUZZ_ASSERT(std::find(reads.begin(), reads.end(), name) != reads.end(),
                     "an art reads a property it does not declare");
         return material && material->HasProperty(name);
@@ -75,19 +100,19 @@ struct Context {
     float Phase() const { return static_cast<float>(shape.Object().Id() % 97) * 0.61f; }
 };
 
-std::vector<glm::vec2> RegularPolygon(int sides, float startAngle) {
-    std::vector<glm::vec2> points(sides);
+PointList RegularPolygon(int sides, float startAngle) {
+    PointList points;
     for (int k = 0; k < sides; ++k) {
         const float a = startAngle + 2.0f * kPi * static_cast<float>(k) / static_cast<float>(sides);
-        points[k] = {std::cos(a), std::sin(a)};
+        points.push_back({std::cos(a), std::sin(a)});
     }
     return points;
 }
 
 // Keeps the part of a convex polygon with v below `level` (still convex); `side` -1 keeps
 // the part above it instead.
-std::vector<glm::vec2> ClipBelow(const std::vector<glm::vec2>& poly, float level, float side = 1.0f) {
-    std::vector<glm::vec2> out;
+PointList ClipBelow(const PointList& poly, float level, float side = 1.0f) {
+    PointList out;
     for (size_t i = 0; i < poly.size(); ++i) {
         const glm::vec2 a = poly[i], b = poly[(i + 1) % poly.size()];
         const bool ina = a.y * side <= level * side, inb = b.y * side <= level * side;
@@ -137,7 +162,7 @@ void Hive(const Context& k) {
     const Color honey = k.Get(Property::HoneyColor, Hex(0xF08C00));
     const auto hex = RegularPolygon(6, kPi / 6.0f);
     auto scaled = [&](float r, glm::vec2 shift) {
-        std::vector<glm::vec2> out;
+        PointList out;
         for (const auto& q : hex)
             out.push_back(q * r + shift);
         return out;
@@ -206,7 +231,7 @@ void HoneyDrop(const Context& k) {
     Painter& p = k.painter;
     const Frame& fr = k.frame;
     const Color amber = k.Get(Property::HoneyColor, k.Get(Property::Color, Hex(0xF5A623)));
-    std::vector<glm::vec2> drop;
+    PointList drop;
     for (int i = 0; i <= 20; ++i) {
         const float a = -kPi / 6.0f - (4.0f * kPi / 3.0f) * static_cast<float>(i) / 20.0f;
         drop.push_back({std::cos(a) * 0.7f, -0.3f + std::sin(a) * 0.7f});
@@ -285,7 +310,7 @@ void Background(const Context& k) {
     const Color sky = k.Get(Property::Color, Hex(0x8FD3FF));
     const float w = k.screen.x, h = k.screen.y;
     const auto across = [&](float y0, float y1) {
-        return std::vector<glm::vec2>{{0.0f, y0}, {w, y0}, {w, y1}, {0.0f, y1}};
+        return PointList{{0.0f, y0}, {w, y0}, {w, y1}, {0.0f, y1}};
     };
     p.Polygon(across(0.0f, h), sky);
     // The sky lightens upwards in soft steps.
@@ -354,7 +379,8 @@ using ArtFn = void (*)(const Context&);
 struct NamedArt {
     std::string_view name;
     ArtFn draw;
-    std::vector<std::string_view> reads;
+    Reads reads;
+    bool moves = false; // whether the time changes the drawing
 };
 void BeeArt(const Context& k) {
     Bee(k, false);
@@ -362,13 +388,14 @@ void BeeArt(const Context& k) {
 void QueenArt(const Context& k) {
     Bee(k, true);
 }
-const std::vector<std::string_view> kHoney = {Property::Color,    Property::HoneyColor, Property::FillAmount,
-                                              Property::TopColor, Property::FoamColor,  Property::RimColor};
+const Reads kHoney = {Property::Color,    Property::HoneyColor, Property::FillAmount,
+                      Property::TopColor, Property::FoamColor,  Property::RimColor};
 const NamedArt kArts[] = {
-    {ShapeName::Bee, BeeArt, {Property::Color, Property::StripeColor, Property::WingColor}},
+    {ShapeName::Bee, BeeArt, {Property::Color, Property::StripeColor, Property::WingColor}, true},
     {ShapeName::Queen,
      QueenArt,
-     {Property::Color, Property::StripeColor, Property::WingColor, Property::CrownColor}},
+     {Property::Color, Property::StripeColor, Property::WingColor, Property::CrownColor},
+     true},
     {ShapeName::Hive, Hive, kHoney},
     {ShapeName::Plant, Plant, {Property::Color, Property::PotColor}},
     {ShapeName::Flower, Flower, {Property::Color, Property::CenterColor}},
@@ -378,13 +405,16 @@ const NamedArt kArts[] = {
      Jar,
      {Property::Color, Property::HoneyColor, Property::LidColor, Property::FillAmount, Property::FillEmpty,
       Property::FillFull, Property::TopColor, Property::FoamColor, Property::RimColor}},
-    {ShapeName::Conveyor, Conveyor, {Property::Color, Property::BeltColor, Property::Speed}},
-    {ShapeName::Roller, Roller, {Property::Color, Property::Speed}},
+    {ShapeName::Conveyor, Conveyor, {Property::Color, Property::BeltColor, Property::Speed}, true},
+    {ShapeName::Roller, Roller, {Property::Color, Property::Speed}, true},
     {ShapeName::Shelf, Shelf, {Property::Color, Property::Shelves, Property::Rails}},
-    {ShapeName::Background, Background, {Property::Color, Property::GroundColor, Property::GroundLevel}}};
+    {ShapeName::Background,
+     Background,
+     {Property::Color, Property::GroundColor, Property::GroundLevel},
+     true}};
 
 // Scenery reads no property: its own colours are the place's.
-const std::vector<std::string_view> kSceneryReads = {Property::Color};
+const std::vector<std::string_view> kSceneryReads = {MaterialProperty::Color};
 
 const NamedArt* Find(std::string_view name) {
     const auto art =
@@ -402,11 +432,25 @@ bool CartoonArt::IsScenery(std::string_view name) {
     return SceneryArt::Knows(name);
 }
 
+bool CartoonArt::MovesWithTime(std::string_view name) {
+    const NamedArt* art = Find(name);
+    return art ? art->moves : SceneryArt::MovesWithTime(name);
+}
+
 const std::vector<std::string_view>& CartoonArt::PropertiesOf(std::string_view name) {
     static const std::vector<std::string_view> none;
+    static const std::vector<std::vector<std::string_view>> names = [] {
+        std::vector<std::vector<std::string_view>> out;
+        for (const NamedArt& art : kArts) {
+            out.emplace_back();
+            for (MaterialPropertyId id : art.reads)
+                out.back().push_back(MaterialProperty::NameOf(id));
+        }
+        return out;
+    }();
     if (SceneryArt::Knows(name)) return kSceneryReads;
     const NamedArt* art = Find(name);
-    return art ? art->reads : none;
+    return art ? names[static_cast<std::size_t>(art - std::begin(kArts))] : none;
 }
 
 const std::vector<std::string_view>& CartoonArt::Names() {

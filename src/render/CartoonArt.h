@@ -22,6 +22,9 @@ class CartoonArt {
     static bool Knows(std::string_view name);
     /// Whether the name is of the surroundings, drawn in front of the backdrop and behind the apiary.
     static bool IsScenery(std::string_view name);
+    /// Whether the drawing of `name` changes with the time alone (beating wings, a running
+    /// belt, drifting clouds); every other art is the same at any time.
+    static bool MovesWithTime(std::string_view name);
     static const std::vector<std::string_view>& Names();
     /// The material properties the art of `name` reads; empty for a name it does not know.
     static const std::vector<std::string_view>& PropertiesOf(std::string_view name);

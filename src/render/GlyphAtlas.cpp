@@ -70,32 +70,34 @@ bool GlyphAtlas::Load(const std::filesystem::path& fontFile) {
     return true;
 }
 
-std::vector<GlyphQuad> GlyphAtlas::Layout(std::string_view utf8, float height, float* advance) const {
-    std::vector<GlyphQuad> quads;
+template <class Glyph> float GlyphAtlas::Walk(std::string_view utf8, float height, Glyph&& glyph) const {
     const float scale = height / BakeHeight;
     float pen = 0.0f;
     for (size_t i = 0; i < utf8.size();) {
         const uint32_t code = NextCodePoint(utf8, i);
         if (!loaded_ || code < FirstChar || code >= static_cast<uint32_t>(FirstChar + CharCount)) continue;
         const Baked& b = baked_[code - FirstChar];
-        if (b.x1 > b.x0) {
-            GlyphQuad q;
-            q.min = glm::vec2(pen + b.xoff * scale, -(b.yoff + static_cast<float>(b.y1 - b.y0)) * scale);
-            q.max = glm::vec2(q.min.x + static_cast<float>(b.x1 - b.x0) * scale, -b.yoff * scale);
-            q.uvMin = glm::vec2(b.x0, b.y0) / static_cast<float>(Size);
-            q.uvMax = glm::vec2(b.x1, b.y1) / static_cast<float>(Size);
-            quads.push_back(q);
-        }
+        glyph(b, pen, scale);
         pen += b.xadvance * scale;
     }
-    if (advance) *advance = pen;
-    return quads;
+    return pen;
+}
+
+float GlyphAtlas::Layout(std::string_view utf8, float height, std::vector<GlyphQuad>& quads) const {
+    quads.clear();
+    return Walk(utf8, height, [&](const Baked& b, float pen, float scale) {
+        if (b.x1 <= b.x0) return;
+        GlyphQuad q;
+        q.min = glm::vec2(pen + b.xoff * scale, -(b.yoff + static_cast<float>(b.y1 - b.y0)) * scale);
+        q.max = glm::vec2(q.min.x + static_cast<float>(b.x1 - b.x0) * scale, -b.yoff * scale);
+        q.uvMin = glm::vec2(b.x0, b.y0) / static_cast<float>(Size);
+        q.uvMax = glm::vec2(b.x1, b.y1) / static_cast<float>(Size);
+        quads.push_back(q);
+    });
 }
 
 float GlyphAtlas::Measure(std::string_view utf8, float height) const {
-    float width = 0.0f;
-    Layout(utf8, height, &width);
-    return width;
+    return Walk(utf8, height, [](const Baked&, float, float) {});
 }
 
 } // namespace buzz

@@ -32,9 +32,9 @@ class GlyphAtlas {
     /// A texel inside the solid block.
     glm::vec2 SolidUv() const { return solidUv_; }
 
-    /// Quads of a single line of text at `height` pixels, pen starting at 0; `advance`
-    /// receives the line's width. Characters the font lacks are skipped.
-    std::vector<GlyphQuad> Layout(std::string_view utf8, float height, float* advance = nullptr) const;
+    /// Replaces `quads` with those of a single line of text at `height` pixels, pen starting
+    /// at 0, and returns the line's width. Characters the font lacks are skipped.
+    float Layout(std::string_view utf8, float height, std::vector<GlyphQuad>& quads) const;
     /// Width of one line at `height` pixels.
     float Measure(std::string_view utf8, float height) const;
     /// Height above the baseline of capitals, as a share of the glyph height.
@@ -45,6 +45,8 @@ class GlyphAtlas {
         uint16_t x0, y0, x1, y1;
         float xoff, yoff, xadvance;
     };
+    /// Calls `glyph(baked, pen, scale)` for each character the font has; returns the width.
+    template <class Glyph> float Walk(std::string_view utf8, float height, Glyph&& glyph) const;
     static constexpr int FirstChar = 32;
     static constexpr int CharCount = 224; // printable ASCII and Latin-1 (×, ·, é ...)
     std::vector<uint8_t> pixels_;

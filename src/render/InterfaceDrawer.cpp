@@ -15,6 +15,7 @@
 #include "platform/UiRect.h"
 #include "platform/World.h"
 #include "render/PictureArt.h"
+#include "render/PointList.h"
 #include "render/VertexClip.h"
 
 #include <algorithm>
@@ -69,17 +70,17 @@ float TurnOf(const SceneObject& object) {
 }
 
 // Keeps the part of a convex polygon between two vertical lines.
-std::vector<glm::vec2> ClipX(std::vector<glm::vec2> poly, float lo, float hi) {
+PointList ClipX(PointList poly, float lo, float hi) {
     for (const float side : {1.0f, -1.0f}) {
         const float edge = side > 0.0f ? hi : lo;
-        std::vector<glm::vec2> out;
+        PointList out;
         for (size_t i = 0; i < poly.size(); ++i) {
             const glm::vec2 a = poly[i], b = poly[(i + 1) % poly.size()];
             const bool ina = a.x * side <= edge * side, inb = b.x * side <= edge * side;
             if (ina) out.push_back(a);
             if (ina != inb) out.push_back(glm::mix(a, b, (edge - a.x) / (b.x - a.x)));
         }
-        poly = std::move(out);
+        poly = out;
     }
     return poly;
 }
@@ -106,13 +107,13 @@ void InterfaceDrawer::Draw(World& world, DrawList& list, Painter& painter) {
         if (button->IsPressed()) pressedTargets_.insert(target);
     }
 
-    std::vector<Canvas*> roots;
+    roots_.clear();
     for (Canvas* canvas : world.FindComponents<Canvas>())
         if (canvas->enabled && !canvas->Object().IsRemoved() && !HasCanvasAbove(canvas->Object()))
-            roots.push_back(canvas);
-    std::stable_sort(roots.begin(), roots.end(),
+            roots_.push_back(canvas);
+    std::stable_sort(roots_.begin(), roots_.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
-    for (Canvas* canvas : roots) {
+    for (Canvas* canvas : roots_) {
         Branch branch;
         branch.unitScale = canvas->ScaleFactor();
         branch.textScale = canvas->textScale;
@@ -257,19 +258,20 @@ void InterfaceDrawer::DrawScrollBar(const ScrollList& scroll, const ScreenRect& 
 // What a scroll list's rows drew is cut at its edges; what lies wholly outside is gone.
 void InterfaceDrawer::Clip(DrawList& list, size_t firstVertex, size_t firstItem, const ScreenRect& clip) {
     ClipTriangles(list.vertices, firstVertex, clip);
-    std::vector<DrawItem> kept;
+    // Kept items close up in place, in order.
+    size_t kept = firstItem;
     for (size_t i = firstItem; i < list.items.size(); ++i) {
-        DrawItem item = list.items[i];
+        DrawItem& item = list.items[i];
         const ScreenRect cut{glm::max(item.rect.min, clip.min), glm::min(item.rect.max, clip.max)};
         // An empty bar's fill has no area yet is drawn where it is.
         const bool emptyInside =
             item.rect.IsEmpty() && clip.Contains(item.rect.min) && clip.Contains(item.rect.max);
         if (cut.IsEmpty() && !emptyInside) continue;
         if (!emptyInside) item.rect = cut;
-        kept.push_back(std::move(item));
+        if (kept != i) list.items[kept] = std::move(item);
+        ++kept;
     }
-    list.items.resize(firstItem);
-    list.items.insert(list.items.end(), kept.begin(), kept.end());
+    list.items.resize(kept);
 }
 
 void InterfaceDrawer::DrawImage(const Image& image, const ScreenRect& rect, const Branch& branch,
@@ -295,7 +297,7 @@ void InterfaceDrawer::DrawImage(const Image& image, const ScreenRect& rect, cons
         const glm::vec2 c = rect.Center(), half = rect.Size() * 0.5f;
         const int wedges = std::max(1, static_cast<int>(std::ceil(fill * 12.0f)));
         for (int w = 0; w < wedges; ++w) {
-            std::vector<glm::vec2> wedge{c};
+            PointList wedge{c};
             for (int s = 0; s <= 4; ++s) {
                 const float t = fill * (static_cast<float>(w) + static_cast<float>(s) / 4.0f) /
                                 static_cast<float>(wedges);
@@ -329,19 +331,19 @@ void InterfaceDrawer::DrawShine(const Image& image, const ScreenRect& rect, cons
     const Material& material = *image.material;
     const Color color = material.GetColor() * image.color * branch.tint;
     if (color.w <= 0.0f) return;
-    const float along = material.GetTextureOffset(MaterialProperty::MainTexture).x;
+    const float along = material.GetTextureOffset().x;
     const glm::vec2 size = rect.Size();
     const float width = size.x * 0.15f, slant = size.y * 0.4f;
     const float travel = material.wrap == TextureWrap::Clamp ? (kShineReach - along) / (2.0f * kShineReach)
                                                              : along - std::floor(along);
     const float left = rect.min.x - width - slant + (size.x + width + slant) * travel;
-    const std::vector<glm::vec2> band = ClipX({{left, rect.min.y},
-                                               {left + width, rect.min.y},
-                                               {left + width + slant, rect.max.y},
-                                               {left + slant, rect.max.y}},
-                                              rect.min.x, rect.max.x);
-    if (band.empty()) return;
-    ScreenRect bounds{band.front(), band.front()};
+    const PointList band = ClipX({{left, rect.min.y},
+                                  {left + width, rect.min.y},
+                                  {left + width + slant, rect.max.y},
+                                  {left + slant, rect.max.y}},
+                                 rect.min.x, rect.max.x);
+    if (band.size() == 0) return;
+    ScreenRect bounds{band[0], band[0]};
     for (const glm::vec2& p : band) {
         bounds.min = glm::min(bounds.min, p);
         bounds.max = glm::max(bounds.max, p);

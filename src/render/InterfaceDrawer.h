@@ -19,6 +19,7 @@
 
 namespace buzz {
 
+class Canvas;
 class Image;
 class SceneObject;
 class ScrollList;
@@ -74,6 +75,7 @@ class InterfaceDrawer {
     std::map<uint64_t, Motion> motions_;
     std::map<const Image*, Color> dimmedTargets_; // image -> tint of the dimmed button aiming at it
     std::set<const Image*> pressedTargets_;       // images of the buttons held down
+    std::vector<Canvas*> roots_;                  // this frame's top canvases, kept for the next
     glm::vec2 screen_{1.0f};
     double time_ = 0.0;
     float frameTime_ = 0.0f;

@@ -16,13 +16,12 @@ glm::vec2 Perp(const glm::vec2& v) {
     return {-v.y, v.x};
 }
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
+// Calls `line` with each '\n'-separated line of the text, in order.
+template <class Fn> void ForEachLine(std::string_view text, Fn&& line) {
     size_t start = 0;
     for (size_t nl; (nl = text.find('\n', start)) != std::string_view::npos; start = nl + 1)
-        lines.push_back(text.substr(start, nl - start));
-    lines.push_back(text.substr(start));
-    return lines;
+        line(text.substr(start, nl - start));
+    line(text.substr(start));
 }
 
 } // namespace
@@ -38,6 +37,7 @@ namespace {
 // the rest is Polygon's own.
 struct Scratch {
     std::vector<glm::vec2> outline, points, inner, outer;
+    std::vector<GlyphQuad> glyphs;
 };
 
 Scratch& Kept() {
@@ -47,7 +47,7 @@ Scratch& Kept() {
 
 } // namespace
 
-void Painter::Polygon(const std::vector<glm::vec2>& input, const Color& color) {
+void Painter::Polygon(std::span<const glm::vec2> input, const Color& color) {
     if (input.size() < 3 || color.w <= 0.0f) return;
     // Repeated corners (a rounded rectangle whose straight side has shrunk to nothing) have
     // no edge to take a normal from; left in, they spike the fringe and fold the fill,
@@ -170,7 +170,9 @@ void Painter::Line(const glm::vec2& a, const glm::vec2& b, float width, const Co
 
 void Painter::Line(std::string_view text, float left, float baseline, float height, const Color& color) {
     auto& v = list_.vertices;
-    for (const GlyphQuad& q : atlas_.Layout(text, height)) {
+    std::vector<GlyphQuad>& glyphs = Kept().glyphs;
+    atlas_.Layout(text, height, glyphs);
+    for (const GlyphQuad& q : glyphs) {
         const glm::vec2 a = glm::vec2(left, baseline) + q.min, b = glm::vec2(left, baseline) + q.max;
         const Vertex tl{transform.Apply({a.x, b.y}), q.uvMin, color},
             tr{transform.Apply(b), {q.uvMax.x, q.uvMin.y}, color};
@@ -183,24 +185,26 @@ void Painter::Line(std::string_view text, float left, float baseline, float heig
 void Painter::Text(std::string_view text, const ScreenRect& rect, float height, const Color& color,
                    TextAlign align) {
     if (text.empty() || height <= 0.0f || color.w <= 0.0f) return;
-    const std::vector<std::string_view> lines = SplitLines(text);
     float widest = 0.0f;
-    for (std::string_view line : lines)
+    int lines = 0;
+    ForEachLine(text, [&](std::string_view line) {
         widest = std::max(widest, atlas_.Measure(line, height));
+        ++lines;
+    });
     const float room = rect.Size().x;
     if (widest > room && room > 0.0f) height *= room / widest; // shrink to fit, never spill
     const float lineStep = height * 1.15f;
     const float cap = height * atlas_.CapShare();
     // The block of lines centred on the rectangle's middle, capitals centred on each line.
-    float baseline = rect.Center().y + (lineStep * static_cast<float>(lines.size() - 1)) * 0.5f - cap * 0.5f;
-    for (std::string_view line : lines) {
+    float baseline = rect.Center().y + (lineStep * static_cast<float>(lines - 1)) * 0.5f - cap * 0.5f;
+    ForEachLine(text, [&](std::string_view line) {
         const float width = atlas_.Measure(line, height);
         const float left = align == TextAlign::Left    ? rect.min.x
                            : align == TextAlign::Right ? rect.max.x - width
                                                        : rect.Center().x - width * 0.5f;
         Line(line, left, baseline, height, color);
         baseline -= lineStep;
-    }
+    });
 }
 
 void Painter::TextAt(std::string_view text, const glm::vec2& centre, float height, const Color& color) {

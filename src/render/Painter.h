@@ -10,8 +10,9 @@
 
 #include <cmath>
 #include <glm/glm.hpp>
+#include <initializer_list>
+#include <span>
 #include <string_view>
-#include <vector>
 
 namespace buzz {
 
@@ -47,7 +48,10 @@ class Painter {
     Similarity transform;
 
     /// A convex polygon, either winding.
-    void Polygon(const std::vector<glm::vec2>& points, const Color& color);
+    void Polygon(std::span<const glm::vec2> points, const Color& color);
+    void Polygon(std::initializer_list<glm::vec2> points, const Color& color) {
+        Polygon(std::span<const glm::vec2>(points.begin(), points.size()), color);
+    }
     void Rect(const ScreenRect& rect, const Color& color);
     void RoundedRect(const ScreenRect& rect, float radius, const Color& color);
     void Circle(const glm::vec2& centre, float radius, const Color& color);

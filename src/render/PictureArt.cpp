@@ -2,6 +2,7 @@
 
 #include "platform/ArtNames.h"
 #include "render/Painter.h"
+#include "render/PointList.h"
 #include "render/SceneryArt.h"
 
 #include <algorithm>
@@ -32,9 +33,8 @@ void Coin(const Icon& i) {
 
 void Cash(const Icon& i) {
     const auto gem = [&](float s) {
-        return std::vector<glm::vec2>{i.At(-0.8f * s, 0.3f * s), i.At(-0.45f * s, 0.75f * s),
-                                      i.At(0.45f * s, 0.75f * s), i.At(0.8f * s, 0.3f * s),
-                                      i.At(0, -0.85f * s)};
+        return PointList{i.At(-0.8f * s, 0.3f * s), i.At(-0.45f * s, 0.75f * s), i.At(0.45f * s, 0.75f * s),
+                         i.At(0.8f * s, 0.3f * s), i.At(0, -0.85f * s)};
     };
     i.p.Polygon(gem(1.0f), i.Tinted({0.1f, 0.55f, 0.35f, 1}));
     i.p.Polygon(gem(0.78f), i.Tinted({0.25f, 0.85f, 0.55f, 1}));
@@ -42,7 +42,7 @@ void Cash(const Icon& i) {
 }
 
 void Honey(const Icon& i) {
-    std::vector<glm::vec2> drop;
+    PointList drop;
     for (int k = 0; k <= 16; ++k) {
         const float a = -kPi / 6.0f - (4.0f * kPi / 3.0f) * static_cast<float>(k) / 16.0f;
         drop.push_back(i.At(std::cos(a) * 0.6f, -0.25f + std::sin(a) * 0.6f));
@@ -53,7 +53,7 @@ void Honey(const Icon& i) {
 }
 
 void Star(const Icon& i) {
-    std::vector<glm::vec2> ring;
+    PointList ring;
     for (int k = 0; k < 10; ++k) {
         const float a = kPi / 2.0f + kPi * static_cast<float>(k) / 5.0f;
         const float rr = k % 2 ? 0.42f : 0.95f;
@@ -89,7 +89,7 @@ void Lock(const Icon& i) {
 }
 
 void HexCell(const Icon& i, const Color& rim, const Color& face) {
-    std::vector<glm::vec2> hex, inner;
+    PointList hex, inner;
     for (int k = 0; k < 6; ++k) {
         const float a = kPi / 6.0f + kPi * static_cast<float>(k) / 3.0f;
         hex.push_back(i.At(std::cos(a) * 0.95f, std::sin(a) * 0.95f));

@@ -85,6 +85,12 @@ void DrawEffect(const ParticleEffect& effect, const WorldProjector& projector, P
 } // namespace
 
 void SceneDrawer::Build(World& world, DrawList& list) {
+    BuildWorld(world, list);
+    Painter painter(list, atlas_);
+    interface_.Draw(world, list, painter);
+}
+
+void SceneDrawer::BuildWorld(World& world, DrawList& list) {
     list.Clear();
     const glm::vec2 screen(world.GetInput().screenSize);
     const Camera* camera = Camera::Main(world);
@@ -92,12 +98,8 @@ void SceneDrawer::Build(World& world, DrawList& list) {
     Painter painter(list, atlas_);
 
     // Drawn by layer (the backdrop, then the surroundings' scenery, then the apiary), each far to near.
-    struct Entry {
-        const ShapeRenderer* shape;
-        int layer;
-        float depth;
-    };
-    std::vector<Entry> shapes;
+    std::vector<Entry>& shapes = shapes_;
+    shapes.clear();
     for (const ShapeRenderer* shape : world.FindComponents<ShapeRenderer>()) {
         if (!shape->enabled || shape->Object().IsRemoved()) continue;
         const ScreenPoint at = projector.Project(shape->GetTransform().Position());
@@ -115,15 +117,24 @@ void SceneDrawer::Build(World& world, DrawList& list) {
     // The backdrop's clouds and the surroundings' snow stand still for a player who asked
     // for less motion.
     const bool stillScenery = ReducedMotion::IsOn();
+    still_.Begin(projector);
     for (const Entry& entry : shapes) {
+        const ShapeRenderer& shape = *entry.shape;
         const size_t first = list.vertices.size();
-        const double clock = stillScenery && entry.layer > 0 ? 0.0 : ClockOf(entry.shape->Object(), now);
-        if (!CartoonArt::Draw(*entry.shape, projector, painter, clock))
-            ShapeArt::Draw(*entry.shape, projector, painter);
-        const auto material = entry.shape->GetMaterial();
-        list.items.push_back({DrawKind::WorldShape, &entry.shape->Object(), BoundsOf(list, first),
-                              material ? material->GetColor() : Colors::White, 1.0f, entry.shape->shapeName});
+        const double clock = stillScenery && entry.layer > 0 ? 0.0 : ClockOf(shape.Object(), now);
+        const glm::mat4 toWorld = keepStillShapes ? shape.GetTransform().LocalToWorld() : glm::mat4(1.0f);
+        ScreenRect bounds;
+        if (!keepStillShapes || !still_.Replay(shape, toWorld, list, bounds)) {
+            if (!CartoonArt::Draw(shape, projector, painter, clock))
+                ShapeArt::Draw(shape, projector, painter);
+            bounds = BoundsOf(list, first);
+            if (keepStillShapes) still_.Keep(shape, toWorld, list, first, bounds);
+        }
+        const Material* material = shape.MainMaterial();
+        list.items.push_back({DrawKind::WorldShape, &shape.Object(), bounds,
+                              material ? material->GetColor() : Colors::White, 1.0f, shape.shapeName});
     }
+    still_.End();
 
     for (const ParticleEffect* effect : world.FindComponents<ParticleEffect>())
         if (effect->enabled && effect->IsPlaying()) {
@@ -148,7 +159,6 @@ void SceneDrawer::Build(World& world, DrawList& list) {
     }
 
     std::erase_if(clocks_, [now](const auto& entry) { return entry.second.at != now; });
-    interface_.Draw(world, list, painter);
 }
 
 const std::vector<std::string_view>& SceneDrawer::Effects() {

@@ -7,6 +7,7 @@
 #include "render/DrawList.h"
 #include "render/GlyphAtlas.h"
 #include "render/InterfaceDrawer.h"
+#include "render/StillShapeCache.h"
 
 #include <cstdint>
 #include <map>
@@ -16,6 +17,7 @@
 namespace buzz {
 
 class SceneObject;
+class ShapeRenderer;
 class World;
 
 class SceneDrawer {
@@ -24,6 +26,13 @@ class SceneDrawer {
 
     /// Replaces the list's contents with this frame of `world`.
     void Build(World& world, DrawList& list);
+    /// The same without the interface: the world's shapes, effects and text. Changes
+    /// nothing in the world (the interface's drawing takes the triggers it shows).
+    void BuildWorld(World& world, DrawList& list);
+    /// Whether shapes that stand still are copied from the frame before instead of drawn
+    /// again (the default); the list is the same either way.
+    bool keepStillShapes = true;
+    const StillShapeCache& StillShapes() const { return still_; }
     /// The animator flags world shapes are read for.
     static const std::vector<std::string_view>& Flags();
     /// The world effects it draws.
@@ -36,8 +45,15 @@ class SceneDrawer {
         double at;   // the world time it was last brought up to
     };
     double ClockOf(const SceneObject& object, double now);
+    struct Entry {
+        const ShapeRenderer* shape;
+        int layer;
+        float depth;
+    };
 
     InterfaceDrawer interface_;
+    StillShapeCache still_;
+    std::vector<Entry> shapes_;        // this frame's, kept for the next
     std::map<uint64_t, Clock> clocks_; // by the animator's object
 };
 

@@ -3,6 +3,7 @@
 #include "platform/ArtNames.h"
 #include "platform/Color.h"
 #include "render/Painter.h"
+#include "render/PointList.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +20,7 @@ struct Frame {
     double time;
 
     glm::vec2 At(float u, float v) const { return c + x * u + y * v; }
-    std::vector<glm::vec2> Box(float u0, float v0, float u1, float v1) const {
+    PointList Box(float u0, float v0, float u1, float v1) const {
         return {At(u0, v0), At(u1, v0), At(u1, v1), At(u0, v1)};
     }
     void Blob(float u, float v, float ru, float rv, const Color& color) const {
@@ -27,7 +28,7 @@ struct Frame {
     }
     // The upper half of an ellipse standing on v: a mound.
     void Mound(float u, float v, float ru, float rv, const Color& color) const {
-        std::vector<glm::vec2> half;
+        PointList half;
         for (int k = 0; k <= 16; ++k) {
             const float a = kPi * static_cast<float>(k) / 16.0f;
             half.push_back(At(u + std::cos(a) * ru, v + std::sin(a) * rv));
@@ -143,16 +144,17 @@ using ArtFn = void (*)(const Frame&);
 struct NamedScenery {
     std::string_view name;
     ArtFn draw;
+    bool moves; // whether the time changes the drawing
 };
 const NamedScenery kScenery[] = {
-    {ShapeName::Bush, Bush},
-    {ShapeName::Fence, Fence},
-    {ShapeName::OrchardTree, OrchardTree},
-    {ShapeName::LavenderRow, LavenderRow},
-    {ShapeName::Dune, Dune},
-    {ShapeName::Cactus, Cactus},
-    {ShapeName::Pine, Pine},
-    {ShapeName::Snowfall, Snowfall},
+    {ShapeName::Bush, Bush, false},
+    {ShapeName::Fence, Fence, false},
+    {ShapeName::OrchardTree, OrchardTree, false},
+    {ShapeName::LavenderRow, LavenderRow, false},
+    {ShapeName::Dune, Dune, false},
+    {ShapeName::Cactus, Cactus, false},
+    {ShapeName::Pine, Pine, false},
+    {ShapeName::Snowfall, Snowfall, true},
 };
 
 const NamedScenery* Find(std::string_view name) {
@@ -173,6 +175,11 @@ bool SceneryArt::Draw(std::string_view name, glm::vec2 centre, glm::vec2 halfX, 
 
 bool SceneryArt::Knows(std::string_view name) {
     return Find(name) != nullptr;
+}
+
+bool SceneryArt::MovesWithTime(std::string_view name) {
+    const NamedScenery* art = Find(name);
+    return art && art->moves;
 }
 
 const std::vector<std::string_view>& SceneryArt::Names() {

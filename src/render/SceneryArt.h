@@ -18,6 +18,8 @@ class SceneryArt {
     static bool Draw(std::string_view name, glm::vec2 centre, glm::vec2 halfX, glm::vec2 halfY, double time,
                      Painter& painter);
     static bool Knows(std::string_view name);
+    /// Whether the drawing of `name` changes with the time alone (falling snow).
+    static bool MovesWithTime(std::string_view name);
     static const std::vector<std::string_view>& Names();
 };
 

@@ -3,12 +3,14 @@
 #include "platform/MaterialProperties.h"
 #include "platform/SceneObject.h"
 #include "render/Painter.h"
+#include "render/PointList.h"
 #include "render/WorldProjector.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 namespace buzz {
 namespace {
@@ -59,7 +61,10 @@ void ShapeArt::Prism(int sides, const glm::vec3& half, const glm::mat4& toWorld,
                      const WorldProjector& projector, Painter& painter) {
     const float start = sides == 4 ? std::numbers::pi_v<float> * 0.25f : 0.0f;
     const float stretch = sides == 4 ? std::numbers::sqrt2_v<float> : 1.0f;
-    std::vector<glm::vec3> top(sides), bottom(sides);
+    // The most sides a prism is drawn with (a cylinder's).
+    constexpr int MostSides = 24;
+    sides = std::clamp(sides, 3, MostSides);
+    std::array<glm::vec3, MostSides> top, bottom;
     for (int k = 0; k < sides; ++k) {
         const float a =
             start + 2.0f * std::numbers::pi_v<float> * static_cast<float>(k) / static_cast<float>(sides);
@@ -68,7 +73,7 @@ void ShapeArt::Prism(int sides, const glm::vec3& half, const glm::mat4& toWorld,
         bottom[k] = glm::vec3(toWorld * glm::vec4(local - glm::vec3(0, half.y, 0), 1.0f));
     }
     const glm::vec3 centre(toWorld * glm::vec4(0, 0, 0, 1));
-    auto face = [&](const std::vector<glm::vec3>& corners) {
+    auto face = [&](std::span<const glm::vec3> corners) {
         glm::vec3 mid(0.0f);
         for (const auto& p : corners)
             mid += p;
@@ -76,17 +81,18 @@ void ShapeArt::Prism(int sides, const glm::vec3& half, const glm::mat4& toWorld,
         glm::vec3 normal = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
         if (glm::dot(normal, mid - centre) < 0.0f) normal = -normal;
         if (glm::length(normal) < 1e-9f || !projector.Faces(mid, normal)) return;
-        std::vector<glm::vec2> screen;
+        PointList screen;
         for (const auto& p : corners)
             screen.push_back(projector.Project(p).position);
         painter.Polygon(screen, Lit(color, normal));
     };
     for (int k = 0; k < sides; ++k) {
         const int n = (k + 1) % sides;
-        face({bottom[k], bottom[n], top[n], top[k]});
+        const glm::vec3 side[] = {bottom[k], bottom[n], top[n], top[k]};
+        face(side);
     }
-    face(top);
-    face(bottom);
+    face({top.data(), static_cast<std::size_t>(sides)});
+    face({bottom.data(), static_cast<std::size_t>(sides)});
 }
 
 const std::vector<std::string_view>& ShapeArt::Properties() {

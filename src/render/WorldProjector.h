@@ -25,6 +25,8 @@ class WorldProjector {
     bool InFront(const glm::vec3& world) const { return Project(world).depth > nearDepth_; }
     glm::vec3 EyeUp() const { return eyeUp_; }
     glm::vec2 Screen() const { return screen_; }
+    /// The same camera matrices, eye and screen: every point projects the same.
+    bool operator==(const WorldProjector&) const = default;
 
   private:
     glm::mat4 viewProjection_{1.0f};

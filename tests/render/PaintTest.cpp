@@ -30,9 +30,9 @@ TEST(Paint, ABarWithFullyRoundEndsStaysWithinItsEdgeFringe) {
 TEST(Paint, GlyphsLieFarApartInTheAtlas) {
     GlyphAtlas atlas;
     ASSERT_TRUE(atlas.Load(BUZZ_FONT_FILE));
-    std::vector<GlyphQuad> boxes;
+    std::vector<GlyphQuad> boxes, quads;
     for (char c = '!'; c <= '~'; ++c) {
-        const std::vector<GlyphQuad> quads = atlas.Layout(std::string(1, c), 64.0f);
+        atlas.Layout(std::string(1, c), 64.0f, quads);
         boxes.insert(boxes.end(), quads.begin(), quads.end());
     }
     // Small text samples the third mipmap level, where a texel averages 8 x 8 of these.
