@@ -36,7 +36,7 @@ namespace {
 // reuse this memory instead of allocating their own. `outline` is what the shapes build,
 // the rest is Polygon's own.
 struct Scratch {
-    std::vector<glm::vec2> outline, points, inner, outer;
+    std::vector<glm::vec2> outline, points, normals, inner, outer;
     std::vector<GlyphQuad> glyphs;
 };
 
@@ -52,7 +52,8 @@ void Painter::Polygon(std::span<const glm::vec2> input, const Color& color) {
     // Repeated corners (a rounded rectangle whose straight side has shrunk to nothing) have
     // no edge to take a normal from; left in, they spike the fringe and fold the fill,
     // which shows as a dark hairline across a bar.
-    std::vector<glm::vec2>& p = Kept().points;
+    Scratch& kept = Kept();
+    std::vector<glm::vec2>& p = kept.points;
     p.clear();
     for (const glm::vec2& point : input) {
         const glm::vec2 q = transform.Apply(point);
@@ -63,20 +64,25 @@ void Painter::Polygon(std::span<const glm::vec2> input, const Color& color) {
     const size_t n = p.size();
     if (n < 3) return;
     float area = 0.0f;
-    for (size_t i = 0; i < n; ++i)
-        area += p[i].x * p[(i + 1) % n].y - p[(i + 1) % n].x * p[i].y;
+    for (size_t i = 0, j = 1; i < n; ++i, j = j + 1 == n ? 0 : j + 1)
+        area += p[i].x * p[j].y - p[j].x * p[i].y;
     if (std::abs(area) < 1e-4f) return;
     const float outward = area > 0.0f ? -1.0f : 1.0f; // left normal points inwards for CCW
-    std::vector<glm::vec2>& inner = Kept().inner;
-    std::vector<glm::vec2>& outer = Kept().outer;
+    // Each edge's outward normal once (edge i runs from corner i to the next); a corner
+    // takes the two edges it joins.
+    std::vector<glm::vec2>& normals = kept.normals;
+    normals.resize(n);
+    for (size_t i = 0, j = 1; i < n; ++i, j = j + 1 == n ? 0 : j + 1) {
+        const glm::vec2 e = p[j] - p[i];
+        const float l = glm::length(e);
+        normals[i] = l > 1e-6f ? Perp(e / l) * outward : glm::vec2(0.0f);
+    }
+    std::vector<glm::vec2>& inner = kept.inner;
+    std::vector<glm::vec2>& outer = kept.outer;
     inner.resize(n);
     outer.resize(n);
-    for (size_t i = 0; i < n; ++i) {
-        const glm::vec2 prev = p[(i + n - 1) % n], next = p[(i + 1) % n];
-        const glm::vec2 e0 = p[i] - prev, e1 = next - p[i];
-        const float l0 = glm::length(e0), l1 = glm::length(e1);
-        glm::vec2 n0 = l0 > 1e-6f ? Perp(e0 / l0) * outward : glm::vec2(0.0f);
-        glm::vec2 n1 = l1 > 1e-6f ? Perp(e1 / l1) * outward : glm::vec2(0.0f);
+    for (size_t i = 0, before = n - 1; i < n; before = i, ++i) {
+        const glm::vec2 n0 = normals[before], n1 = normals[i];
         glm::vec2 miter = n0 + n1;
         const float ml = glm::length(miter);
         miter = ml > 1e-6f ? miter / ml : n0;
@@ -87,20 +93,22 @@ void Painter::Polygon(std::span<const glm::vec2> input, const Color& color) {
     }
     const glm::vec2 uv = atlas_.SolidUv();
     const Color clear(color.x, color.y, color.z, 0.0f);
-    auto& v = list_.vertices;
+    auto& vertices = list_.vertices;
+    const size_t first = vertices.size();
+    vertices.resize(first + (n - 2) * 3 + n * 6);
+    Vertex* v = vertices.data() + first;
     for (size_t i = 1; i + 1 < n; ++i) {
-        v.push_back({inner[0], uv, color});
-        v.push_back({inner[i], uv, color});
-        v.push_back({inner[i + 1], uv, color});
+        *v++ = {inner[0], uv, color};
+        *v++ = {inner[i], uv, color};
+        *v++ = {inner[i + 1], uv, color};
     }
-    for (size_t i = 0; i < n; ++i) {
-        const size_t j = (i + 1) % n;
-        v.push_back({inner[i], uv, color});
-        v.push_back({outer[i], uv, clear});
-        v.push_back({outer[j], uv, clear});
-        v.push_back({inner[i], uv, color});
-        v.push_back({outer[j], uv, clear});
-        v.push_back({inner[j], uv, color});
+    for (size_t i = 0, j = 1; i < n; ++i, j = j + 1 == n ? 0 : j + 1) {
+        *v++ = {inner[i], uv, color};
+        *v++ = {outer[i], uv, clear};
+        *v++ = {outer[j], uv, clear};
+        *v++ = {inner[i], uv, color};
+        *v++ = {outer[j], uv, clear};
+        *v++ = {inner[j], uv, color};
     }
 }
 
