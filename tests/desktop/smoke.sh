@@ -8,9 +8,12 @@
 set -eu
 GAME=${1:-build/render/buzzwork}
 SIM=${2:-$(dirname "$GAME")/buzzwork-sim}
+HERE=$(dirname "$0")
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+# Whether a process runs (one that has ended but is not yet waited for does not).
+running() { case $(ps -o stat= -p "$1" 2>/dev/null) in "" | *Z*) return 1 ;; esac; }
 AT=12
 
 # Pixels of a PNG within 40 of an RGB colour in every channel.
@@ -103,22 +106,37 @@ HIRE_X=${HIRE% *}
 HIRE_Y=${HIRE#* }
 # The starts that click have seen the tutorial, which would lie over the buttons.
 seen_tutorial() { mkdir -p "$1" && echo '{"FirstTimePutorialPlay": 1}' >"$1/preferences.json"; }
+# Starts the game in a window with its live state in $LIVE; sets PID and WID.
+start_game() {
+    LIVE=$WORK/$1.live.json
+    "$GAME" --data-dir "$WORK/$1" --screenshot "$WORK/$1.png" --at "$2" --live-state "$LIVE" \
+        >"$WORK/$1.log" 2>&1 &
+    PID=$!
+    WID=""
+    for _ in $(seq 1 600); do
+        WID=$(xdotool search --name "^Buzzwork$" 2>/dev/null | head -1) && [ -n "$WID" ] && break
+        running $PID || break
+        sleep 0.1
+    done
+    [ -n "$WID" ] || { echo "FAIL: no game window"; cat "$WORK/$1.log"; kill $PID; exit 1; }
+}
+# Waits until the game's state makes a condition true (see wait_state.py).
+wait_state() { python3 "$HERE/wait_state.py" "$LIVE" "$PID" "$@"; }
+click() { xdotool mousemove --window "$WID" "$1" "$2" click 1 2>/dev/null || true; }
+# Clicks at x y until the condition holds, waiting on the game a while after each click.
+click_until() {
+    for _ in 1 2 3 4 5 6; do
+        click "$1" "$2"
+        wait_state "$3" 10 >/dev/null && return 0
+    done
+    wait_state "$3" 1
+}
+LOADED='s["time"] >= 8 and "UI/GameLoadingPanel" not in s["panels"]'
 seen_tutorial "$WORK/click"
-"$GAME" --data-dir "$WORK/click" --screenshot "$WORK/click.png" --at 24 >"$WORK/click.log" 2>&1 &
-PID=$!
-WID=""
-for _ in $(seq 1 100); do
-    WID=$(xdotool search --name "^Buzzwork$" 2>/dev/null | head -1) && [ -n "$WID" ] && break
-    sleep 0.1
-done
-[ -n "$WID" ] || { echo "FAIL: no game window"; kill $PID; exit 1; }
-# A slow machine plays slower than the clock, so keep tapping: the starting money buys
-# exactly one bee, and the next costs far more.
-sleep 8
-for _ in $(seq 1 12); do
-    xdotool mousemove --window "$WID" "$HIRE_X" "$HIRE_Y" click 1 2>/dev/null || true
-    sleep 1
-done
+start_game click 24
+wait_state "$LOADED" || { kill $PID; exit 1; }
+# The starting money buys exactly one bee, and the next costs far more.
+click_until "$HIRE_X" "$HIRE_Y" 's["levels"]["bees"] == 2' || { kill $PID; exit 1; }
 wait $PID
 # The click hired a bee: the stored count went from 1 to 2.
 BEES=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1])).get("beeCount0"))' "$WORK/click/preferences.json")
@@ -132,25 +150,15 @@ set -- $(centres "advance 8\ncontrols\ntap $STORE\nadvance 2\ncontrols\ntap $HON
     "$STORE" "$HONEY" "$AD")
 [ $# -eq 6 ] || { echo "FAIL: the sim does not know the honey booster's buttons"; exit 1; }
 seen_tutorial "$WORK/honey"
-"$GAME" --data-dir "$WORK/honey" --screenshot "$WORK/honey.png" --at 20 >"$WORK/honey.log" 2>&1 &
-PID=$!
-WID=""
-for _ in $(seq 1 100); do
-    WID=$(xdotool search --name "^Buzzwork$" 2>/dev/null | head -1) && [ -n "$WID" ] && break
-    sleep 0.1
-done
-[ -n "$WID" ] || { echo "FAIL: no game window"; kill $PID; exit 1; }
-click() { xdotool mousemove --window "$WID" "$1" "$2" click 1 2>/dev/null || true; }
-# The rewarded ad is loaded a second after the start and counts down 5 s; a second click
-# on its close button lands on nothing once it has gone.
-sleep 8
-click "$1" "$2"
-sleep 1.5
-click "$3" "$4"
-sleep 6
-click "$5" "$6"
-sleep 1
-click "$5" "$6"
+start_game honey 20
+# The rewarded ad is loaded a second after the start and counts down 5 s before its close
+# button takes a click.
+wait_state "$LOADED"' and s["ads"]["rewardedReady"]' || { kill $PID; exit 1; }
+click_until "$1" "$2" '"UI/SpeedStorePanel" in s["panels"]' || { kill $PID; exit 1; }
+click_until "$3" "$4" 's["ads"]["showing"] == "rewarded"' || { kill $PID; exit 1; }
+wait_state 's["ads"]["secondsLeft"] == 0' || { kill $PID; exit 1; }
+click_until "$5" "$6" 's["ads"]["showing"] is None' || { kill $PID; exit 1; }
+wait_state 's["boosters"]["honey"]["seconds"] > 0' || { kill $PID; exit 1; }
 wait $PID
 grep -q "CalculateValue : [1-9]" "$WORK/honey.log" || { echo "FAIL: the clicks paid no honey booster"; exit 1; }
 PINK_FRESH=$(png_colour_count "$WORK/fresh.png" 242 89 153)

@@ -16,7 +16,7 @@ std::filesystem::path DesktopOptions::DefaultDataDir() {
 std::string DesktopOptions::Usage() {
     return "usage: buzzwork [--data-dir DIR] [--seed N] [--scene NAME] [--screenshot FILE.png --at SECONDS "
            "[--state FILE.json]]\n"
-           "                [--fps] [--size WxH]\n";
+           "                [--live-state FILE.json] [--fps] [--size WxH]\n";
 }
 
 std::optional<std::string> DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions& out) {
@@ -45,6 +45,8 @@ std::optional<std::string> DesktopOptions::Parse(const std::vector<std::string>&
                 out.screenshot = *v;
             else if (arg == "--state")
                 out.state = *v;
+            else if (arg == "--live-state")
+                out.liveState = *v;
             else if (arg == "--at")
                 out.screenshotAt = std::stod(*v);
             else if (arg == "--size") {

@@ -20,6 +20,9 @@ struct DesktopOptions {
     double screenshotAt = 3.0;
     /// Writes the game's state (as the sim's `state` prints it) at the screenshot's frame.
     std::filesystem::path state;
+    /// Rewrites the game's state to this file every `liveStatePeriod` seconds of play.
+    std::filesystem::path liveState;
+    static constexpr double liveStatePeriod = 0.2;
     /// Prints frames per second each second and the update+draw times at exit.
     bool fps = false;
     /// Window size in screen points; default portrait 540 x 960.

@@ -3,6 +3,7 @@
 #include "DesktopFrontEnd.h"
 #include "DesktopOptions.h"
 #include "GalleryScene.h"
+#include "LiveStateFile.h"
 #include "harness/GameState.h"
 #include "money/SavedFiles.h"
 #include "platform/Application.h"
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 using namespace buzz;
 
@@ -65,6 +67,8 @@ int main(int argc, char** argv) {
     long framesThisSecond = 0;
     auto last = Clock::now(), secondStart = last;
     bool captured = false;
+    std::optional<LiveStateFile> liveState;
+    if (!options.liveState.empty()) liveState.emplace(options.liveState, DesktopOptions::liveStatePeriod);
     while (!port.QuitAsked() && !captured) {
         const auto now = Clock::now();
         const double dt = std::min(std::chrono::duration<double>(now - last).count(), kMaxFrameSeconds);
@@ -77,6 +81,7 @@ int main(int argc, char** argv) {
         PlayFrame(port, app->GetWorld(), dt);
         if (captured && !options.state.empty())
             std::ofstream(options.state) << GameState::Collect(app->GetWorld(), played).dump() << "\n";
+        if (liveState) liveState->Update(app->GetWorld(), played);
         if (app->RestartRequested()) {
             EndForRestart(app);
             if (!start({})) return 1;
