@@ -2,8 +2,9 @@
 
 namespace buzz {
 
-BackgroundWriter::BackgroundWriter(GenerationWriter generations, Clock::duration retryAfter)
-    : generations_(std::move(generations)), retryAfter_(retryAfter),
+BackgroundWriter::BackgroundWriter(GenerationWriter generations, Clock::duration retryAfter,
+                                   Clock::duration spacing)
+    : generations_(std::move(generations)), retryAfter_(retryAfter), spacing_(spacing),
       attempted_(generations_.DurableGeneration()), durable_(generations_.DurableGeneration()) {
     submitted_ = attempted_;
     thread_ = std::thread([this] { Run(); });
@@ -55,6 +56,10 @@ void BackgroundWriter::Run() {
             wake_.wait_for(lock, retryAfter_, [this] { return stopping_ || flushUpTo_ > attempted_; });
         } else {
             wake_.wait(lock, [this] { return stopping_ || pending_.has_value(); });
+            // The spacing since the last write's start, in which newer generations are
+            // coalesced, cut short by a flush.
+            wake_.wait_until(lock, lastStart_ + spacing_,
+                             [this] { return stopping_ || flushUpTo_ > attempted_; });
         }
         if (!pending_) {
             if (stopping_) return;
@@ -62,6 +67,7 @@ void BackgroundWriter::Run() {
         }
         CommitSnapshot snapshot = std::move(*pending_);
         pending_.reset();
+        lastStart_ = Clock::now();
         lock.unlock();
         std::string reason;
         const bool written = generations_.Write(snapshot, reason);

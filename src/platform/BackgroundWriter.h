@@ -1,7 +1,10 @@
 // Writes the committed generations on a thread of its own, so no frame waits for the
 // disk. It takes the newest generation handed over; those that arrive while a write runs
-// are coalesced into the newest of them. A failed write is tried again with the newest
-// generation after a pause, or at once when a flush asks for it.
+// are coalesced into the newest of them. Writes start at least a spacing apart, so a game
+// that commits every frame does not keep the disk (and the core the writer shares with
+// the frames) busy with one synced write after another; a flush writes at once. A failed
+// write is tried again with the newest generation after a pause, or at once when a flush
+// asks for it.
 #pragma once
 #include "platform/CommitWriter.h"
 
@@ -13,7 +16,11 @@ namespace buzz {
 
 class BackgroundWriter final : public CommitWriter {
   public:
-    explicit BackgroundWriter(GenerationWriter generations, Clock::duration retryAfter = RetryAfter);
+    /// The shortest time from the start of one write to the start of the next, unless flushed.
+    static constexpr Clock::duration WriteSpacing = std::chrono::milliseconds(50);
+
+    explicit BackgroundWriter(GenerationWriter generations, Clock::duration retryAfter = RetryAfter,
+                              Clock::duration spacing = WriteSpacing);
     /// Writes what is still pending, then ends the thread.
     ~BackgroundWriter() override;
     BackgroundWriter(const BackgroundWriter&) = delete;
@@ -29,6 +36,8 @@ class BackgroundWriter final : public CommitWriter {
 
     GenerationWriter generations_;
     Clock::duration retryAfter_;
+    Clock::duration spacing_;
+    Clock::time_point lastStart_{};
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable settled_;

@@ -8,6 +8,9 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <set>
+#include <string>
+#include <thread>
 
 namespace buzz {
 namespace {
@@ -222,6 +225,42 @@ TEST(CommittingFolderTest, TheBackgroundWriterEndsWithTheNewestGeneration) {
     EXPECT_EQ(disk->Read(Prefs), "prefs 200");
     EXPECT_FALSE(wentBack);
     EXPECT_GT(newestOnDisk, 0);
+}
+
+// Frames that commit faster than the writer's spacing: after the first write it writes
+// none of the generations that come until a flush, which writes the newest at once.
+// A write's steps see on the disk what the write before it left there (and its own
+// files once they are renamed into place).
+TEST(CommittingFolderTest, TheBackgroundWriterSpacesItsWritesAndAFlushWritesTheNewestAtOnce) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the browser build has no threads and writes in the frame";
+#endif
+    auto disk = std::make_shared<MemoryDataFolder>();
+    std::set<std::string> seenOnDisk;
+    {
+        CommittingFolder folder(disk, [](GenerationWriter generations) {
+            return std::make_unique<BackgroundWriter>(std::move(generations), CommitWriter::RetryAfter,
+                                                      std::chrono::hours(1));
+        });
+        // In the writer's thread, which alone touches the disk until the flush.
+        folder.SetWritePointHook([&](long) { seenOnDisk.insert(disk->Read(Save).value_or("no save")); });
+        // Frames a millisecond apart: an unspaced writer would write many of them.
+        for (int n = 1; n <= 100; ++n) {
+            Action(folder, n);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        folder.Flush();
+        EXPECT_EQ(disk->Read(Save), "save 100");
+        EXPECT_EQ(disk->Read(Prefs), "prefs 100");
+        // The first write may have taken any of the first generations; none came after it
+        // but the flush's, whose own renames show at its last steps.
+        seenOnDisk.erase("no save");
+        seenOnDisk.erase("save 100");
+        EXPECT_LE(seenOnDisk.size(), 1u) << "generations written between the first write and the flush";
+        Action(folder, 101);
+    }
+    // Closing the folder does not wait out the spacing either.
+    EXPECT_EQ(disk->Read(Save), "save 101");
 }
 
 } // namespace
