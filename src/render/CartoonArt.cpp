@@ -8,6 +8,7 @@
 #include "render/Painter.h"
 #include "render/PointList.h"
 #include "render/SceneryArt.h"
+#include "render/StillParts.h"
 #include "render/WorldProjector.h"
 
 #include <algorithm>
@@ -76,7 +77,16 @@ struct Context {
     glm::vec2 depthAxis; // screen vector of the local +Z half extent
     glm::vec3 fullHalf;  // half extents in screen pixels as if seen face on
     double time;
-    glm::vec2 screen; // the whole screen, pixels
+    glm::vec2 screen;  // the whole screen, pixels
+    StillParts* parts; // a moving art's still parts as drawn before, or null
+
+    // Draws a part that does not move with the time, or paints it as it was drawn before.
+    template <class Fn> void Still(std::size_t part, Fn&& draw) const {
+        if (parts && parts->Replay(part, painter)) return;
+        const std::size_t first = painter.List().vertices.size();
+        draw();
+        if (parts) parts->Keep(part, painter, first);
+    }
 
     // White (a material's untouched main colour) means "the art's own colour".
     Color Get(MaterialPropertyId name, const Color& fallback) const {
@@ -312,12 +322,14 @@ void Background(const Context& k) {
     const auto across = [&](float y0, float y1) {
         return PointList{{0.0f, y0}, {w, y0}, {w, y1}, {0.0f, y1}};
     };
-    p.Polygon(across(0.0f, h), sky);
-    // The sky lightens upwards in soft steps.
-    for (int band = 1; band <= 4; ++band) {
-        const float v = -0.2f + 0.15f * static_cast<float>(band);
-        p.Polygon(across(std::min(fr.At(0.0f, v).y, h), h), Color(1, 1, 1, 0.045f));
-    }
+    k.Still(0, [&] {
+        p.Polygon(across(0.0f, h), sky);
+        // The sky lightens upwards in soft steps.
+        for (int band = 1; band <= 4; ++band) {
+            const float v = -0.2f + 0.15f * static_cast<float>(band);
+            p.Polygon(across(std::min(fr.At(0.0f, v).y, h), h), Color(1, 1, 1, 0.045f));
+        }
+    });
     // A few soft clouds drifting slowly; they wrap around the backdrop's width.
     const Color cloud = Lighter(sky, 0.75f);
     const float drift = static_cast<float>(std::fmod(k.time * 0.01, 2.4));
@@ -334,11 +346,13 @@ void Background(const Context& k) {
     if (!groundColor) return;
     const Color ground = *groundColor;
     const float top = k.Float(Property::GroundLevel, -0.4f);
-    p.Polygon(across(0.0f, std::clamp(fr.At(0.0f, top).y, 0.0f, h)), ground);
-    // Soft hills along the ground line, as far as the screen reaches either way.
-    const float step = std::max(std::abs(fr.x.x) * 0.5f, 1.0f);
-    for (float x = fr.c.x - std::ceil(fr.c.x / step) * step; x <= w + step; x += step)
-        p.Ellipse({x, fr.At(0.0f, top).y}, fr.x * 0.32f, fr.y * 0.06f, ground);
+    k.Still(1, [&] {
+        p.Polygon(across(0.0f, std::clamp(fr.At(0.0f, top).y, 0.0f, h)), ground);
+        // Soft hills along the ground line, as far as the screen reaches either way.
+        const float step = std::max(std::abs(fr.x.x) * 0.5f, 1.0f);
+        for (float x = fr.c.x - std::ceil(fr.c.x / step) * step; x <= w + step; x += step)
+            p.Ellipse({x, fr.At(0.0f, top).y}, fr.x * 0.32f, fr.y * 0.06f, ground);
+    });
 }
 
 // Furniture: `_Shelves` boards spread evenly from the bottom to the top (default 1, centred)
@@ -466,7 +480,7 @@ const std::vector<std::string_view>& CartoonArt::Names() {
 }
 
 bool CartoonArt::Draw(const ShapeRenderer& shape, const WorldProjector& projector, Painter& painter,
-                      double time) {
+                      double time, StillParts* parts) {
     const NamedArt* art = Find(shape.shapeName);
     if (!art && !SceneryArt::Knows(shape.shapeName)) return false;
     const glm::mat4 toWorld = shape.GetTransform().LocalToWorld();
@@ -488,8 +502,9 @@ bool CartoonArt::Draw(const ShapeRenderer& shape, const WorldProjector& projecto
                              glm::length(glm::vec3(toWorld[2])) * half.z);
     if (!art) return SceneryArt::Draw(shape.shapeName, frame.c, frame.x, frame.y, time, painter);
     const auto material = shape.GetMaterial();
-    const Context context{shape, art->reads,         material.get(), painter,           frame,
-                          depth, fullHalf * perUnit, time,           projector.Screen()};
+    const Context context{
+        shape, art->reads,         material.get(), painter, frame, depth, fullHalf * perUnit,
+        time,  projector.Screen(), parts};
     art->draw(context);
     return true;
 }

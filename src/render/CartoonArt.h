@@ -12,13 +12,16 @@ namespace buzz {
 
 class Painter;
 class ShapeRenderer;
+class StillParts;
 class WorldProjector;
 
 class CartoonArt {
   public:
     /// Draws a recognised name; false (nothing drawn) for any other.
+    /// `parts`, when given, holds what a moving art's still parts drew before, valid for
+    /// this shape's place and look and this view.
     static bool Draw(const ShapeRenderer& shape, const WorldProjector& projector, Painter& painter,
-                     double time);
+                     double time, StillParts* parts = nullptr);
     static bool Knows(std::string_view name);
     /// Whether the name is of the surroundings, drawn in front of the backdrop and behind the apiary.
     static bool IsScenery(std::string_view name);

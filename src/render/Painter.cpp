@@ -90,6 +90,8 @@ void Painter::Polygon(std::span<const glm::vec2> input, const Color& color) {
         const glm::vec2 d = miter * (kFringe * 0.5f / cosHalf);
         inner[i] = p[i] - d;
         outer[i] = p[i] + d;
+        Holds(inner[i]);
+        Holds(outer[i]);
     }
     const glm::vec2 uv = atlas_.SolidUv();
     const Color clear(color.x, color.y, color.z, 0.0f);
@@ -186,6 +188,8 @@ void Painter::Line(std::string_view text, float left, float baseline, float heig
             tr{transform.Apply(b), {q.uvMax.x, q.uvMin.y}, color};
         const Vertex bl{transform.Apply(a), {q.uvMin.x, q.uvMax.y}, color},
             br{transform.Apply({b.x, a.y}), q.uvMax, color};
+        for (const Vertex* corner : {&tl, &tr, &bl, &br})
+            Holds(corner->position);
         v.insert(v.end(), {bl, br, tr, bl, tr, tl});
     }
 }

@@ -70,10 +70,32 @@ class Painter {
     /// Segments a round edge of `radius` pixels gets.
     static int SegmentsFor(float radius);
 
+    const DrawList& List() const { return list_; }
+    /// Appends vertices painted before, as they are, which lie within `bounds`.
+    void Append(std::span<const Vertex> vertices, const ScreenRect& bounds) {
+        if (vertices.empty()) return;
+        list_.vertices.insert(list_.vertices.end(), vertices.begin(), vertices.end());
+        Holds(bounds.min);
+        Holds(bounds.max);
+    }
+
+    /// Starts over the bounds of what is painted.
+    void ResetBounds() { painted_ = false; }
+    /// The smallest rectangle holding every vertex painted since ResetBounds (an empty
+    /// one at the origin when none was).
+    ScreenRect Bounds() const { return painted_ ? ScreenRect{lo_, hi_} : ScreenRect{}; }
+
   private:
     void Line(std::string_view text, float left, float baseline, float height, const Color& color);
+    void Holds(const glm::vec2& p) {
+        lo_ = painted_ ? glm::min(lo_, p) : p;
+        hi_ = painted_ ? glm::max(hi_, p) : p;
+        painted_ = true;
+    }
     DrawList& list_;
     const GlyphAtlas& atlas_;
+    glm::vec2 lo_{0.0f}, hi_{0.0f};
+    bool painted_ = false;
 };
 
 } // namespace buzz

@@ -17,21 +17,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numbers>
 
 namespace buzz {
 namespace {
-
-ScreenRect BoundsOf(const DrawList& list, size_t firstVertex) {
-    if (firstVertex >= list.vertices.size()) return {};
-    glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
-    for (size_t i = firstVertex; i < list.vertices.size(); ++i) {
-        lo = glm::min(lo, list.vertices[i].position);
-        hi = glm::max(hi, list.vertices[i].position);
-    }
-    return {lo, hi};
-}
 
 struct EffectLook {
     std::string_view name;
@@ -125,9 +114,11 @@ void SceneDrawer::BuildWorld(World& world, DrawList& list) {
         const glm::mat4 toWorld = keepStillShapes ? shape.GetTransform().LocalToWorld() : glm::mat4(1.0f);
         ScreenRect bounds;
         if (!keepStillShapes || !still_.Replay(shape, toWorld, list, bounds)) {
-            if (!CartoonArt::Draw(shape, projector, painter, clock))
+            painter.ResetBounds();
+            StillParts* parts = keepStillShapes ? still_.PartsOf(shape, toWorld) : nullptr;
+            if (!CartoonArt::Draw(shape, projector, painter, clock, parts))
                 ShapeArt::Draw(shape, projector, painter);
-            bounds = BoundsOf(list, first);
+            bounds = painter.Bounds();
             if (keepStillShapes) still_.Keep(shape, toWorld, list, first, bounds);
         }
         const Material* material = shape.MainMaterial();
@@ -138,10 +129,10 @@ void SceneDrawer::BuildWorld(World& world, DrawList& list) {
 
     for (const ParticleEffect* effect : world.FindComponents<ParticleEffect>())
         if (effect->enabled && effect->IsPlaying()) {
-            const size_t first = list.vertices.size();
+            painter.ResetBounds();
             DrawEffect(*effect, projector, painter, now);
-            list.items.push_back({DrawKind::Effect, &effect->Object(), BoundsOf(list, first), Colors::White,
-                                  1.0f, effect->name});
+            list.items.push_back(
+                {DrawKind::Effect, &effect->Object(), painter.Bounds(), Colors::White, 1.0f, effect->name});
         }
 
     for (const WorldTextLabel* label : world.FindComponents<WorldTextLabel>()) {
@@ -150,12 +141,12 @@ void SceneDrawer::BuildWorld(World& world, DrawList& list) {
         const ScreenPoint p = projector.Project(at);
         if (camera && p.depth <= 0.0f) continue;
         const float height = label->size * projector.PixelsPerUnit(at);
-        const size_t first = list.vertices.size();
+        painter.ResetBounds();
         painter.TextAt(label->text, p.position + glm::vec2(height * 0.06f, -height * 0.08f), height,
                        Color(0.3f, 0.15f, 0.0f, 0.45f * label->color.w));
         painter.TextAt(label->text, p.position, height, label->color);
         list.items.push_back(
-            {DrawKind::WorldText, &label->Object(), BoundsOf(list, first), label->color, 1.0f, label->text});
+            {DrawKind::WorldText, &label->Object(), painter.Bounds(), label->color, 1.0f, label->text});
     }
 
     std::erase_if(clocks_, [now](const auto& entry) { return entry.second.at != now; });

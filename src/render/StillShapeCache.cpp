@@ -13,8 +13,10 @@ void StillShapeCache::Begin(const WorldProjector& projector) {
     ++frame_;
     if (projector == view_) return;
     view_ = projector;
-    for (auto& [shape, entry] : entries_)
+    for (auto& [shape, entry] : entries_) {
         entry.kept = false;
+        entry.parts.Forget();
+    }
 }
 
 bool StillShapeCache::Matches(const Key& key, const ShapeRenderer& shape, const glm::mat4& toWorld) {
@@ -47,6 +49,13 @@ bool StillShapeCache::Replay(const ShapeRenderer& shape, const glm::mat4& toWorl
     return true;
 }
 
+StillParts* StillShapeCache::PartsOf(const ShapeRenderer& shape, const glm::mat4& toWorld) {
+    auto found = entries_.find(&shape);
+    if (found == entries_.end() || !found->second.moves || !Matches(found->second.key, shape, toWorld))
+        return nullptr;
+    return &found->second.parts;
+}
+
 void StillShapeCache::Keep(const ShapeRenderer& shape, const glm::mat4& toWorld, const DrawList& list,
                            std::size_t first, const ScreenRect& bounds) {
     auto [at, added] = entries_.try_emplace(&shape);
@@ -56,6 +65,7 @@ void StillShapeCache::Keep(const ShapeRenderer& shape, const glm::mat4& toWorld,
     if (!still) {
         Note(entry.key, shape, toWorld);
         entry.moves = CartoonArt::MovesWithTime(shape.shapeName);
+        entry.parts.Forget();
     }
     // Kept from the second frame it stands in the same place and look.
     entry.kept = still && !entry.moves;

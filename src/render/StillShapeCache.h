@@ -8,6 +8,7 @@
 #pragma once
 #include "platform/ScreenRect.h"
 #include "render/DrawList.h"
+#include "render/StillParts.h"
 #include "render/WorldProjector.h"
 
 #include <cstddef>
@@ -30,6 +31,9 @@ class StillShapeCache {
     /// Appends the shape's kept vertices to the list and gives their bounds; false when
     /// the shape must be drawn (then Keep it after drawing).
     bool Replay(const ShapeRenderer& shape, const glm::mat4& toWorld, DrawList& list, ScreenRect& bounds);
+    /// The still parts of a shape whose art moves with the time, valid for its place and
+    /// look now; null for any other shape, or one whose place or look just changed.
+    StillParts* PartsOf(const ShapeRenderer& shape, const glm::mat4& toWorld);
     /// Notes what the shape just drew: the list's vertices from `first` on.
     void Keep(const ShapeRenderer& shape, const glm::mat4& toWorld, const DrawList& list, std::size_t first,
               const ScreenRect& bounds);
@@ -55,6 +59,7 @@ class StillShapeCache {
         uint64_t seen = 0;  // the frame it was last drawn in
         std::vector<Vertex> vertices;
         ScreenRect bounds;
+        StillParts parts; // a moving art's
     };
     static bool Matches(const Key& key, const ShapeRenderer& shape, const glm::mat4& toWorld);
     static void Note(Key& key, const ShapeRenderer& shape, const glm::mat4& toWorld);

@@ -139,6 +139,36 @@ TEST(StillShapes, AChangeToAStillShapeOrTheViewShowsInTheNextFrame) {
     }
 }
 
+// The backdrop's clouds drift every frame over its sky and ground, which stand still.
+TEST(StillShapes, TheBackdropsSkyAndGroundFollowEveryChangeUnderItsDriftingClouds) {
+    StillScene scene;
+    SceneObject& backdrop = scene.Shape(ShapeName::Background, {0, 0, 20});
+    backdrop.transform.localScale = {30, 20, 1};
+    auto sky = std::make_shared<Material>("sky", Hex(0x80C8FF));
+    sky->SetColor(MaterialProperty::GroundColor, Hex(0x60B040));
+    sky->SetFloat(MaterialProperty::GroundLevel, -0.3f);
+    backdrop.Get<ShapeRenderer>()->SetMaterial(sky);
+    const Change changes[] = {
+        {"nothing", [](StillScene&) {}},
+        {"the ground's level", [&](StillScene&) { sky->SetFloat(MaterialProperty::GroundLevel, -0.1f); }},
+        {"the sky's colour", [&](StillScene&) { sky->SetColor(Material::MainColor, Hex(0x90D0FF)); }},
+        {"the backdrop moved", [&](StillScene&) { backdrop.transform.localPosition.y += 1.0f; }},
+        {"camera moved", [](StillScene& s) { s.camera->GetTransform().localPosition.y += 0.5f; }},
+        {"screen resized",
+         [](StillScene& s) {
+             s.world.GetInput().screenSize = {960, 540};
+         }},
+    };
+    for (const Change& change : changes) {
+        scene.Frame([&] { change.make(scene); });
+        EXPECT_TRUE(SameDrawList(scene.kept, scene.drawn)) << change.what;
+        for (int i = 0; i < 3; ++i) {
+            scene.Frame();
+            EXPECT_TRUE(SameDrawList(scene.kept, scene.drawn)) << "frame " << i << " after " << change.what;
+        }
+    }
+}
+
 TEST(StillShapes, ReactivatedShapesComeBackWhereTheyAreNow) {
     StillScene scene;
     for (int i = 0; i < 3; ++i)
