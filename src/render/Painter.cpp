@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
+#include <vector>
 
 namespace buzz {
 namespace {
@@ -24,10 +26,13 @@ template <class Fn> void ForEachLine(std::string_view text, Fn&& line) {
     line(text.substr(start));
 }
 
+constexpr int kFewestSegments = 8, kMostSegments = 64; // steps round a round edge
+
 } // namespace
 
 int Painter::SegmentsFor(float radius) {
-    return std::clamp(static_cast<int>(std::sqrt(std::max(radius, 0.0f)) * 4.0f), 8, 64);
+    return std::clamp(static_cast<int>(std::sqrt(std::max(radius, 0.0f)) * 4.0f), kFewestSegments,
+                      kMostSegments);
 }
 
 namespace {
@@ -43,6 +48,21 @@ struct Scratch {
 Scratch& Kept() {
     thread_local Scratch scratch;
     return scratch;
+}
+
+// The cosine and sine of each step round a circle of `segments` steps, worked out once
+// for every count a round edge can get.
+std::span<const glm::vec2> UnitCircle(int segments) {
+    static const std::vector<std::vector<glm::vec2>> circles = [] {
+        std::vector<std::vector<glm::vec2>> out(kMostSegments + 1);
+        for (int seg = kFewestSegments; seg <= kMostSegments; ++seg)
+            for (int i = 0; i < seg; ++i) {
+                const float t = kTau * static_cast<float>(i) / seg;
+                out[seg].push_back({std::cos(t), std::sin(t)});
+            }
+        return out;
+    }();
+    return circles[static_cast<std::size_t>(segments)];
 }
 
 } // namespace
@@ -143,12 +163,11 @@ void Painter::Circle(const glm::vec2& centre, float radius, const Color& color) 
 
 void Painter::Ellipse(const glm::vec2& centre, const glm::vec2& a, const glm::vec2& b, const Color& color) {
     const int seg = SegmentsFor(std::max(glm::length(a), glm::length(b)) * transform.scale);
+    const std::span<const glm::vec2> circle = UnitCircle(seg);
     std::vector<glm::vec2>& points = Kept().outline;
-    points.resize(static_cast<std::size_t>(seg));
-    for (int i = 0; i < seg; ++i) {
-        const float t = kTau * static_cast<float>(i) / seg;
-        points[i] = centre + a * std::cos(t) + b * std::sin(t);
-    }
+    points.resize(circle.size());
+    for (std::size_t i = 0; i < circle.size(); ++i)
+        points[i] = centre + a * circle[i].x + b * circle[i].y;
     Polygon(points, color);
 }
 
