@@ -93,7 +93,7 @@ void BackupManager::ExportProgress() {
         return;
     }
     app.Backups().status.lastExport = place;
-    Show("Progress exported to " + place, false);
+    Show("Progress exported to " + place + ".", false);
 }
 
 void BackupManager::ImportProgress() {

@@ -5,6 +5,7 @@
 #include "LayoutSight.h"
 #include "ScenarioFixture.h"
 
+#include "platform/BackupExchange.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/EdgeInsets.h"
@@ -142,11 +143,19 @@ TEST_P(LayoutRulesTest, EveryControlAndLabelInTheGamesStates) {
              Tap("UI/MainUI/SettingsButton");
              Tap("UI/SettingsPanel/MoreButton");
              Tap("UI/SettingsPanel/BackupRow/ExportButton");
+             // The window alone: this sight takes white text over the settings' white
+             // captions for theirs, which the window's shade covers.
+             At("UI/SettingsPanel")->SetActive(false);
          }},
-        {"the backup window asking about an import",
+        {"the backup window asking about an import from a long path",
          [this] {
              Tap("UI/BackupPanel/OkButton");
-             Tap("UI/SettingsPanel/BackupRow/ImportButton");
+             std::string note;
+             const std::optional<std::string> code = Application::Current()->Backups().Import(note);
+             ASSERT_TRUE(code) << note;
+             BackupManager::Instance->Offer(
+                 *code,
+                 "/home/a-player-with-a-long-name/.local/share/buzzwork-game-data/buzzwork-backup.txt");
              EXPECT_TRUE(Shown("UI/BackupPanel/YesButton"));
          }},
         {"the backup window refusing a code",
@@ -155,11 +164,7 @@ TEST_P(LayoutRulesTest, EveryControlAndLabelInTheGamesStates) {
              BackupManager::Instance->Offer("BUZZWORK-BACKUP-1:damaged",
                                             "a long path/of/folders/buzzwork-backup.txt");
          }},
-        {"the settings closed",
-         [this] {
-             Tap("UI/BackupPanel/OkButton");
-             Tap("UI/SettingsPanel/CloseButton");
-         }},
+        {"the backup window closed", [this] { Tap("UI/BackupPanel/OkButton"); }},
         {"a rewarded ad on screen", [] { AdServiceManager::Instance()->ShowRewarded(); }},
         {"the ad's countdown over",
          [this] {

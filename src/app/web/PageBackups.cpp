@@ -32,7 +32,7 @@ EM_JS(void, js_backup_take_given, (char* buffer, int capacity), {
 
 bool PageBackups::Export(std::string_view code, std::string& place) {
     js_backup_sheet(code.data(), static_cast<int>(code.size()));
-    place = "the page: copy the code or keep its download.";
+    place = "the page";
     return true;
 }
 
