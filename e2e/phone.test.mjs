@@ -15,10 +15,12 @@
 // sees no shine until it asks no more. The first touch starts the page's audio, the sound
 // switch switched off stays off over a reload, and a collected level-up vibrates once.
 // Fingers pinch to zoom, drag a zoomed view, hurry the bees by quick taps and swipe
-// between unlocked apiaries. A finger catches the extra bee and opens its offer, and a
-// collected level-up's coins fly to the money counter and go. A backup code shown on the
-// page and pasted back after a game reset brings the progress back. Screenshots of a fresh
-// start, a busy apiary and the mode selection at 390 x 844 and 360 x 640 go to
+// between unlocked apiaries. On a desktop browser the mouse is a finger: its wheel zooms,
+// a drag pans the zoomed view and a click presses a button. A finger catches the extra
+// bee and opens its offer, and a collected level-up's coins fly to the money counter and
+// go. A backup code shown on the page and pasted back after a game reset brings the
+// progress back. Screenshots of a fresh start, a busy apiary and the mode selection at
+// 390 x 844 and 360 x 640, and of a desktop browser's page at 1280 x 720, go to
 // e2e/test-results. Serves the folder in BUZZ_WWW (default ../build/web/www) on 127.0.0.1.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
@@ -1114,6 +1116,57 @@ describe("the hand on a phone", () => {
         await waitForGame(tab);
         await move([[260, y]], [[60, y]], 1, 20);
         await reach(0);
+    });
+});
+
+describe("the mouse on a desktop browser", () => {
+    let desk, tab;
+    const centreOf = async (p) => {
+        const c = await control(p, tab);
+        return [c.css.x + c.css.width / 2, c.css.y + c.css.height / 2];
+    };
+
+    before(async () => {
+        desk = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+        // A player who has read the tutorial: its panel would take the wheel, the drag and the click.
+        await desk.addInitScript(() => {
+            if (!localStorage.getItem("buzzwork/preferences.json"))
+                localStorage.setItem("buzzwork/preferences.json", JSON.stringify({ FirstTimePutorialPlay: 1 }));
+        });
+        tab = await desk.newPage();
+        await tab.goto(url);
+        await waitForGame(tab, { tutorial: "keep" });
+        assert.equal((await state(tab)).tutorial.shown, false);
+    });
+
+    after(() => desk?.close());
+
+    it("zooms by the wheel, pans the zoomed view by a drag and presses a button by a click", async () => {
+        const shot = path.join(results, "desktop-browser-1280x720.png");
+        await tab.screenshot({ path: shot });
+        assert.ok(statSync(shot).size > 20000, shot + " looks empty");
+        // The apiary between the goal and the upgrade rows.
+        const goal = await control("UI/MainUI/Goal", tab), rows = await control("UI/MainUI/UpgradePanel", tab);
+        const middle = [goal.css.x + goal.css.width / 2, (goal.css.y + goal.css.height + rows.css.y) / 2];
+        await tab.mouse.move(...middle);
+        await tab.mouse.wheel(0, -300);
+        await tab.waitForFunction(() => window.buzzwork.state().camera.zoom > 1.2, null, { timeout: 5000 });
+        const zoomed = await state(tab);
+
+        await tab.mouse.down();
+        for (let step = 1; step <= 6; ++step) {
+            await tab.mouse.move(middle[0] - 15 * step, middle[1]);
+            await tab.waitForTimeout(40);
+        }
+        await tab.mouse.up();
+        await tab.waitForTimeout(100);
+        const panned = await state(tab);
+        assert.ok(Math.abs(panned.camera.x - zoomed.camera.x) > 0.01, `a drag left the camera at ${panned.camera.x}`);
+        assert.equal(panned.camera.zoom, zoomed.camera.zoom, "a drag zoomed");
+
+        await tab.mouse.click(...await centreOf("UI/MainUI/ModesButton"));
+        await tab.waitForFunction(() => window.buzzwork.state().panels.includes("UI/ModeSelectScreen"), null,
+            { timeout: 5000 });
     });
 });
 

@@ -48,7 +48,7 @@ TEST(BrowserInputTest, AQuickTapIsDownInOneFrameAndUpInTheNext) {
 
     pointer.BeginFrame(input);
     ASSERT_EQ(input.TouchCount(), 1);
-    EXPECT_EQ(input.touches[0].fingerId, 7);
+    EXPECT_EQ(input.touches[0].fingerId, BrowserInput::TouchFinger(7));
     EXPECT_EQ(input.touches[0].phase, TouchPhase::Began);
     EXPECT_EQ(input.touches[0].position, glm::vec2(200.0f, 1288.0f));
     input.EndFrame();
@@ -84,7 +84,7 @@ TEST(BrowserInputTest, TracksSeveralFingersByIdWithTheirMovesAndCancels) {
 
     pointer.BeginFrame(input);
     ASSERT_EQ(input.TouchCount(), 1);
-    EXPECT_EQ(input.touches[0].fingerId, 2);
+    EXPECT_EQ(input.touches[0].fingerId, BrowserInput::TouchFinger(2));
     EXPECT_EQ(input.touches[0].phase, TouchPhase::Stationary);
 }
 
@@ -92,23 +92,70 @@ TEST(BrowserInputTest, MouseButtonsAndTheWheelFollowTheDomNumbering) {
     BrowserInput pointer = PhoneCanvas();
     Input input;
     pointer.Add(Kind::MouseDown, 2, {10.0f, 10.0f}); // the DOM's right button
-    pointer.Add(Kind::MouseDown, 0, {20.0f, 10.0f});
-    pointer.Add(Kind::MouseUp, 0, {30.0f, 10.0f});
-    pointer.Add(Kind::MouseDown, 0, {40.0f, 10.0f}); // a second click waits a frame
+    pointer.Add(Kind::MouseDown, 1, {20.0f, 10.0f}); // and its middle one
+    pointer.Add(Kind::MouseUp, 1, {30.0f, 10.0f});
+    pointer.Add(Kind::MouseDown, 1, {40.0f, 10.0f}); // a second click waits a frame
     pointer.AddWheel(-200.0, BrowserInput::WheelUnit::Pixel);
     pointer.AddWheel(3.0, BrowserInput::WheelUnit::Line);
     pointer.BeginFrame(input);
     EXPECT_TRUE(input.MouseDown(1));
-    EXPECT_TRUE(input.MouseDown(0));
-    EXPECT_TRUE(input.MouseUp(0));
+    EXPECT_TRUE(input.MouseDown(2));
+    EXPECT_TRUE(input.MouseUp(2));
     EXPECT_EQ(input.pointerPosition, glm::vec2(60.0f, 1668.0f));
     EXPECT_FLOAT_EQ(input.wheelDelta, 1.0f); // two notches away, one towards the user
     input.EndFrame();
 
     pointer.BeginFrame(input);
-    EXPECT_TRUE(input.MouseDown(0));
-    EXPECT_FALSE(input.MouseUp(0));
+    EXPECT_TRUE(input.MouseDown(2));
+    EXPECT_FALSE(input.MouseUp(2));
     EXPECT_FLOAT_EQ(input.wheelDelta, 0.0f);
+}
+
+// The left button is a finger, as on the desktop: its press, drag and release reach the
+// interface, the camera and the gestures as a touch, and never as a mouse button as well.
+TEST(BrowserInputTest, TheLeftButtonIsFingerZeroThroughPressDragAndRelease) {
+    BrowserInput pointer = PhoneCanvas();
+    Input input;
+    pointer.Add(Kind::MouseMove, -1, {5.0f, 5.0f}); // no button held: the pointer only
+    pointer.BeginFrame(input);
+    EXPECT_EQ(input.TouchCount(), 0);
+    EXPECT_EQ(input.pointerPosition, glm::vec2(10.0f, 1678.0f));
+    input.EndFrame();
+
+    pointer.Add(Kind::MouseDown, 0, {100.0f, 200.0f});
+    pointer.Add(Kind::TouchStart, 0, {50.0f, 50.0f}); // a finger with the page's first id
+    pointer.BeginFrame(input);
+    ASSERT_EQ(input.TouchCount(), 2);
+    EXPECT_EQ(input.touches[0].fingerId, BrowserInput::MouseFinger);
+    EXPECT_NE(input.touches[1].fingerId, BrowserInput::MouseFinger);
+    EXPECT_EQ(input.touches[0].phase, TouchPhase::Began);
+    EXPECT_EQ(input.touches[0].position, glm::vec2(200.0f, 1288.0f));
+    EXPECT_FALSE(input.MouseDown(0));
+    input.EndFrame();
+
+    pointer.Add(Kind::MouseMove, -1, {110.0f, 200.0f});
+    pointer.Add(Kind::MouseMove, -1, {130.0f, 190.0f});
+    pointer.BeginFrame(input);
+    EXPECT_EQ(input.touches[0].phase, TouchPhase::Moved);
+    EXPECT_EQ(input.touches[0].deltaPosition, glm::vec2(60.0f, 20.0f));
+    EXPECT_EQ(input.touches[1].phase, TouchPhase::Stationary);
+    input.EndFrame();
+
+    // A quick click: down in one frame, up in the next; a second one waits for the frame after.
+    pointer.Add(Kind::MouseUp, 0, {130.0f, 190.0f});
+    pointer.Add(Kind::MouseDown, 0, {130.0f, 190.0f});
+    pointer.Add(Kind::MouseUp, 0, {130.0f, 190.0f});
+    pointer.BeginFrame(input);
+    EXPECT_EQ(input.touches[0].phase, TouchPhase::Ended);
+    EXPECT_FALSE(input.MouseUp(0));
+    input.EndFrame();
+    pointer.BeginFrame(input);
+    ASSERT_EQ(input.TouchCount(), 2);
+    EXPECT_EQ(input.touches[1].fingerId, BrowserInput::MouseFinger);
+    EXPECT_EQ(input.touches[1].phase, TouchPhase::Began);
+    input.EndFrame();
+    pointer.BeginFrame(input);
+    EXPECT_EQ(input.touches[1].phase, TouchPhase::Ended);
 }
 
 TEST(BrowserInputTest, PhonesAndTabletsAreWebPhonesAndComputersWebDesktops) {

@@ -40,7 +40,9 @@ glm::vec2 BrowserInput::ToScreen(glm::vec2 css) const {
 }
 
 void BrowserInput::Add(Kind kind, int id, glm::vec2 css) {
-    queue_.push_back({kind, id, ToScreen(css)});
+    const bool touch = kind == Kind::TouchStart || kind == Kind::TouchMove || kind == Kind::TouchEnd ||
+                       kind == Kind::TouchCancel;
+    queue_.push_back({kind, touch ? TouchFinger(id) : id, ToScreen(css)});
 }
 
 void BrowserInput::AddWheel(double deltaY, WheelUnit unit) {
@@ -63,44 +65,65 @@ void BrowserInput::BeginFrame(Input& input) {
 }
 
 bool BrowserInput::Apply(const Event& event, Input& input) {
-    auto touch = std::find_if(input.touches.begin(), input.touches.end(),
-                              [&](const Touch& t) { return t.fingerId == event.id; });
-    const bool known = touch != input.touches.end();
     switch (event.kind) {
+    case Kind::TouchStart:
+    case Kind::TouchMove:
+    case Kind::TouchEnd:
+    case Kind::TouchCancel:
+        return ApplyFinger(event.kind, event.id, event.at, input);
+    case Kind::MouseDown:
+        if (event.id == 0) return ApplyFinger(Kind::TouchStart, MouseFinger, event.at, input);
+        // A second press of a button already released this frame waits.
+        if (input.MouseUp(InputButton(event.id))) return false;
+        input.PressMouse(InputButton(event.id));
+        break;
+    case Kind::MouseMove:
+        // The left button held drags its finger; otherwise the pointer only moves.
+        ApplyFinger(Kind::TouchMove, MouseFinger, event.at, input);
+        break;
+    case Kind::MouseUp:
+        if (event.id == 0) return ApplyFinger(Kind::TouchEnd, MouseFinger, event.at, input);
+        input.ReleaseMouse(InputButton(event.id));
+        break;
+    }
+    input.pointerPosition = event.at;
+    return true;
+}
+
+bool BrowserInput::ApplyFinger(Kind kind, int finger, glm::vec2 at, Input& input) {
+    auto touch = std::find_if(input.touches.begin(), input.touches.end(),
+                              [&](const Touch& t) { return t.fingerId == finger; });
+    const bool known = touch != input.touches.end();
+    switch (kind) {
     case Kind::TouchStart:
         // The same finger id ending this frame and starting again: the start waits.
         if (known) return touch->phase != TouchPhase::Ended && touch->phase != TouchPhase::Canceled;
-        input.touches.push_back({event.id, event.at, glm::vec2(0.0f), TouchPhase::Began});
+        input.touches.push_back({finger, at, glm::vec2(0.0f), TouchPhase::Began});
         break;
     case Kind::TouchMove:
         if (!known) return true;
-        touch->deltaPosition += event.at - touch->position;
-        touch->position = event.at;
+        touch->deltaPosition += at - touch->position;
+        touch->position = at;
         if (touch->phase == TouchPhase::Stationary) touch->phase = TouchPhase::Moved;
         break;
     case Kind::TouchEnd:
     case Kind::TouchCancel:
         if (!known) return true;
         if (touch->phase == TouchPhase::Began) return false;
-        touch->deltaPosition += event.at - touch->position;
-        touch->position = event.at;
-        touch->phase = event.kind == Kind::TouchEnd ? TouchPhase::Ended : TouchPhase::Canceled;
+        touch->deltaPosition += at - touch->position;
+        touch->position = at;
+        touch->phase = kind == Kind::TouchEnd ? TouchPhase::Ended : TouchPhase::Canceled;
         break;
-    case Kind::MouseDown: {
-        const int button = InputButton(event.id);
-        // A second press of a button already released this frame waits.
-        if (input.MouseUp(button)) return false;
-        input.PressMouse(button);
-        break;
+    default:
+        return true;
     }
-    case Kind::MouseMove:
-        break;
-    case Kind::MouseUp:
-        input.ReleaseMouse(InputButton(event.id));
-        break;
-    }
-    input.pointerPosition = event.at;
+    input.pointerPosition = at;
     return true;
+}
+
+int BrowserInput::TouchFinger(int identifier) {
+    // Above the mouse's own id, which no touch takes then.
+    return MouseFinger + 1 + (identifier & 0xffff);
 }
 
 DevicePlatform BrowserInput::Classify(std::string_view userAgent, int maxTouchPoints) {

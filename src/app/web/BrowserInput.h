@@ -2,6 +2,9 @@
 // in order. Positions come in CSS pixels from the canvas's top-left and become canvas
 // pixels from the bottom-left. A finger that goes down and up between two frames is
 // seen down in one frame and up in the next, so a quick tap still presses a button.
+// The mouse's left button is a finger too, finger 0 as on the desktop (press, drag,
+// release), so the interface, the camera and the gestures take it as a touch; the
+// page's touches take the ids above it.
 #pragma once
 #include "platform/Input.h"
 
@@ -22,8 +25,8 @@ class BrowserInput {
     glm::ivec2 Pixels() const { return pixels_; }
     glm::vec2 ToScreen(glm::vec2 css) const;
 
-    /// A touch point (`id`: the finger) or a mouse button (`id`: 0 left, 1 middle, 2 right
-    /// as the DOM numbers them).
+    /// A touch point (`id`: the page's identifier of the finger) or a mouse button (`id`:
+    /// 0 left, 1 middle, 2 right as the DOM numbers them; a move names none).
     void Add(Kind kind, int id, glm::vec2 css);
     /// The DOM's deltaY: positive towards the user.
     void AddWheel(double deltaY, WheelUnit unit);
@@ -35,6 +38,11 @@ class BrowserInput {
     /// The platform the page runs on, from the user agent and the touch points it reports.
     static DevicePlatform Classify(std::string_view userAgent, int maxTouchPoints);
 
+    /// The finger id the mouse's left button takes.
+    static constexpr int MouseFinger = 0;
+    /// The finger id a touch of the page's `identifier` takes.
+    static int TouchFinger(int identifier);
+
   private:
     struct Event {
         Kind kind;
@@ -43,6 +51,7 @@ class BrowserInput {
     };
     /// False when the event must wait for the next frame.
     static bool Apply(const Event& event, Input& input);
+    static bool ApplyFinger(Kind kind, int finger, glm::vec2 at, Input& input);
 
     std::vector<Event> queue_;
     float wheel_ = 0.0f;
