@@ -44,6 +44,13 @@ bool ShowsANumberThatMatters(const std::string& path) {
     return false;
 }
 
+bool IsSideButton(const std::string& path) {
+    for (std::string_view button : {"ModesButton", "BoostButton", "SettingsButton", "SpinWheelWatchAdButton",
+                                    "SpinWheelButton", "SpeedStoreButton"})
+        if (path == "UI/MainUI/" + std::string(button)) return true;
+    return false;
+}
+
 // Panels are what a tap can open: blocking pictures that are not buttons themselves.
 bool IsPanel(const SceneObject& object) {
     const Image* image = object.Get<Image>();
@@ -93,6 +100,15 @@ class LayoutRulesTest : public ScenarioTest, public ::testing::WithParamInterfac
             for (size_t j = i + 1; j < sight.controls.size(); ++j)
                 EXPECT_GE(Gap(control.rect, sight.controls[j].rect), Spacing - 0.01f)
                     << control.path << " and " << sight.controls[j].path;
+        }
+        // The buttons at either side stand clear of every label but their own captions: the
+        // boosters' countdowns under them, the goal's counts and the top bar's.
+        for (const SeenControl& control : sight.controls) {
+            if (!IsSideButton(control.path)) continue;
+            for (const SeenLabel& label : sight.labels) {
+                if (label.path.rfind(control.path + "/", 0) == 0) continue;
+                EXPECT_GE(Gap(control.rect, label.rect), 0.0f) << control.path << " and " << label.path;
+            }
         }
         for (const SeenWorldText& text : sight.worldTexts) {
             const float least = ShowsANumberThatMatters(text.path) ? NumberText : SmallestText;
