@@ -1217,3 +1217,58 @@ describe("the living apiary", () => {
         }
     });
 });
+
+describe("the statistics", () => {
+    it("shows in the panel the settings' More page opens what the state counts", async () => {
+        const fresh = await browser.newContext(phone);
+        try {
+            await fresh.addInitScript(fasterClock, 4);
+            page = await fresh.newPage();
+            await page.goto(url);
+            await waitForGame();
+            await page.waitForFunction((p) => window.buzzwork.control(p).interactable, hiring, { timeout: 30000, polling: 50 });
+            await tap(hiring);
+            await page.waitForFunction(() => window.buzzwork.state().stats.beesHired === 1, null, { timeout: 5000 });
+            await page.waitForFunction(() => window.buzzwork.state().stats.dropsDelivered > 0, null, { timeout: 30000 });
+            await tap("UI/MainUI/SettingsButton");
+            await page.waitForFunction(() => window.buzzwork.state().panels.includes("UI/SettingsPanel"));
+            await tap("UI/SettingsPanel/MoreButton");
+            await page.waitForFunction(() => window.buzzwork.control("UI/SettingsPanel/StatisticsRow/StatisticsButton").active);
+            await tap("UI/SettingsPanel/StatisticsRow/StatisticsButton");
+            await page.waitForFunction(() => window.buzzwork.state().panels.includes("UI/StatisticsPanel"));
+            await settle();
+            // The rows and the state in one look, so no frame comes between them.
+            const { stats, shown } = await page.evaluate(() => {
+                const rows = ["TimePlayed", "DropsDelivered", "MoneyEarned", "BeesHired", "UpgradesBought",
+                    "LevelsReached", "ApiariesCompleted", "AdsWatched", "BestPerMinute"];
+                const shown = {};
+                for (const row of rows) shown[row] = window.buzzwork.control(`UI/StatisticsPanel/List/${row}/Value`).text;
+                return { stats: window.buzzwork.state().stats, shown };
+            });
+            assert.equal(shown.DropsDelivered, String(stats.dropsDelivered));
+            assert.equal(shown.BeesHired, "1");
+            assert.equal(shown.UpgradesBought, String(stats.upgradesBought));
+            assert.equal(shown.LevelsReached, String(stats.levelsReached));
+            assert.equal(shown.ApiariesCompleted, "0");
+            assert.equal(shown.AdsWatched, String(stats.adsWatched));
+            const seconds = stats.timePlayed;
+            const time = seconds < 60 ? `${seconds} s` : `${Math.floor(seconds / 60)} min ${String(seconds % 60).padStart(2, "0")} s`;
+            assert.equal(shown.TimePlayed, time);
+            // Money in its short form: "12.5 K" for 12500, digits alone below a thousand.
+            for (const [row, amount] of [["MoneyEarned", stats.moneyEarned], ["BestPerMinute", stats.bestPerMinute]]) {
+                const value = Number(amount);
+                const text = shown[row];
+                if (value < 1000) assert.equal(text, amount, row);
+                else {
+                    const [number, suffix] = text.split(" ");
+                    const scale = 1000 ** (["K", "M", "B", "T"].indexOf(suffix) + 1);
+                    assert.ok(Number(number) * scale <= value && value < (Number(number) + 0.1) * scale,
+                        `${row} shows ${text} for ${amount}`);
+                }
+            }
+            await expectThumbSized("the statistics panel");
+        } finally {
+            await fresh.close();
+        }
+    });
+});

@@ -14,6 +14,7 @@
 #include "platform/Tween.h"
 #include "platform/WorldTextLabel.h"
 #include "presentation/FadeAway.h"
+#include "progression/Statistics.h"
 
 #include <cmath>
 #include <string>
@@ -36,6 +37,7 @@ void FillJarScript::OnVolumeEnter(SceneObject& other) {
     if (other.tag != "Honey") return;
     DropEarningText();
     delivered.Announce();
+    Statistics::Delivered(DeliveryEarning());
     if (CurrencyManagerScript::Instance)
         CurrencyManagerScript::Instance->AddCurrency(std::to_string(DeliveryEarning()));
     BUZZ_ASSERT(HoneyMaterial && objectMoveLoopScript && FillJarObj,

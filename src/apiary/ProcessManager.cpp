@@ -3,6 +3,7 @@
 #include "apiary/BeeController.h"
 #include "apiary/HiveMechanism.h"
 #include "money/Preferences.h"
+#include "money/StoredRanges.h"
 #include "platform/Application.h"
 #include "platform/Assert.h"
 #include "platform/Body.h"
@@ -10,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/StaticReset.h"
 #include "platform/World.h"
+#include "progression/Statistics.h"
 
 #include <string>
 
@@ -326,6 +328,9 @@ void ProcessManager::ShowLoadingPanel(std::string_view barPath) {
 void ProcessManager::NextButtonFunction() {
     if (CurrentMode >= static_cast<int>(hiveclass.size()) - 1) return;
     PreferenceStore& store = Application::Current()->Preferences();
+    // A flick to an apiary opened before comes here too: only the first opening completes one.
+    if (StoredRanges::GetInt(store, "UnlockMode" + std::to_string(CurrentMode + 1), 0) == 0)
+        Statistics::Count(Statistics::Tally::ApiariesCompleted);
     store.SetInt("UnlockMode" + std::to_string(CurrentMode + 1), 1);
     store.Save();
     ShowLoadingPanel("LoadingBarBG/Image");

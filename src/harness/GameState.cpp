@@ -34,6 +34,7 @@
 #include "presentation/SoundScript.h"
 #include "presentation/TutorialScript.h"
 #include "progression/BackupManager.h"
+#include "progression/Statistics.h"
 #include "services/AdScreenScript.h"
 #include "services/AdServiceManager.h"
 
@@ -195,6 +196,22 @@ ordered_json TutorialState(const World& world) {
     return {{"shown", tutorial && tutorial->Showing()}, {"step", tutorial ? tutorial->j : 0}};
 }
 
+// The player's statistics over every apiary; the money ones as money strings.
+ordered_json StatisticsState() {
+    const Statistics* statistics = Statistics::Current();
+    if (!statistics) return nullptr;
+    using Tally = Statistics::Tally;
+    return {{"timePlayed", statistics->SecondsPlayed()},
+            {"dropsDelivered", statistics->Of(Tally::DropsDelivered)},
+            {"moneyEarned", statistics->MoneyEarned()},
+            {"beesHired", statistics->Of(Tally::BeesHired)},
+            {"upgradesBought", statistics->Of(Tally::UpgradesBought)},
+            {"levelsReached", statistics->Of(Tally::LevelsReached)},
+            {"apiariesCompleted", statistics->Of(Tally::ApiariesCompleted)},
+            {"adsWatched", statistics->Of(Tally::AdsWatched)},
+            {"bestPerMinute", std::to_string(statistics->BestPerMinute())}};
+}
+
 } // namespace
 
 void GameState::MarkSoundsReported() {
@@ -282,6 +299,7 @@ ordered_json GameState::Collect(World& world, double time) {
     const std::vector<SwipeInput*> swipes = world.FindComponents<SwipeInput>();
     state["lockedSwipes"] = swipes.empty() ? 0 : swipes.front()->lockedSwipes;
     state["tutorial"] = TutorialState(world);
+    state["stats"] = StatisticsState();
     // Only while one shows: the answers to taps that could not do what they asked.
     ordered_json feedback = ordered_json::object();
     for (FeedbackLabel* answer : world.FindComponents<FeedbackLabel>())

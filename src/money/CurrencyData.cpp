@@ -24,8 +24,50 @@ int DigitValue(char c) {
     return digit_words::IsDigit(c) ? c - '0' : 0;
 }
 
-std::string Nines() {
-    return std::string(CurrencyData::MaxDigits, '9');
+// The cap of every sum: MaxDigits nines.
+constexpr std::array<char, CurrencyData::MaxDigits> NineDigits = [] {
+    std::array<char, CurrencyData::MaxDigits> digits{};
+    digits.fill('9');
+    return digits;
+}();
+constexpr std::string_view Nines{NineDigits.data(), NineDigits.size()};
+
+// A + B written into `sum` from its end; the result's digits there, "0" or the cap.
+// One word more than the cap takes the final carry.
+using SumBuffer = std::array<char, CurrencyData::MaxDigits + digit_words::Width>;
+std::string_view Sum(std::string_view A, std::string_view B, SumBuffer& sum) {
+    using namespace digit_words;
+    // Zeros in front do not change the sum, and a term past the cap caps it.
+    std::string_view longer = SkipLeadingZeroValues(A);
+    std::string_view shorter = SkipLeadingZeroValues(B);
+    if (longer.size() > CurrencyData::MaxDigits || shorter.size() > CurrencyData::MaxDigits) return Nines;
+    if (longer.size() < shorter.size()) std::swap(longer, shorter);
+
+    // Filled from the end.
+    char* const end = sum.data() + sum.size();
+    char* first = end;
+    const std::size_t shorterWords = (shorter.size() + Width - 1) / Width;
+    std::uint32_t carry = 0;
+    std::size_t k = 0;
+    for (; k < shorterWords || (carry != 0 && Width * k < longer.size()); ++k) {
+        std::uint32_t word = WordFromEnd(longer, k) + WordFromEnd(shorter, k) + carry;
+        carry = word >= Base ? 1 : 0;
+        first -= Width;
+        Write(first, word - carry * Base);
+    }
+    if (Width * k < longer.size()) {
+        // The rest of the longer term passes through unchanged, and it starts with a digit.
+        const std::string_view rest = longer.substr(0, longer.size() - Width * k);
+        first -= rest.size();
+        CopyDigits(first, rest);
+    } else {
+        if (carry != 0) *--first = '1';
+        while (first < end && *first == '0')
+            ++first;
+        if (first == end) return "0";
+    }
+    if (static_cast<std::size_t>(end - first) > CurrencyData::MaxDigits) return Nines;
+    return {first, static_cast<std::size_t>(end - first)};
 }
 
 } // namespace
@@ -82,39 +124,13 @@ std::string CurrencyData::RemoveUnnecessaryZero(std::string_view s) {
 }
 
 std::string CurrencyData::AddMoney(std::string_view A, std::string_view B) {
-    using namespace digit_words;
-    // Zeros in front do not change the sum, and a term past the cap caps it.
-    std::string_view longer = SkipLeadingZeroValues(A);
-    std::string_view shorter = SkipLeadingZeroValues(B);
-    if (longer.size() > MaxDigits || shorter.size() > MaxDigits) return Nines();
-    if (longer.size() < shorter.size()) std::swap(longer, shorter);
+    SumBuffer sum;
+    return std::string(Sum(A, B, sum));
+}
 
-    // Filled from the end: one word more than the cap takes the final carry.
-    char sum[MaxDigits + Width];
-    char* const end = sum + sizeof sum;
-    char* first = end;
-    const std::size_t shorterWords = (shorter.size() + Width - 1) / Width;
-    std::uint32_t carry = 0;
-    std::size_t k = 0;
-    for (; k < shorterWords || (carry != 0 && Width * k < longer.size()); ++k) {
-        std::uint32_t word = WordFromEnd(longer, k) + WordFromEnd(shorter, k) + carry;
-        carry = word >= Base ? 1 : 0;
-        first -= Width;
-        Write(first, word - carry * Base);
-    }
-    if (Width * k < longer.size()) {
-        // The rest of the longer term passes through unchanged, and it starts with a digit.
-        const std::string_view rest = longer.substr(0, longer.size() - Width * k);
-        first -= rest.size();
-        CopyDigits(first, rest);
-    } else {
-        if (carry != 0) *--first = '1';
-        while (first < end && *first == '0')
-            ++first;
-        if (first == end) return "0";
-    }
-    if (static_cast<std::size_t>(end - first) > MaxDigits) return Nines();
-    return std::string(first, end);
+void CurrencyData::AddMoneyTo(std::string& total, std::string_view amount) {
+    SumBuffer sum;
+    total.assign(Sum(total, amount, sum));
 }
 
 std::string CurrencyData::SubtractMoney(std::string_view A, std::string_view B) {

@@ -57,6 +57,9 @@ class CurrencyData : public Behaviour {
     static std::string RemoveUnnecessaryZero(std::string_view s);
     /// A + B; non-digits count as 0; capped at 96 nines.
     static std::string AddMoney(std::string_view A, std::string_view B);
+    /// total + amount into `total`, as AddMoney, in its own buffer: a total that has room
+    /// for MaxDigits digits never needs the heap.
+    static void AddMoneyTo(std::string& total, std::string_view amount);
     /// A - B; non-digits count as 0; for A < B the ten's complement (callers check first).
     static std::string SubtractMoney(std::string_view A, std::string_view B);
     /// A >= B for canonical money strings: length first, then digits.

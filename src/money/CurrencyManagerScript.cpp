@@ -7,6 +7,7 @@
 #include "platform/SceneObject.h"
 #include "platform/StaticReset.h"
 #include "platform/TextLabel.h"
+#include "progression/Statistics.h"
 
 namespace buzz {
 
@@ -46,6 +47,7 @@ void CurrencyManagerScript::OnStart() {
 void CurrencyManagerScript::AddCurrency(std::string_view money) {
     CurrencyData& record = Record();
     record.currencyValue = CurrencyData::AddMoney(record.currencyValue, money);
+    Statistics::Earned(money);
     ChangeFormat(_currencyValueText, record.currencyValue);
     SaveLoad::SaveProgress();
     moneyChanged.Announce();

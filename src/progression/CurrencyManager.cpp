@@ -20,6 +20,7 @@
 #include "presentation/SoundClipIndex.h"
 #include "presentation/SoundScript.h"
 #include "progression/Controls.h"
+#include "progression/Statistics.h"
 #include "services/IAPStoreEaringScript.h"
 #include "services/RewardedAdScript.h"
 
@@ -179,6 +180,7 @@ void CurrencyManager::AddSpeed() {
     const std::string price = PriceOf(row);
     if (!row.atCap(*this)) {
         if (Pay(price)) {
+            Statistics::Count(Statistics::Tally::UpgradesBought);
             AdvancePrice(row, price);
             if (auto* apiary = GetWorld().FindComponent<ProcessManager>()) apiary->ChangeSpeed(0.1f);
             Preferences prefs = Preferences::Instance();
@@ -195,6 +197,7 @@ void CurrencyManager::AddEarning() {
     const std::string price = PriceOf(row);
     if (!row.atCap(*this)) {
         if (Pay(price)) {
+            Statistics::Count(Statistics::Tally::UpgradesBought);
             // The step of this purchase's price already counts the raised earning.
             Preferences prefs = Preferences::Instance();
             prefs.SetPerHeadEarn(prefs.PerHeadEarn() + PerheadEarningAdd);
@@ -216,6 +219,8 @@ void CurrencyManager::AddHiring() {
     if (!row.atCap(*this)) {
         if (prefs.BeeCount() < 2 * (prefs.FlowerLevel() + prefs.PlantLevel())) {
             if (Pay(price)) {
+                Statistics::Count(Statistics::Tally::UpgradesBought);
+                Statistics::Count(Statistics::Tally::BeesHired);
                 // The step of this purchase's price already counts the new bee.
                 Preferences raised = Preferences::Instance();
                 raised.SetBeeCount(raised.BeeCount() + 1);
@@ -253,6 +258,7 @@ void CurrencyManager::GrowPlant(bool free) {
     const std::string price = PriceOf(row);
     if (!row.atCap(*this)) {
         if (free || Pay(price)) {
+            Statistics::Count(Statistics::Tally::UpgradesBought);
             AdvancePrice(row, price);
             Preferences prefs = Preferences::Instance();
             prefs.SetPlantLevel(prefs.PlantLevel() + 1);
@@ -285,6 +291,7 @@ void CurrencyManager::GrowFlower(bool free) {
     // Two flowers per plant: below the cap, but only where a plant has room.
     if (prefs.FlowerLevel() < 2 * prefs.PlantLevel()) {
         if (free || Pay(price)) {
+            Statistics::Count(Statistics::Tally::UpgradesBought);
             AdvancePrice(row, price);
             Preferences raised = Preferences::Instance();
             raised.SetFlowerLevel(raised.FlowerLevel() + 1);
@@ -568,6 +575,7 @@ void CurrencyManager::Reset() {
     SaveLoad::DeleteProgress();
     CurrencyData::MakeFreshInstance();
     SaveLoad::LoadProgress();
+    Statistics::Wipe();
     Preferences::Instance().Reset();
     GetWorld().LoadScene("CLoadingScene");
 }

@@ -13,6 +13,7 @@
 #include "presentation/SoundScript.h"
 #include "progression/Controls.h"
 #include "progression/CurrencyManager.h"
+#include "progression/Statistics.h"
 #include "services/IAPStoreEaringScript.h"
 #include "services/RewardedAdScript.h"
 
@@ -74,6 +75,7 @@ void EXPLevelScript::CollectRewardFunction(int Amount) {
     const int level = prefs.ExpLevel();
     prefs.SetExpPoint(prefs.ExpPoint() - StatExpPoint * level);
     prefs.SetExpLevel(level + 1);
+    Statistics::Count(Statistics::Tally::LevelsReached);
     SetText(LevelText, "Level " + std::to_string(level + 1));
     // Owed from the tap on, together with the raised level, so it outlives an end of the game.
     StartSequence(

@@ -27,6 +27,7 @@
 #include "progression/CurrencyManager.h"
 #include "progression/EXPLevelScript.h"
 #include "progression/ModeSelectDetail.h"
+#include "progression/StatisticsKeeper.h"
 #include "scenes/ApiaryBuilder.h"
 #include "scenes/GameContent.h"
 #include "scenes/GamePlayManagers.h"
@@ -84,6 +85,7 @@ void GamePlayScene::Build(World& world, const GameContent& content) {
     m.offline->clock = m.offlineClock;
     m.largeText = &Manager<LargeTextScript>(world, root, "LargeText");
     m.tutorial = &Manager<TutorialScript>(world, root, "Tutorial");
+    Manager<StatisticsKeeper>(world, root, "Statistics");
 
     CurrencyManager& currency = *m.currency;
     currency.processmanager = m.process;

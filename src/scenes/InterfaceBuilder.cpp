@@ -22,6 +22,7 @@
 #include "scenes/SettingsBuilder.h"
 #include "scenes/SideButtonsBuilder.h"
 #include "scenes/SpeedBoosterBuilder.h"
+#include "scenes/StatisticsBuilder.h"
 #include "scenes/StoreBuilder.h"
 #include "scenes/TimedRewardsBuilder.h"
 #include "scenes/TopBarBuilder.h"
@@ -65,8 +66,10 @@ void InterfaceBuilder::Build(World& world, const GameContent& content, const Gam
     const SpeedBoosterStore speedBoosters =
         BuildSpeedBoosterStore(canvas, main, content.offers.speedBooster, m);
     BuildExtraBeeOffer(canvas, topBar.offerBlocker, content.offers.extraBee, m);
-    const Settings settingsPages =
-        BuildSettings(settings, {.currency = *m.currency, .largeText = m.largeText, .sound = *m.sound});
+    SceneObject& statistics = BuildStatistics(canvas);
+    const Settings settingsPages = BuildSettings(
+        settings,
+        {.currency = *m.currency, .largeText = m.largeText, .sound = *m.sound, .statistics = statistics});
     BuildBackup(world, canvas, settingsPages.backupRow);
     const CoinBooster coinBooster =
         BuildCoinBooster(canvas, main, topBar.offerBlocker, content.offers.coinBooster, m);

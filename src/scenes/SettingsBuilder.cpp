@@ -82,6 +82,8 @@ Settings BuildSettings(SceneObject& settings, const SettingsWiring& wiring) {
                "MORE GAMES", AdColor, CallAds(&AdServiceManager::MoreFun));
     SceneObject& statisticsRow =
         UiKit::Group(settings, "StatisticsRow", Box{.offset = {0.0f, 125.0f}, .size = {RowWidth, 150.0f}});
+    Button& statistics = Action(statisticsRow, "StatisticsButton", Stretch{}, "STATISTICS", BuyColor,
+                                SetShown(&wiring.statistics, true));
     SceneObject& backupRow =
         UiKit::Group(settings, "BackupRow", Box{.offset = {0.0f, -50.0f}, .size = {RowWidth, 150.0f}});
     Button& reset = Action(settings, "ResetButton", Box{.offset = {0.0f, -225.0f}, .size = WideButton},
@@ -123,6 +125,7 @@ Settings BuildSettings(SceneObject& settings, const SettingsWiring& wiring) {
             .largeTextButton = largeText.Object(),
             .moreButton = more.Object(),
             .statisticsRow = statisticsRow,
+            .statisticsButton = statistics.Object(),
             .backupRow = backupRow,
             .backButton = back.Object()};
 }

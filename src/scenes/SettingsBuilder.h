@@ -1,7 +1,7 @@
 // The settings window's contents. Its first page: a row for the sound, music and
 // vibration switches, a row of the accessibility switches (reduced motion, larger text)
 // and MORE. The More page: rating the game and more games (both open a web page through
-// the ad manager), rows kept for the statistics and for backing progress up, and the game
+// the ad manager), the statistics button, a row kept for backing progress up, and the game
 // reset, which wipes every mode's progress and so asks once more first. Both pages' controls
 // are children of the window itself, so each keeps its path whichever page shows.
 #pragma once
@@ -20,6 +20,8 @@ struct SettingsWiring {
     Ref<LargeTextScript> largeText;
     /// Plays the sounds and keeps the sound switches' icons.
     SoundScript& sound;
+    /// The statistics panel (hidden), which the More page's statistics button opens.
+    SceneObject& statistics;
 };
 
 struct Settings {
@@ -35,6 +37,8 @@ struct Settings {
     SceneObject& moreButton;
     /// The More page's rows for the statistics button and for the backup's export and import.
     SceneObject& statisticsRow;
+    /// Opens the statistics panel over the settings.
+    SceneObject& statisticsButton;
     SceneObject& backupRow;
     SceneObject& backButton;
 };

@@ -7,6 +7,7 @@
 #include "platform/StaticReset.h"
 #include "platform/UrlOpener.h"
 #include "platform/World.h"
+#include "progression/Statistics.h"
 
 namespace buzz {
 
@@ -160,6 +161,7 @@ void AdServiceManager::OnInterstitialAdFailedToDisplayEvent() {
 }
 
 void AdServiceManager::OnInterstitialHiddenEvent() {
+    Statistics::Count(Statistics::Tally::AdsWatched);
     RequestInterstitial();
 }
 
@@ -176,6 +178,7 @@ void AdServiceManager::OnRewardedAdHiddenEvent() {
 }
 
 void AdServiceManager::OnRewardedAdReceivedRewardEvent() {
+    Statistics::Count(Statistics::Tally::AdsWatched);
     OnRewardedVideoCompleted.Raise();
     OnRewardedShownEvent();
 }

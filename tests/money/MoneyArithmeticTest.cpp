@@ -45,6 +45,16 @@ TEST(MoneyArithmetic, AddMoneyTable) {
     for (const auto& c : cases) {
         EXPECT_EQ(CurrencyData::AddMoney(c.a, c.b), c.expected) << c.a << " + " << c.b;
         EXPECT_EQ(CurrencyData::AddMoney(c.b, c.a), c.expected) << c.b << " + " << c.a;
+        // The same sum into a kept total, which stays in the room it was given.
+        std::string total;
+        total.reserve(CurrencyData::MaxDigits);
+        total.assign(c.a);
+        const char* room = total.data();
+        CurrencyData::AddMoneyTo(total, c.b);
+        EXPECT_EQ(total, c.expected) << c.a << " += " << c.b;
+        if (c.a.size() <= CurrencyData::MaxDigits) {
+            EXPECT_EQ(total.data(), room) << c.a << " += " << c.b;
+        }
     }
 }
 

@@ -95,8 +95,12 @@ class BackupScenarioTest : public ::testing::Test {
         ordered_json progress;
         for (const char* key : {"money", "cash", "levels", "mode", "stats"})
             if (state.contains(key)) progress[key] = state[key];
+        // The time played goes on from the imported one (see TimePlayed()); the rest stands.
+        if (progress.contains("stats")) progress["stats"].erase("timePlayed");
         return progress;
     }
+
+    long long TimePlayed() { return State()["stats"]["timePlayed"].get<long long>(); }
 
     // Some progress of its own: money, a hire, a speed level.
     void Play() {
@@ -138,6 +142,7 @@ TEST_F(BackupScenarioTest, AnExportImportedIntoAFreshFolderBringsTheSameProgress
     EXPECT_EQ(State()["backup"]["lastExport"], path);
     EXPECT_NE(State()["backup"]["message"].get<std::string>().find(path), std::string::npos);
     const ordered_json before = Progress();
+    const long long played = TimePlayed();
     const std::string code = FileText(home / BackupFile);
     ASSERT_TRUE(code.starts_with(BackupCode::Prefix));
 
@@ -158,6 +163,7 @@ TEST_F(BackupScenarioTest, AnExportImportedIntoAFreshFolderBringsTheSameProgress
     Tap("UI/BackupPanel/YesButton");
     ASSERT_TRUE(InGame());
     EXPECT_EQ(Progress(), before);
+    EXPECT_GE(TimePlayed(), played);
     EXPECT_EQ(State()["backup"]["lastImport"], (away / BackupFile).string());
     EXPECT_EQ(State()["backup"]["message"], "Progress imported.");
     // On the disk too: a plain restart finds the imported progress.

@@ -30,6 +30,7 @@ nlohmann::ordered_json Seen(World& world) {
     nlohmann::ordered_json state = GameState::Collect(world, 0.0);
     // Every tap clicks; what counts is what the tap changed besides.
     state.erase("sounds");
+    state["stats"].erase("timePlayed");
     const auto* urls = dynamic_cast<const RecordingUrlOpener*>(&Application::Current()->Urls());
     state["opened"] = urls ? urls->Opened().size() : 0;
     return state;
@@ -104,6 +105,13 @@ class NoDeadControlTest : public ScenarioTest {
              [](NoDeadControlTest& t) {
                  EXPECT_EQ(t.Tap("UI/MainUI/SettingsButton"), "UI/MainUI/SettingsButton");
                  EXPECT_EQ(t.Tap("UI/SettingsPanel/MoreButton"), "UI/SettingsPanel/MoreButton");
+             }},
+            {"UI/StatisticsPanel",
+             [](NoDeadControlTest& t) {
+                 EXPECT_EQ(t.Tap("UI/MainUI/SettingsButton"), "UI/MainUI/SettingsButton");
+                 EXPECT_EQ(t.Tap("UI/SettingsPanel/MoreButton"), "UI/SettingsPanel/MoreButton");
+                 EXPECT_EQ(t.Tap("UI/SettingsPanel/StatisticsRow/StatisticsButton"),
+                           "UI/SettingsPanel/StatisticsRow/StatisticsButton");
              }},
             {"UI/SettingsPanel/ResetConfirm",
              [](NoDeadControlTest& t) {
@@ -213,6 +221,7 @@ TEST_F(NoDeadControlTest, EveryReachableControlChangesSomethingWhenTapped) {
                 session->StepFrames(1);
                 after = Seen(GetWorld());
                 after["money"] = before["money"];
+                after["stats"] = before["stats"];
             }
             EXPECT_TRUE(after != before) << path << " changed nothing";
         }

@@ -47,6 +47,9 @@ def without_ads(records):
         record["taps"] -= record.pop("adTaps", 0)
         record.pop("gameSeconds", None)
         record.pop("gameMinutes", None)
+        # The statistics count the ads watched, and the time under them as played.
+        for stat in ("adsWatched", "timePlayed"):
+            record.get("state", {}).get("stats", {}).pop(stat, None)
         stripped.append(record)
     return stripped
 

@@ -5,6 +5,7 @@
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/TapTarget.h"
+#include "platform/TextLabel.h"
 #include "platform/UiRect.h"
 
 #include <emscripten.h>
@@ -40,6 +41,7 @@ std::string WebInspector::Control(std::string_view path) {
     answer["active"] = object->ActiveInHierarchy();
     const Button* button = object->Get<Button>();
     answer["interactable"] = button && button->interactable;
+    if (const TextLabel* label = object->Get<TextLabel>()) answer["text"] = label->text;
     std::optional<ScreenRect> rect = UiRect::RectOf(*object);
     // A world object that takes taps: where the camera shows it now.
     if (const TapTarget* target = object->Get<TapTarget>(); !rect && target) rect = target->ScreenRectangle();
