@@ -47,6 +47,14 @@ long long BackgroundWriter::DurableGeneration() const {
     return durable_;
 }
 
+void BackgroundWriter::SetSpacing(Clock::duration spacing) {
+    {
+        std::lock_guard lock(mutex_);
+        spacing_ = spacing;
+    }
+    wake_.notify_all();
+}
+
 void BackgroundWriter::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -57,9 +65,9 @@ void BackgroundWriter::Run() {
         } else {
             wake_.wait(lock, [this] { return stopping_ || pending_.has_value(); });
             // The spacing since the last write's start, in which newer generations are
-            // coalesced, cut short by a flush.
-            wake_.wait_until(lock, lastStart_ + spacing_,
-                             [this] { return stopping_ || flushUpTo_ > attempted_; });
+            // coalesced, cut short by a flush (and looked at again when it is set anew).
+            while (!stopping_ && flushUpTo_ <= attempted_ && Clock::now() < lastStart_ + spacing_)
+                wake_.wait_until(lock, lastStart_ + spacing_);
         }
         if (!pending_) {
             if (stopping_) return;

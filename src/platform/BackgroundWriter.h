@@ -30,6 +30,7 @@ class BackgroundWriter final : public CommitWriter {
     void Flush() override;
     std::optional<std::string> Problem() const override;
     long long DurableGeneration() const override;
+    void SetSpacing(Clock::duration spacing) override;
 
   private:
     void Run();

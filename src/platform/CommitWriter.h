@@ -28,6 +28,9 @@ class CommitWriter {
     virtual std::optional<std::string> Problem() const = 0;
     /// The newest generation known to be on the disk.
     virtual long long DurableGeneration() const = 0;
+    /// The shortest time from the start of one write to the start of the next (a writer in
+    /// the frame writes each generation at once and has none).
+    virtual void SetSpacing(Clock::duration) {}
 };
 
 /// Writes each generation at once, in the caller's thread.

@@ -48,6 +48,8 @@ class CommittingFolder final : public DataFolder {
     void SetOnCommit(std::function<void(const CommitSnapshot&)> onCommit) { onCommit_ = std::move(onCommit); }
     /// See GenerationWriter::SetWritePointHook; set before the first commit.
     void SetWritePointHook(std::function<void(long)> hook);
+    /// See CommitWriter::SetSpacing.
+    void SetWriteSpacing(CommitWriter::Clock::duration spacing) { writer_->SetSpacing(spacing); }
 
   private:
     void Remember(std::string_view name, std::optional<std::string> content) const;

@@ -120,10 +120,14 @@ int RunScript(GameSession& session, const SimOptions& options) {
 }
 
 // BUZZ_KILL_AT_WRITE_POINT=K: the process kills itself just before the K-th step of the
-// saves' writer touches the disk (kill tests reach every step of a commit this way).
+// saves' writer touches the disk (kill tests reach every step of a commit this way). The
+// writer then writes one generation after another: a sim plays seconds of the game in a
+// millisecond, and written a spacing apart, a moment of a few game seconds (a payment
+// owed) would seldom reach the disk at all.
 void KillAtWritePoint(GameSession& session) {
     const char* point = std::getenv("BUZZ_KILL_AT_WRITE_POINT");
     if (!point || !session.Commits()) return;
+    session.Commits()->SetWriteSpacing(CommitWriter::Clock::duration::zero());
     const long at = std::strtol(point, nullptr, 10);
     session.Commits()->SetWritePointHook([at](long reached) {
         if (reached == at) std::raise(SIGKILL);
