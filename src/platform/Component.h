@@ -54,6 +54,7 @@ class Component {
     bool started_ = false;
     bool awaitingFlush_ = false;
     bool receivesFrames_ = false;
+    bool listed_ = false; ///< in the world's list of live frame components
 };
 
 } // namespace buzz

@@ -1,5 +1,8 @@
 #include "platform/SceneObject.h"
 
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/UiRect.h"
 #include "platform/World.h"
 
 namespace buzz {
@@ -11,7 +14,11 @@ SceneObject::~SceneObject() = default;
 
 void SceneObject::RefreshActiveFlags() {
     const SceneObject* parent = Parent();
-    activeInHierarchy_ = activeSelf_ && (!parent || parent->activeInHierarchy_);
+    const bool active = activeSelf_ && (!parent || parent->activeInHierarchy_);
+    // The children's flags follow this one: when it holds, so do theirs.
+    if (active == activeInHierarchy_) return;
+    activeInHierarchy_ = active;
+    world_.Relist(*this);
     for (Transform* child : transform.Children())
         child->Object().RefreshActiveFlags();
 }
@@ -32,6 +39,10 @@ void SceneObject::ParentChanged() {
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     component->object_ = this;
+    // The first of each kind, as a lookup by kind finds it; components stay until their object goes.
+    if (!canvas_) canvas_ = dynamic_cast<Canvas*>(component.get());
+    if (!uiRect_) uiRect_ = dynamic_cast<UiRect*>(component.get());
+    if (!image_) image_ = dynamic_cast<Image*>(component.get());
     Component& added = *component;
     components_.push_back(std::move(component));
     world_.Registered(added);

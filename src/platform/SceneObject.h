@@ -13,6 +13,9 @@
 
 namespace buzz {
 
+class Canvas;
+class Image;
+class UiRect;
 class World;
 
 class SceneObject {
@@ -89,8 +92,22 @@ class SceneObject {
     bool removeRequested_ = false;
     bool keepAcrossLoads_ = false;
     std::vector<std::unique_ptr<Component>> components_;
+    // The parts the interface layout asks for many times a frame, found once as they come.
+    Canvas* canvas_ = nullptr;
+    UiRect* uiRect_ = nullptr;
+    Image* image_ = nullptr;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
+
+template <> inline Canvas* SceneObject::Get<Canvas>() const {
+    return canvas_;
+}
+template <> inline UiRect* SceneObject::Get<UiRect>() const {
+    return uiRect_;
+}
+template <> inline Image* SceneObject::Get<Image>() const {
+    return image_;
+}
 
 template <class T> Ref<T>::Ref(T* target) {
     if (!target) return;

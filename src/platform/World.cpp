@@ -55,8 +55,48 @@ void World::Registered(Component& component) {
     component.order_ = nextComponentOrder_++;
     component.awaitingFlush_ = true;
     components_.push_back(&component);
-    if (component.receivesFrames_) frameComponents_.push_back(&component);
+    // The newest component comes last in creation order.
+    if (component.receivesFrames_ && component.IsLive()) {
+        component.listed_ = true;
+        liveFrames_.push_back(&component);
+        ++liveFramesChanges_;
+    }
     pendingCreate_.push_back(&component);
+}
+
+void World::Relist(SceneObject& object) {
+    const bool live = object.ActiveInHierarchy() && !object.removeRequested_;
+    const auto byOrder = [](const Component* c, uint64_t order) { return c->order_ < order; };
+    for (auto& owned : object.components_) {
+        Component& component = *owned;
+        if (!component.receivesFrames_ || component.listed_ == live) continue;
+        const auto at = std::lower_bound(liveFrames_.begin(), liveFrames_.end(), component.order_, byOrder);
+        if (live)
+            liveFrames_.insert(at, &component);
+        else
+            liveFrames_.erase(at);
+        component.listed_ = live;
+        ++liveFramesChanges_;
+    }
+}
+
+template <class Hook> void World::ForEachLive(uint64_t bound, Hook hook) {
+    size_t i = 0;
+    while (i < liveFrames_.size() && liveFrames_[i]->order_ < bound) {
+        Component& component = *liveFrames_[i];
+        const uint64_t order = component.order_;
+        const uint64_t changes = liveFramesChanges_;
+        hook(component);
+        if (changes == liveFramesChanges_) {
+            ++i;
+            continue;
+        }
+        // The hook changed the list: go on after this component's place in it.
+        i = static_cast<size_t>(
+            std::upper_bound(liveFrames_.begin(), liveFrames_.end(), order,
+                             [](uint64_t o, const Component* c) { return o < c->order_; }) -
+            liveFrames_.begin());
+    }
 }
 
 void World::FlushCreated() {
@@ -121,6 +161,7 @@ void World::Remove(SceneObject& object, double delaySeconds) {
     CollectRemovals(object, *subtree);
     for (SceneObject* doomed : *subtree) {
         doomed->removeRequested_ = true;
+        Relist(*doomed);
         for (auto& component : doomed->components_)
             StopSchedulesOf(component.get());
     }
@@ -170,7 +211,11 @@ void World::FreeObjects(std::vector<SceneObject*>& doomed) {
     for (SceneObject* object : doomed) {
         wasActive->push_back(object->ActiveInHierarchy());
         object->removeRequested_ = true;
+        for (auto& component : object->components_)
+            component->listed_ = false;
     }
+    std::erase_if(liveFrames_, [](const Component* c) { return !c->listed_; });
+    ++liveFramesChanges_;
     // Hooks first, while everything still exists; they may ask for more removals.
     for (size_t d = 0; d < doomed.size(); ++d) {
         SceneObject* object = doomed[d];
@@ -196,7 +241,6 @@ void World::FreeObjects(std::vector<SceneObject*>& doomed) {
             component->object_ = nullptr;
     const auto dead = [](Component* c) { return c && !c->object_; };
     std::erase_if(components_, dead);
-    std::erase_if(frameComponents_, dead);
     for (Component*& pending : pendingCreate_)
         if (dead(pending)) pending = nullptr;
     for (SceneObject* object : doomed)
@@ -265,30 +309,26 @@ void World::Step(double deltaSeconds) {
 
     RunPhase(WorldSystem::Phase::Input, dt);
 
-    // Index loops: components made during the frame are appended and start next frame.
-    const size_t count = frameComponents_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = frameComponents_[i];
-        if (c->created_ && !c->started_ && c->enabled && c->IsLive()) {
-            c->started_ = true;
-            c->OnStart();
+    // Components made during the frame start next frame.
+    const uint64_t bound = nextComponentOrder_;
+    ForEachLive(bound, [](Component& c) {
+        if (c.created_ && !c.started_ && c.enabled) {
+            c.started_ = true;
+            c.OnStart();
         }
-    }
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = frameComponents_[i];
-        if (c->started_ && c->enabled && c->IsLive()) c->OnFrame();
-    }
+    });
+    ForEachLive(bound, [](Component& c) {
+        if (c.started_ && c.enabled) c.OnFrame();
+    });
 
     scheduler_.Advance(time_, frame_);
     unscaledScheduler_.Advance(unscaledTime_, frame_);
     RunPhase(WorldSystem::Phase::Advance, dt);
 
     RunPhase(WorldSystem::Phase::Physics, dt);
-    const size_t lateCount = std::min(count, frameComponents_.size());
-    for (size_t i = 0; i < lateCount; ++i) {
-        Component* c = frameComponents_[i];
-        if (c->started_ && c->enabled && c->IsLive()) c->OnLateFrame();
-    }
+    ForEachLive(bound, [](Component& c) {
+        if (c.started_ && c.enabled) c.OnLateFrame();
+    });
 
     ApplyRemovals();
     for (auto& load : backgroundLoads_) {

@@ -134,6 +134,12 @@ class World {
     friend class SceneObject;
     void Registered(Component& component);
     void ActivationChanged(SceneObject& object, bool nowActive);
+    /// Puts the object's frame components on the live list, or takes them off, as the
+    /// object is now live (active in the hierarchy and not removed) or not.
+    void Relist(SceneObject& object);
+    /// Runs `hook` on each live frame component made before `bound`, in creation order;
+    /// one that goes live ahead of the walk during a hook is reached, one behind it is not.
+    template <class Hook> void ForEachLive(uint64_t bound, Hook hook);
     void CollectRemovals(SceneObject& object, std::vector<SceneObject*>& out);
     SceneObject* FindById(uint64_t id) const;
     void ApplyRemovals();
@@ -144,7 +150,10 @@ class World {
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Component*> components_;
-    std::vector<Component*> frameComponents_; ///< the ones that receive frame hooks, in creation order
+    /// The live components that receive frame hooks, in creation order: the frame walks
+    /// only these, so the objects of modes not shown cost it nothing.
+    std::vector<Component*> liveFrames_;
+    uint64_t liveFramesChanges_ = 0;
     std::vector<Component*> pendingCreate_;
     std::vector<SceneObject*> removals_;
     ScratchVectors<SceneObject*> scratch_;

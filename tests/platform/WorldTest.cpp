@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,15 @@ struct Hooked : Behaviour {
     void OnFrame() override { Note("frame"); }
     void OnDeactivate() override { Note("deactivate"); }
     void OnRemove() override { Note("remove"); }
+};
+
+struct Scripted : Behaviour {
+    std::string label;
+    std::function<void()> onFrame;
+    void OnFrame() override {
+        if (hooks) hooks->push_back(label);
+        if (onFrame) onFrame();
+    }
 };
 
 struct Manager : Behaviour {
@@ -85,6 +95,49 @@ TEST_F(WorldTest, ActivatingAParentShowsOnlyChildrenThatAreThemselvesActive) {
     parent.SetActive(true);
     EXPECT_TRUE(shown.ActiveInHierarchy());
     EXPECT_FALSE(hidden.ActiveInHierarchy());
+}
+
+// The frame walks objects in creation order as they are at the moment the walk reaches
+// them: one shown ahead of the walk by an earlier hook is reached in the same frame, one
+// shown behind it waits for the next, and one hidden or removed ahead of it is passed over.
+TEST_F(WorldTest, FrameHooksFollowObjectsShownHiddenAndRemovedDuringTheWalk) {
+    std::vector<Scripted*> bees;
+    std::vector<SceneObject*> objects;
+    for (const char* name : {"e", "a", "b", "c", "d", "f"}) {
+        SceneObject& object = w.world.Create(name);
+        Scripted& bee = object.Add<Scripted>();
+        bee.label = name;
+        bees.push_back(&bee);
+        objects.push_back(&object);
+    }
+    SceneObject &e = *objects[0], &c = *objects[3], &d = *objects[4], &f = *objects[5];
+    w.Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"e", "a", "b", "c", "d", "f"}));
+
+    e.SetActive(false);
+    c.SetActive(false);
+    log.clear();
+    w.Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "d", "f"}));
+
+    bees[1]->onFrame = [&] {
+        c.SetActive(true);
+        d.SetActive(false);
+    };
+    bees[2]->onFrame = [&] {
+        e.SetActive(true);
+        w.world.Remove(f);
+    };
+    log.clear();
+    w.Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"}));
+
+    bees[1]->onFrame = nullptr;
+    bees[2]->onFrame = nullptr;
+    d.SetActive(true);
+    log.clear();
+    w.Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"e", "a", "b", "c", "d"}));
 }
 
 TEST_F(WorldTest, RemovalTakesEffectAtTheEndOfTheFrameAndAfterADelay) {
