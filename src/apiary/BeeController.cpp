@@ -227,10 +227,10 @@ Sequence BeeController::DropHoneyTimeDelay() {
 
 void BeeController::FaceGoal(const glm::vec3& goal) {
     Transform& self = GetTransform();
-    if (goal == facedGoal_ && self.localRotation == facedRotation_) return;
+    if (goal == facedGoal_ && self.LocalRotation() == facedRotation_) return;
     self.LookAt(goal);
     facedGoal_ = goal;
-    facedRotation_ = self.localRotation;
+    facedRotation_ = self.LocalRotation();
 }
 
 void BeeController::OnFrame() {

@@ -134,7 +134,7 @@ void ProcessManager::CreateBuildHives() {
         BUZZ_ASSERT(points[h], "the apiary was built with an empty hive point");
         // A hive waits small for its bee to grow it; one already built shows at full size.
         if (SceneObject* hive = HiveObjectOf(points[h])) {
-            hive->transform.localScale = glm::vec3(1.0f);
+            hive->transform.SetLocalScale(glm::vec3(1.0f));
             hive->SetActive(true);
         }
         if (points[h])

@@ -95,7 +95,7 @@ void PrizeWheel::OnFrame() {
 }
 
 void PrizeWheel::ShowAngle() {
-    if (disc) disc->transform.localRotation = glm::angleAxis(angle_, glm::vec3(0.0f, 0.0f, 1.0f));
+    if (disc) disc->transform.SetLocalRotation(glm::angleAxis(angle_, glm::vec3(0.0f, 0.0f, 1.0f)));
 }
 
 } // namespace buzz

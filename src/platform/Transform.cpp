@@ -8,31 +8,77 @@
 
 namespace buzz {
 
+namespace {
+constexpr glm::quat NoTurn(1.0f, 0.0f, 0.0f, 0.0f);
+} // namespace
+
+// A transform's own world position depends on its local position and the chain above,
+// its world rotation on its local rotation and the chain above; the matrix on all three.
+void Transform::SetLocalPosition(const glm::vec3& position) {
+    localPosition_ = position;
+    Moved(KeptPosition | KeptMatrix);
+}
+
+void Transform::SetLocalRotation(const glm::quat& rotation) {
+    localRotation_ = rotation;
+    plainShift_ = localRotation_ == NoTurn && localScale_ == glm::vec3(1.0f);
+    Moved(KeptRotation | KeptMatrix);
+}
+
+void Transform::SetLocalScale(const glm::vec3& scale) {
+    localScale_ = scale;
+    plainShift_ = localRotation_ == NoTurn && localScale_ == glm::vec3(1.0f);
+    Moved(KeptMatrix);
+}
+
+void Transform::Moved(std::uint8_t own) {
+    kept_ &= static_cast<std::uint8_t>(~own);
+    if (!keptBelow_) return;
+    keptBelow_ = false;
+    for (Transform* child : children_)
+        child->Moved(KeptAll);
+}
+
+void Transform::Keep(Kept what) const {
+    kept_ |= what;
+    for (const Transform* t = parent_; t && !t->keptBelow_; t = t->parent_)
+        t->keptBelow_ = true;
+}
+
 glm::mat4 Transform::LocalToWorld() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                      glm::scale(glm::mat4(1.0f), localScale);
-    return parent_ ? parent_->LocalToWorld() * local : local;
+    if (kept_ & KeptMatrix) return toWorld_;
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                            glm::scale(glm::mat4(1.0f), localScale_);
+    toWorld_ = parent_ ? parent_->LocalToWorld() * local : local;
+    Keep(KeptMatrix);
+    return toWorld_;
 }
 
 // Placement is composed from position, rotation and scale up the parent chain rather
 // than from matrices: the frame asks for world positions of hundreds of objects.
 glm::vec3 Transform::Position() const {
-    return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+    if (kept_ & KeptPosition) return position_;
+    position_ = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    Keep(KeptPosition);
+    return position_;
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
-    localPosition = parent_ ? parent_->InverseTransformPoint(position) : position;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
 }
 
 glm::quat Transform::Rotation() const {
-    glm::quat rotation = localRotation;
+    if (kept_ & KeptRotation) return rotation_;
+    glm::quat rotation = localRotation_;
     for (const Transform* t = parent_; t; t = t->parent_)
-        if (t->localRotation != glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) rotation = t->localRotation * rotation;
-    return rotation;
+        if (t->localRotation_ != NoTurn) rotation = t->localRotation_ * rotation;
+    rotation_ = rotation;
+    Keep(KeptRotation);
+    return rotation_;
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
-    localRotation = parent_ ? glm::inverse(parent_->Rotation()) * rotation : rotation;
+    SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * rotation : rotation);
 }
 
 glm::vec3 Transform::EulerAngles() const {
@@ -42,41 +88,34 @@ void Transform::SetEulerAngles(const glm::vec3& degrees) {
     SetRotation(glm::quat(glm::radians(degrees)));
 }
 glm::vec3 Transform::LocalEulerAngles() const {
-    return glm::degrees(glm::eulerAngles(localRotation));
+    return glm::degrees(glm::eulerAngles(localRotation_));
 }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
-    localRotation = glm::quat(glm::radians(degrees));
+    SetLocalRotation(glm::quat(glm::radians(degrees)));
 }
 
 glm::vec3 Transform::LossyScale() const {
-    return parent_ ? parent_->LossyScale() * localScale : localScale;
+    return parent_ ? parent_->LossyScale() * localScale_ : localScale_;
 }
-
-namespace {
-// Most parents are plain groups (no turn, no scale): for them a shift is enough.
-bool IsPlainShift(const Transform& t) {
-    return t.localRotation == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) && t.localScale == glm::vec3(1.0f);
-}
-} // namespace
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
     glm::vec3 point = local;
     for (const Transform* t = this; t; t = t->parent_) {
-        if (IsPlainShift(*t))
-            point += t->localPosition;
+        if (t->plainShift_)
+            point += t->localPosition_;
         else
-            point = t->localPosition + t->localRotation * (t->localScale * point);
+            point = t->localPosition_ + t->localRotation_ * (t->localScale_ * point);
     }
     return point;
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
     const glm::vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
-    if (IsPlainShift(*this)) return inParent - localPosition;
-    const glm::vec3 safeScale =
-        glm::vec3(localScale.x == 0.0f ? 1e-6f : localScale.x, localScale.y == 0.0f ? 1e-6f : localScale.y,
-                  localScale.z == 0.0f ? 1e-6f : localScale.z);
-    return (glm::inverse(localRotation) * (inParent - localPosition)) / safeScale;
+    if (plainShift_) return inParent - localPosition_;
+    const glm::vec3 safeScale = glm::vec3(localScale_.x == 0.0f ? 1e-6f : localScale_.x,
+                                          localScale_.y == 0.0f ? 1e-6f : localScale_.y,
+                                          localScale_.z == 0.0f ? 1e-6f : localScale_.z);
+    return (glm::inverse(localRotation_) * (inParent - localPosition_)) / safeScale;
 }
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& up) {
@@ -106,11 +145,12 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    Moved(KeptAll);
     if (keepWorld) {
         SetPosition(position);
         SetRotation(rotation);
         glm::vec3 parentScale = parent_ ? parent_->LossyScale() : glm::vec3(1.0f);
-        localScale = scale / glm::max(parentScale, glm::vec3(1e-6f));
+        SetLocalScale(scale / glm::max(parentScale, glm::vec3(1e-6f)));
     }
     owner_.ParentChanged();
 }

@@ -1,9 +1,12 @@
 // Placement of a scene object: local position, rotation and scale under an optional
-// parent, with world-space reads and writes. Forward is local +Z, up is +Y.
+// parent, with world-space reads and writes. Forward is local +Z, up is +Y. World reads
+// are kept until this transform or one above it changes, so a still object costs its
+// readers nothing; a kept value is the very one a fresh read would give.
 #pragma once
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <vector>
 
 namespace buzz {
@@ -16,9 +19,12 @@ class Transform {
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
-    glm::vec3 localPosition{0.0f};
-    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 localScale{1.0f};
+    const glm::vec3& LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(const glm::vec3& position);
+    const glm::quat& LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(const glm::quat& rotation);
+    const glm::vec3& LocalScale() const { return localScale_; }
+    void SetLocalScale(const glm::vec3& scale);
 
     glm::vec3 Position() const;
     void SetPosition(const glm::vec3& position);
@@ -55,9 +61,32 @@ class Transform {
     SceneObject& Object() const { return owner_; }
 
   private:
+    enum Kept : std::uint8_t {
+        KeptNone = 0,
+        KeptPosition = 1 << 0,
+        KeptRotation = 1 << 1,
+        KeptMatrix = 1 << 2,
+        KeptAll = KeptPosition | KeptRotation | KeptMatrix
+    };
+    /// Forgets the `own` kept values here and every kept value below.
+    void Moved(std::uint8_t own);
+    /// Marks the chain above as holding kept values below it.
+    void Keep(Kept what) const;
+
     SceneObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
+    /// No turn and no scale: a plain group, through which a point is only shifted.
+    bool plainShift_ = true;
+    mutable std::uint8_t kept_ = KeptNone;
+    /// Some transform below may keep values (true on every transform above one that does).
+    mutable bool keptBelow_ = false;
+    mutable glm::vec3 position_{0.0f};
+    mutable glm::quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::mat4 toWorld_{1.0f};
 };
 
 } // namespace buzz

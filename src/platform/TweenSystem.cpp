@@ -32,12 +32,12 @@ glm::vec3 TweenSystem::Current(const Entry& entry) {
     switch (entry.kind) {
     case Kind::Scale:
     case Kind::Punch:
-        return t.localScale;
+        return t.LocalScale();
     case Kind::MoveWorld:
     case Kind::MoveWorldY:
         return t.Position();
     case Kind::MoveLocal:
-        return t.localPosition;
+        return t.LocalPosition();
     }
     return {};
 }
@@ -45,14 +45,14 @@ glm::vec3 TweenSystem::Current(const Entry& entry) {
 void TweenSystem::Apply(const Entry& entry, float progress) {
     Transform& t = entry.object->transform;
     if (entry.kind == Kind::Punch) {
-        t.localScale = entry.from + entry.value * PunchCurve(progress, entry.vibrato, entry.elasticity);
+        t.SetLocalScale(entry.from + entry.value * PunchCurve(progress, entry.vibrato, entry.elasticity));
         return;
     }
     const glm::vec3 v =
         progress >= 1.0f ? entry.value : glm::mix(entry.from, entry.value, EaseValue(entry.ease, progress));
     switch (entry.kind) {
     case Kind::Scale:
-        t.localScale = v;
+        t.SetLocalScale(v);
         break;
     case Kind::MoveWorld:
         t.SetPosition(v);
@@ -65,7 +65,7 @@ void TweenSystem::Apply(const Entry& entry, float progress) {
         break;
     }
     case Kind::MoveLocal:
-        t.localPosition = v;
+        t.SetLocalPosition(v);
         break;
     case Kind::Punch:
         break;
@@ -79,7 +79,7 @@ uint64_t TweenSystem::Start(SceneObject& object, Kind kind, const glm::vec3& val
         old.done = true;
         // A punch cut short would leave the scale off its rest value, and the next punch
         // would swing around that: put it back first.
-        if (old.kind == Kind::Punch && old.begun) object.transform.localScale = old.from;
+        if (old.kind == Kind::Punch && old.begun) object.transform.SetLocalScale(old.from);
     }
     Entry entry;
     entry.object = &object;

@@ -33,7 +33,7 @@ std::optional<Frame> FrameOf(const SceneObject& object) {
     const glm::vec2 span = parent->localSize * (rect->anchorMax - rect->anchorMin);
     const glm::vec2 size = span + rect->sizeDelta;
     const glm::vec2 pivotPoint = anchorLow + span * rect->pivot + rect->anchoredPosition;
-    const glm::vec2 scale = parent->scale * glm::vec2(object.transform.localScale);
+    const glm::vec2 scale = parent->scale * glm::vec2(object.transform.LocalScale());
     return Frame{parent->origin + pivotPoint * parent->scale, scale, -rect->pivot * size, size};
 }
 
@@ -46,7 +46,7 @@ bool IsBackdrop(const SceneObject& object) {
     return parent && parent->Get<Canvas>() && rect && object.Get<Image>() &&
            rect->anchorMin == glm::vec2(0.0f) && rect->anchorMax == glm::vec2(1.0f) &&
            rect->sizeDelta == glm::vec2(0.0f) && rect->anchoredPosition == glm::vec2(0.0f) &&
-           object.transform.localScale == glm::vec3(1.0f);
+           object.transform.LocalScale() == glm::vec3(1.0f);
 }
 
 } // namespace

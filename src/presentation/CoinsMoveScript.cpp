@@ -30,7 +30,7 @@ bool CoinsMoveScript::TargetPoint(glm::vec2& out) const {
 }
 
 void CoinsMoveScript::OnActivate() {
-    restScale_ = Object().transform.localScale;
+    restScale_ = Object().transform.LocalScale();
     if (const Image* image = Object().Get<Image>()) restAlpha_ = image->color.w;
     check = false;
     ShowImage(false);
@@ -73,7 +73,7 @@ void CoinsMoveScript::OnFrame() {
 void CoinsMoveScript::OnDeactivate() {
     // Taken out mid-bounce: the next start finds the coin at its own size.
     Tween::Kill(Object());
-    Object().transform.localScale = restScale_;
+    Object().transform.SetLocalScale(restScale_);
     SetAlpha(restAlpha_);
     check = false;
 }
@@ -82,7 +82,7 @@ Sequence CoinsMoveScript::ScaleTimeDelay() {
     Tween::PunchScale(Object(), glm::vec3(0.1f), BounceSeconds, 10, 1.0f);
     co_await Wait(BounceSeconds);
     // The punch has returned the scale; a late frame of it must not leave the coin off its size.
-    Object().transform.localScale = restScale_;
+    Object().transform.SetLocalScale(restScale_);
     ShowImage(false);
 }
 

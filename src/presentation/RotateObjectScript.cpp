@@ -12,7 +12,7 @@ void RotateObjectScript::OnFrame() {
     if (ReducedMotion::IsOn()) return;
     const glm::vec3 turn = glm::radians(glm::vec3(x, y, z) * GetWorld().FrameTime());
     Transform& transform = Object().transform;
-    transform.localRotation = glm::normalize(transform.localRotation * glm::quat(turn));
+    transform.SetLocalRotation(glm::normalize(transform.LocalRotation() * glm::quat(turn)));
 }
 
 } // namespace buzz

@@ -66,7 +66,7 @@ bool FlagOrTrigger(Animator& animator, std::string_view flag) {
 
 // An object's turn about the screen's axis (a spinning wheel), radians anticlockwise.
 float TurnOf(const SceneObject& object) {
-    return glm::roll(object.transform.localRotation);
+    return glm::roll(object.transform.LocalRotation());
 }
 
 // Keeps the part of a convex polygon between two vertical lines.
@@ -181,7 +181,7 @@ Similarity InterfaceDrawer::MotionOf(SceneObject& object, const ScreenRect& rect
 }
 
 void InterfaceDrawer::Visit(SceneObject& object, Branch branch, DrawList& list, Painter& painter) {
-    if (object.Get<UiRect>() && object.Parent()) branch.unitScale *= object.transform.localScale.x;
+    if (object.Get<UiRect>() && object.Parent()) branch.unitScale *= object.transform.LocalScale().x;
     if (auto own = UiRect::RectOf(object)) branch.rect = own;
     if (!branch.rect) return;
     const ScreenRect rect = *branch.rect;

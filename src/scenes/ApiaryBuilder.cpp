@@ -106,8 +106,8 @@ ShapeRenderer& Draw(SceneObject& object, Shape shape, const glm::vec3& size,
 ShapeRenderer& Look(SceneObject& owner, const Facing& facing, std::string_view art, glm::vec2 size,
                     std::shared_ptr<Material> material, float lift = 0.0f) {
     SceneObject& look = owner.GetWorld().Create("Look", &owner);
-    look.transform.localRotation = facing.turn;
-    look.transform.localPosition = {0.0f, lift / std::max(facing.Up().y, 0.1f), 0.0f};
+    look.transform.SetLocalRotation(facing.turn);
+    look.transform.SetLocalPosition({0.0f, lift / std::max(facing.Up().y, 0.1f), 0.0f});
     return Draw(look, Shape::Named, glm::vec3(size, 0.1f), std::move(material), art);
 }
 
@@ -197,13 +197,13 @@ void BuildModes(World& world, SceneObject& apiary, const GameContent& content, c
         hives.EvnObject = &root;
         for (int h = 0; h < mode.hiveCount; ++h) {
             SceneObject& hive = Marker(world, "Hive" + std::to_string(h), root, content.HivePosition(h));
-            hive.transform.localScale = glm::vec3(0.3f);
+            hive.transform.SetLocalScale(glm::vec3(0.3f));
             // Each hive fills on its own, so each has its own material.
             auto look = Paint("Hive", Colors::White);
             Look(hive, facing, ShapeName::Hive, {1.4f, 1.05f}, look);
             SceneObject& point = world.Create("Point", &hive);
             SceneObject& honey = world.Create("Honey", &point);
-            honey.transform.localScale = {0.8f, 0.0f, 0.8f};
+            honey.transform.SetLocalScale({0.8f, 0.0f, 0.8f});
             honey.SetActive(false);
             point.Add<HiveMechanism>().Honey = &honey;
             HiveHoneyLook& level = hive.Add<HiveHoneyLook>();
@@ -545,7 +545,7 @@ void BuildSurroundings(World& world, SceneObject& apiary, const GameContent& con
     const Color tints[] = {{1.0f, 1.0f, 1.0f, 0.0f}, {1.0f, 0.6f, 0.4f, 0.25f}, {0.1f, 0.1f, 0.3f, 0.35f}};
     for (int i = 0; i < 3; ++i) {
         SceneObject& sky = Marker(world, names[i], rings, view.lookAt - toEye * 29.0f);
-        sky.transform.localRotation = facing.turn;
+        sky.transform.SetLocalRotation(facing.turn);
         // Wide enough for the widest window the home view frames.
         Draw(sky, Shape::Quad, {400.0f, 200.0f, 1.0f}, Paint(names[i], tints[i]));
         sky.SetActive(i == 0);

@@ -10,7 +10,7 @@ void DemoBouncer::OnStart() {
 }
 
 Sequence DemoBouncer::BounceTimeDelay() {
-    const glm::vec3 base = GetTransform().localPosition;
+    const glm::vec3 base = GetTransform().LocalPosition();
     for (;;) {
         const bool up = legs % 2 == 0;
         Tween::MoveLocal(Object(), base + glm::vec3(0.0f, up ? height : 0.0f, 0.0f), legSeconds);

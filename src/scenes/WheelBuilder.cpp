@@ -35,7 +35,7 @@ SpinWheelDetail BuildSlot(SceneObject& disc, int index, float angle, const Offer
     SceneObject& tile = UiKit::Panel(disc, "Slot" + std::to_string(index),
                                      Box{.offset = at, .size = {210.0f, 190.0f}}, SlotColors[index % 2]);
     tile.Get<Image>()->raycastTarget = false;
-    tile.transform.localRotation = glm::angleAxis(angle, glm::vec3(0.0f, 0.0f, 1.0f));
+    tile.transform.SetLocalRotation(glm::angleAxis(angle, glm::vec3(0.0f, 0.0f, 1.0f)));
     SceneObject& icon =
         UiKit::Panel(tile, "Icon", Box{.offset = {0.0f, 45.0f}, .size = {80.0f, 80.0f}}, Colors::White);
     icon.Get<Image>()->raycastTarget = false;

@@ -86,7 +86,7 @@ class ApiaryTest : public ::testing::Test {
         mode.EvnObject->SetActive(false);
         for (int h = 0; h < HivePointCount; ++h) {
             SceneObject& hive = Point("Hive" + std::to_string(h), {-7.0f + 2.0f * h, 10.0f, 0.0f});
-            hive.transform.localScale = glm::vec3(0.3f);
+            hive.transform.SetLocalScale(glm::vec3(0.3f));
             SceneObject& point = world.Create("HivePoint", &hive);
             auto& mechanism = point.Add<HiveMechanism>();
             SceneObject& honey = world.Create("Honey", &point);

@@ -120,12 +120,12 @@ TEST_F(HoneyLineTest, HiveHoneyRisesDuringTheRestSinksAndIsHiddenOneSecondAfterT
     hive->FillHoney(1.0f);
     EXPECT_FALSE(hive->isFilled);
     EXPECT_TRUE(hive->Honey->ActiveSelf());
-    EXPECT_EQ(hive->Honey->transform.localScale.y, 0.0f);
+    EXPECT_EQ(hive->Honey->transform.LocalScale().y, 0.0f);
     Seconds(0.9);
-    EXPECT_GT(hive->Honey->transform.localScale.y, 0.7f);
+    EXPECT_GT(hive->Honey->transform.LocalScale().y, 0.7f);
     Seconds(0.9);
     EXPECT_TRUE(hive->Honey->ActiveSelf());
-    EXPECT_LT(hive->Honey->transform.localScale.y, 0.1f);
+    EXPECT_LT(hive->Honey->transform.LocalScale().y, 0.1f);
     Seconds(0.3);
     EXPECT_FALSE(hive->Honey->ActiveSelf());
 
@@ -136,7 +136,7 @@ TEST_F(HoneyLineTest, HiveHoneyRisesDuringTheRestSinksAndIsHiddenOneSecondAfterT
     unbuilt->FillHoney(1.0f);
     Seconds(4.0);
     EXPECT_TRUE(unbuilt->Honey->ActiveSelf());
-    EXPECT_EQ(unbuilt->Honey->transform.localScale.y, 0.0f);
+    EXPECT_EQ(unbuilt->Honey->transform.LocalScale().y, 0.0f);
     EXPECT_TRUE(unbuilt->isFilled);
 }
 

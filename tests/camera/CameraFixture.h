@@ -16,7 +16,7 @@ struct CameraWorld : UiWorld {
 
     CameraWorld() {
         eye.tag = "MainCamera";
-        eye.transform.localPosition = {0.0f, 0.0f, -40.0f};
+        eye.transform.SetLocalPosition({0.0f, 0.0f, -40.0f});
         camera.fieldOfView = 30.0f;
         home.margin = 0.0f;
         for (float x : {-5.0f, 5.0f})

@@ -20,7 +20,7 @@ struct ZoomWorld : UiWorld {
 
     explicit ZoomWorld(bool phone = true) {
         eye.tag = "MainCamera";
-        eye.transform.localPosition = {0.0f, 0.0f, -10.0f};
+        eye.transform.SetLocalPosition({0.0f, 0.0f, -10.0f});
         camera.orthographic = true;
         camera.orthographicSize = 10.0f;
         world.GetInput().platform = phone ? DevicePlatform::Android : DevicePlatform::Desktop;
@@ -151,7 +151,7 @@ TEST(CameraZoomTest, TheBoundsCapTheSizeAndKeepTheViewInside) {
     w.zoom.boundMinY = -30.0f;
     w.zoom.boundMaxY = 30.0f;
     w.camera.orthographicSize = 28.0f;
-    w.eye.transform.localPosition = {100.0f, -100.0f, -10.0f};
+    w.eye.transform.SetLocalPosition({100.0f, -100.0f, -10.0f});
     w.Frames(1);
     // The bounds' width fills the screen first: 20 x 1920 / 2160.
     EXPECT_NEAR(w.camera.orthographicSize, 20.0f * 1920.0f / 2160.0f - 0.001f, 1e-4f);

@@ -14,7 +14,7 @@ struct PanWorld : UiWorld {
     PanZoom& pan = eye.Add<PanZoom>();
     PanWorld() {
         eye.tag = "MainCamera";
-        eye.transform.localPosition = {0.0f, 0.0f, -30.0f};
+        eye.transform.SetLocalPosition({0.0f, 0.0f, -30.0f});
         camera.orthographic = true;
         camera.orthographicSize = 5.0f;
         pan.minX = pan.minY = -4.0f;

@@ -16,7 +16,7 @@ struct CameraTest : ::testing::Test {
     Camera& camera = holder.Add<Camera>();
     void SetUp() override {
         w.world.GetInput().screenSize = {540, 960};
-        holder.transform.localPosition = {1, 20, -30};
+        holder.transform.SetLocalPosition({1, 20, -30});
         holder.transform.LookAt({0, 0, 0});
     }
 };
@@ -38,8 +38,8 @@ TEST_F(CameraTest, WorldToScreenAndBackIsTheSamePointForBothProjections) {
 }
 
 TEST_F(CameraTest, ScreenAxesFollowTheCameraAndTheSizesMeanWhatTheySay) {
-    holder.transform.localPosition = {0, 0, -10};
-    holder.transform.localRotation = glm::quat(1, 0, 0, 0);
+    holder.transform.SetLocalPosition({0, 0, -10});
+    holder.transform.SetLocalRotation(glm::quat(1, 0, 0, 0));
     for (bool orthographic : {false, true}) {
         SCOPED_TRACE(orthographic ? "orthographic" : "perspective");
         camera.orthographic = orthographic;
@@ -57,8 +57,8 @@ TEST_F(CameraTest, ScreenAxesFollowTheCameraAndTheSizesMeanWhatTheySay) {
 }
 
 TEST_F(CameraTest, ANarrowScreenKeepsTheWidthOfTheNarrowestAspectAllowed) {
-    holder.transform.localPosition = {0, 0, -10};
-    holder.transform.localRotation = glm::quat(1, 0, 0, 0);
+    holder.transform.SetLocalPosition({0, 0, -10});
+    holder.transform.SetLocalRotation(glm::quat(1, 0, 0, 0));
     camera.minAspect = 540.0f / 960.0f;
     for (bool orthographic : {false, true}) {
         SCOPED_TRACE(orthographic ? "orthographic" : "perspective");
@@ -74,7 +74,7 @@ TEST_F(CameraTest, ANarrowScreenKeepsTheWidthOfTheNarrowestAspectAllowed) {
 
 TEST_F(CameraTest, ARayThroughAScreenPointHitsWhatIsDrawnThere) {
     SceneObject& target = w.world.Create("Target");
-    target.transform.localPosition = {4, 2, 6};
+    target.transform.SetLocalPosition({4, 2, 6});
     target.Add<Volume>().size = glm::vec3(0.5f);
     w.Frames(1);
     for (bool orthographic : {false, true}) {

@@ -39,7 +39,7 @@ struct PathFollowerTest : ::testing::Test {
         // Way points 10 units apart along +X.
         for (int i = 0; i < 4; ++i) {
             SceneObject& p = w.world.Create("Point" + std::to_string(i));
-            p.transform.localPosition = {10.0f * i, 0, 0};
+            p.transform.SetLocalPosition({10.0f * i, 0, 0});
             points.push_back(&p);
         }
         follower.path = WayPath(points);
@@ -59,7 +59,7 @@ struct PathFollowerTest : ::testing::Test {
 };
 
 TEST_F(PathFollowerTest, ForwardReachesEachWayPointInOrderAtItsSpeed) {
-    bee.transform.localPosition = {-50, 0, 0};
+    bee.transform.SetLocalPosition({-50, 0, 0});
     follower.Start();
     EXPECT_EQ(bee.transform.Position(), glm::vec3(0, 0, 0))
         << "without move-to-path it starts on the start point";
@@ -73,7 +73,7 @@ TEST_F(PathFollowerTest, ForwardReachesEachWayPointInOrderAtItsSpeed) {
 }
 
 TEST_F(PathFollowerTest, ReverseWithMoveToPathFliesToTheStartPointFirst) {
-    bee.transform.localPosition = {30, 10, 0};
+    bee.transform.SetLocalPosition({30, 10, 0});
     follower.reverse = true;
     follower.moveToPath = true;
     follower.startPoint = 3;
@@ -108,7 +108,7 @@ TEST_F(PathFollowerTest, AnIdleStoppedOrFinishedFollowerReportsTheEndOfItsPath) 
 
 TEST_F(PathFollowerTest, FollowsWayPointsWhereTheyAreNowAndOnlyWhileActive) {
     follower.Start();
-    points[1]->transform.localPosition = {0, 0, 10};
+    points[1]->transform.SetLocalPosition({0, 0, 10});
     w.Frames(60);
     EXPECT_EQ(bee.transform.Position(), glm::vec3(0, 0, 10));
     bee.SetActive(false);

@@ -26,7 +26,7 @@ struct PhysicsTest : ::testing::Test {
     SceneObject& Box(const char* tag, glm::vec3 at, glm::vec3 size, bool trigger = false) {
         SceneObject& o = w.world.Create(tag);
         o.tag = tag;
-        o.transform.localPosition = at;
+        o.transform.SetLocalPosition(at);
         Volume& v = o.Add<Volume>();
         v.size = size;
         v.isTrigger = trigger;
@@ -52,14 +52,14 @@ TEST_F(PhysicsTest, AFallingDropEntersTheJarOnceAndAgainOnlyAfterLeaving) {
     EXPECT_EQ(Log(drop), std::vector<std::string>{"Jar"});
 
     body.isKinematic = true;
-    drop.transform.localPosition = {0, 0, 0};
+    drop.transform.SetLocalPosition({0, 0, 0});
     w.Seconds(0.5);
     EXPECT_EQ(Log(jar).size(), 2u) << "entered again";
     w.Seconds(0.5);
     EXPECT_EQ(Log(jar).size(), 2u) << "no repeat while it stays inside";
     EXPECT_EQ(drop.transform.Position(), glm::vec3(0, 0, 0)) << "kinematic bodies do not fall";
 
-    drop.transform.localPosition = {0, 5, 0};
+    drop.transform.SetLocalPosition({0, 5, 0});
     w.Frames(1);
     body.isKinematic = false;
     w.Frames(1);
@@ -152,7 +152,7 @@ TEST_F(PhysicsTest, OverlapFollowsTurnedAndScaledShapes) {
 TEST_F(PhysicsTest, ARayFindsTheNearestEnabledVolumeOnly) {
     SceneObject& front = Box("Front", {0, 0, 5}, glm::vec3(1.0f), true);
     SceneObject& bee = Sphere("ExtraBee", {0, 0, 10}, 0.5f);
-    bee.transform.localScale = glm::vec3(2.0f);
+    bee.transform.SetLocalScale(glm::vec3(2.0f));
     Box("Aside", {3, 0, 2}, glm::vec3(1.0f));
     w.Frames(1);
     const Ray ray{{0, 0, 0}, {0, 0, 2}}; // any length: directions are normalised

@@ -66,7 +66,7 @@ TEST(PrizeWheelTest, SeededSpinsLandByTheWeightsAndRestOnTheSlotPaid) {
             const int slot = spinner.landings.back();
             ASSERT_EQ(spinner.wheel.SlotUnderPointer(), slot) << "spin " << i;
             // The disc drawn shows the same angle the wheel rests at.
-            const float drawn = glm::roll(spinner.disc.transform.localRotation);
+            const float drawn = glm::roll(spinner.disc.transform.LocalRotation());
             ASSERT_NEAR(std::cos(drawn), std::cos(spinner.wheel.Angle()), 1e-4f);
             ASSERT_NEAR(std::sin(drawn), std::sin(spinner.wheel.Angle()), 1e-4f);
             ++counts[static_cast<size_t>(slot)];

@@ -22,7 +22,7 @@ struct TweenTest : ::testing::Test {
     SteppedWorld w;
     SceneObject& parent = w.world.Create("Parent");
     SceneObject& hive = w.world.Create("Hive", &parent);
-    void SetUp() override { parent.transform.localPosition = {10, 0, 0}; }
+    void SetUp() override { parent.transform.SetLocalPosition({10, 0, 0}); }
 };
 
 TEST_F(TweenTest, EachKindEndsOnItsValueAndCallsBackOnceAtTheEnd) {
@@ -32,9 +32,9 @@ TEST_F(TweenTest, EachKindEndsOnItsValueAndCallsBackOnceAtTheEnd) {
         glm::vec3 (*read)(SceneObject&);
     };
     const Case cases[] = {
-        {"scale", &Tween::Scale, [](SceneObject& o) { return o.transform.localScale; }},
+        {"scale", &Tween::Scale, [](SceneObject& o) { return o.transform.LocalScale(); }},
         {"move", &Tween::Move, [](SceneObject& o) { return o.transform.Position(); }},
-        {"move local", &Tween::MoveLocal, [](SceneObject& o) { return o.transform.localPosition; }},
+        {"move local", &Tween::MoveLocal, [](SceneObject& o) { return o.transform.LocalPosition(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -55,14 +55,14 @@ TEST_F(TweenTest, EachKindEndsOnItsValueAndCallsBackOnceAtTheEnd) {
 }
 
 TEST_F(TweenTest, ZeroSecondsAppliesAndCallsBackAtOnceThenALongerTweenStartsFromThere) {
-    hive.transform.localScale = {0.8f, 0.8f, 0.8f};
+    hive.transform.SetLocalScale({0.8f, 0.8f, 0.8f});
     int calls = 0;
     Tween::Scale(hive, {0.8f, 0.0f, 0.8f}, 0.0f).OnComplete([&] { ++calls; });
-    EXPECT_EQ(hive.transform.localScale, glm::vec3(0.8f, 0.0f, 0.8f));
+    EXPECT_EQ(hive.transform.LocalScale(), glm::vec3(0.8f, 0.0f, 0.8f));
     EXPECT_EQ(calls, 1);
     Tween::Scale(hive, {0.8f, 0.8f, 0.8f}, 2.0f).SetEase(Ease::Linear);
     w.Seconds(1.0);
-    EXPECT_TRUE(Near(hive.transform.localScale, {0.8f, 0.4f, 0.8f}, 1e-3f));
+    EXPECT_TRUE(Near(hive.transform.LocalScale(), {0.8f, 0.4f, 0.8f}, 1e-3f));
 }
 
 TEST_F(TweenTest, ANewerTweenOfTheSamePropertyReplacesTheOlderAndSilencesIt) {
@@ -80,28 +80,28 @@ TEST_F(TweenTest, ANewerTweenOfTheSamePropertyReplacesTheOlderAndSilencesIt) {
 
 TEST_F(TweenTest, PunchSwingsAroundTheRestScaleAndReturnsToItEvenWhenPunchedAgainMidway) {
     const glm::vec3 rest{2.0f, 2.0f, 2.0f};
-    hive.transform.localScale = rest;
+    hive.transform.SetLocalScale(rest);
     Tween::PunchScale(hive, glm::vec3(0.1f), 1.0f, 10, 1.0f);
     float most = 0.0f, least = 0.0f;
     for (int i = 0; i < 25; ++i) { // stops off the rest scale
         w.Frames(1);
-        most = std::max(most, hive.transform.localScale.x - rest.x);
-        least = std::min(least, hive.transform.localScale.x - rest.x);
+        most = std::max(most, hive.transform.LocalScale().x - rest.x);
+        least = std::min(least, hive.transform.LocalScale().x - rest.x);
     }
     EXPECT_GT(most, 0.05f);
     EXPECT_LT(least, -0.05f) << "elasticity 1 swings below the rest scale too";
     EXPECT_LE(most, 0.1f + 1e-4f);
     Tween::PunchScale(hive, glm::vec3(0.1f), 1.0f, 10, 1.0f);
     w.Seconds(1.1);
-    EXPECT_EQ(hive.transform.localScale, rest);
+    EXPECT_EQ(hive.transform.LocalScale(), rest);
 }
 
 TEST_F(TweenTest, MoveYRaisesOnlyTheHeightWhileSomethingElseMovesItAcross) {
     SceneObject& coin = w.world.Create("Coin");
-    coin.transform.localPosition = {0, 1, 2};
+    coin.transform.SetLocalPosition({0, 1, 2});
     Tween::MoveY(coin, 6.8f, 2.0f);
     for (int i = 0; i < 120; ++i) {
-        coin.transform.localPosition.x += 0.1f;
+        coin.transform.SetLocalPosition(coin.transform.LocalPosition() + glm::vec3(0.1f, 0.0f, 0.0f));
         w.Frames(1);
     }
     EXPECT_TRUE(Near(coin.transform.Position(), {12, 6.8f, 2}, 1e-3f));
@@ -110,11 +110,11 @@ TEST_F(TweenTest, MoveYRaisesOnlyTheHeightWhileSomethingElseMovesItAcross) {
 TEST_F(TweenTest, DelayHoldsTheStartAndReadsTheStartValueWhenItBegins) {
     Tween::MoveLocal(hive, {0, 0, 10}, 1.0f).SetDelay(1.0f).SetEase(Ease::Linear);
     w.Seconds(0.5);
-    hive.transform.localPosition = {0, 0, 4};
+    hive.transform.SetLocalPosition({0, 0, 4});
     w.Seconds(0.5);
-    EXPECT_TRUE(Near(hive.transform.localPosition, {0, 0, 4}, 0.2f));
+    EXPECT_TRUE(Near(hive.transform.LocalPosition(), {0, 0, 4}, 0.2f));
     w.Seconds(0.5);
-    EXPECT_TRUE(Near(hive.transform.localPosition, {0, 0, 7}, 1e-3f));
+    EXPECT_TRUE(Near(hive.transform.LocalPosition(), {0, 0, 7}, 1e-3f));
 }
 
 TEST_F(TweenTest, KilledAndRemovedObjectsTweensStopWithoutCallingBack) {
@@ -123,12 +123,12 @@ TEST_F(TweenTest, KilledAndRemovedObjectsTweensStopWithoutCallingBack) {
     Tween::Move(drop, {0, 5.8f, 0}, 2.0f).OnComplete([&] { called = true; });
     Tween::Scale(hive, glm::vec3(3.0f), 1.0f).OnComplete([&] { called = true; });
     w.Frames(10);
-    const glm::vec3 killedAt = hive.transform.localScale;
+    const glm::vec3 killedAt = hive.transform.LocalScale();
     Tween::Kill(hive);
     w.world.Remove(drop);
     w.Seconds(3.0);
     EXPECT_FALSE(called);
-    EXPECT_EQ(hive.transform.localScale, killedAt);
+    EXPECT_EQ(hive.transform.LocalScale(), killedAt);
     EXPECT_EQ(w.world.System<TweenSystem>().ActiveCount(), 0u);
 }
 

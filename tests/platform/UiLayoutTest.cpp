@@ -86,7 +86,7 @@ TEST_F(UiLayoutTest, FitInsideTakesTheSmallerScaleForTallAndWideScreens) {
 }
 
 TEST_F(UiLayoutTest, LocalScaleShrinksAboutThePivotAndCarriesToChildren) {
-    panel.Object().transform.localScale = {0.5f, 0.5f, 1.0f};
+    panel.Object().transform.SetLocalScale({0.5f, 0.5f, 1.0f});
     ExpectRect(panel.ScreenRectangle(), {440, 860}, {640, 1060}, "panel");
     ExpectRect(quarter.ScreenRectangle(), {540, 860}, {640, 960}, "quarter");
     ExpectRect(grouped.ScreenRectangle(), {445, 865}, {635, 1055}, "insets scale too");

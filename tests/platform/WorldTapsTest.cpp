@@ -17,14 +17,14 @@ struct TapWorld : UiWorld {
     TapWorld() {
         SceneObject& eye = world.Create("Eye");
         eye.tag = "MainCamera";
-        eye.transform.localPosition = {0.0f, 0.0f, -10.0f};
+        eye.transform.SetLocalPosition({0.0f, 0.0f, -10.0f});
         Camera& camera = eye.Add<Camera>();
         camera.orthographic = true;
         camera.orthographicSize = 5.0f;
     }
     TapTarget& Target(const std::string& name, glm::vec3 at) {
         SceneObject& object = world.Create(name);
-        object.transform.localPosition = at;
+        object.transform.SetLocalPosition(at);
         TapTarget& target = object.Add<TapTarget>();
         target.onTap.Add([this, name] { taps += name + ";"; });
         return target;
@@ -57,11 +57,13 @@ TEST(WorldTapsTest, TheTargetsBoxProjectsThroughTheCamera) {
     TapTarget& target = w.Target("Bee", {1.0f, 0.0f, 0.0f});
     w.Frames(1);
     ExpectRect(*target.ScreenRectangle(), {540 + 192 - 96, 960 - 96}, {540 + 192 + 96, 960 + 96}, "unit box");
-    target.GetTransform().localScale = glm::vec3(0.25f);
+    target.GetTransform().SetLocalScale(glm::vec3(0.25f));
     target.minScreenSize = {100.0f, 60.0f};
     ExpectRect(*target.ScreenRectangle(), {732 - 50, 960 - 30}, {732 + 50, 960 + 30},
                "grown to its least size");
-    target.GetTransform().localPosition.z = -20.0f; // behind the camera
+    glm::vec3 behind = target.GetTransform().LocalPosition();
+    behind.z = -20.0f; // behind the camera
+    target.GetTransform().SetLocalPosition(behind);
     EXPECT_FALSE(target.ScreenRectangle());
 }
 

@@ -228,13 +228,13 @@ TEST_F(WorldTest, BackgroundLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
 
 TEST_F(WorldTest, WorldPlacementFollowsTheParent) {
     SceneObject& parent = w.world.Create("Parent");
-    parent.transform.localPosition = {10, 0, 0};
-    parent.transform.localScale = glm::vec3(2.0f);
+    parent.transform.SetLocalPosition({10, 0, 0});
+    parent.transform.SetLocalScale(glm::vec3(2.0f));
     SceneObject& child = w.world.Create("Child", &parent);
-    child.transform.localPosition = {1, 0, 0};
+    child.transform.SetLocalPosition({1, 0, 0});
     EXPECT_EQ(child.transform.Position(), glm::vec3(12, 0, 0));
     child.transform.SetPosition({0, 0, 0});
-    EXPECT_EQ(child.transform.localPosition, glm::vec3(-5, 0, 0));
+    EXPECT_EQ(child.transform.LocalPosition(), glm::vec3(-5, 0, 0));
     child.transform.LookAt({0, 0, 5});
     EXPECT_NEAR(child.transform.Forward().z, 1.0f, 1e-5f);
     EXPECT_EQ(w.world.Find("Parent/Child"), &child);

@@ -36,10 +36,10 @@ TEST(CoinsMoveTest, ACoinOnItsTargetBouncesRightAfterItsWaitAndHidesAtItsOwnSize
     EXPECT_TRUE(w.Shown());
     w.Frames(2);
     EXPECT_FALSE(move.check) << "already on the target";
-    EXPECT_NE(w.coin.transform.localScale, glm::vec3(1.0f)) << "bouncing";
+    EXPECT_NE(w.coin.transform.LocalScale(), glm::vec3(1.0f)) << "bouncing";
     w.Seconds(1.0);
     EXPECT_FALSE(w.Shown());
-    EXPECT_EQ(w.coin.transform.localScale, glm::vec3(1.0f));
+    EXPECT_EQ(w.coin.transform.LocalScale(), glm::vec3(1.0f));
 }
 
 TEST(CoinsMoveTest, AFlightKeepsToItsSpeedAndASpeedOfNothingLeavesTheCoinShownAtItsStart) {

@@ -51,7 +51,7 @@ TEST_F(HoneyLookTest, EachHiveShowsTheHoneyOfItsOwnMarker) {
     }
     auto expected = [&](size_t h) {
         const SceneObject& honey = *hives[h]->Honey;
-        return honey.ActiveSelf() ? std::clamp(honey.transform.localScale.y / 0.8f, 0.0f, 1.0f) : 0.0f;
+        return honey.ActiveSelf() ? std::clamp(honey.transform.LocalScale().y / 0.8f, 0.0f, 1.0f) : 0.0f;
     };
 
     // Half a rest apart, so the two levels differ while both hives hold honey.

@@ -83,7 +83,7 @@ TEST(InterfaceDraw, DrawnRectanglesAreTheOnesTapsHit) {
     DrawnUi ui;
     ui.world.GetInput().screenSize = {540, 960}; // half the design size: one unit is half a pixel
     SceneObject& panel = ui.Panel("Panel", {40, 200}, {1000, 800});
-    panel.transform.localScale = glm::vec3(0.8f);
+    panel.transform.SetLocalScale(glm::vec3(0.8f));
     SceneObject& group = ui.world.Create("Group", &panel);
     Button& lower = ui.MakeButton("Lower", {100, 100}, {400, 200}, &group);
     SceneObject& stretched = ui.world.Create("Stretched", &panel);

@@ -101,7 +101,7 @@ TEST(InterfaceMotion, ATurnSpinsTheRectangleAndItsChildrenAboutItsCentre) {
     MovingUi ui;
     SceneObject& wheel = ui.Panel("Wheel", {300, 300}, {400, 100});
     SceneObject& segment = ui.Panel("Segment", {300, 0}, {100, 100}, &wheel); // the right end
-    wheel.transform.localRotation = glm::angleAxis(std::numbers::pi_v<float> * 0.5f, glm::vec3(0, 0, 1));
+    wheel.transform.SetLocalRotation(glm::angleAxis(std::numbers::pi_v<float> * 0.5f, glm::vec3(0, 0, 1)));
     ui.Frames(1);
     const DrawList& list = ui.Draw();
     const ScreenRect turned = list.FirstOf(wheel, DrawKind::Image)->rect;

@@ -21,6 +21,10 @@
 namespace buzz::testing {
 namespace {
 
+void Nudge(Transform& transform, const glm::vec3& by) {
+    transform.SetLocalPosition(transform.LocalPosition() + by);
+}
+
 // A small still apiary (a shelf with a pot, a flower, a hive on a stand) and a bee,
 // drawn each frame by a keeping drawer and by one that draws everything afresh.
 struct StillScene : SteppedWorld {
@@ -36,7 +40,7 @@ struct StillScene : SteppedWorld {
         world.GetInput().screenSize = {540, 960};
         SceneObject& eye = world.Create("Main Camera");
         eye.tag = "MainCamera";
-        eye.transform.localPosition = {0, 0, -10};
+        eye.transform.SetLocalPosition({0, 0, -10});
         camera = &eye.Add<Camera>();
         Shape(ShapeName::Shelf, {0, -2, 2});
         Shape(ShapeName::Plant, {-1, -1, 1})
@@ -44,7 +48,7 @@ struct StillScene : SteppedWorld {
             ->SetMaterial(std::make_shared<Material>("leaf", Hex(0x40A040)));
         Shape(ShapeName::Flower, {1, -1, 1});
         stand = &world.Create("stand");
-        stand->transform.localPosition = {0, 1, 1};
+        stand->transform.SetLocalPosition({0, 1, 1});
         SceneObject& hive = Shape(ShapeName::Hive, {0, 0, 0}, stand);
         honey->SetFloat(MaterialProperty::FillAmount, 0.4f);
         hive.Get<ShapeRenderer>()->SetMaterial(honey);
@@ -52,7 +56,7 @@ struct StillScene : SteppedWorld {
     }
     SceneObject& Shape(std::string_view name, glm::vec3 at, SceneObject* parent = nullptr) {
         SceneObject& object = world.Create(std::string(name), parent);
-        object.transform.localPosition = at;
+        object.transform.SetLocalPosition(at);
         auto& shape = object.Add<ShapeRenderer>();
         shape.shape = buzz::Shape::Named;
         shape.shapeName = std::string(name);
@@ -91,11 +95,17 @@ TEST(StillShapes, AChangeToAStillShapeOrTheViewShowsInTheNextFrame) {
              s.Renderer("stand/hive").SetMaterial(like);
          }},
         {"a float property", [](StillScene& s) { s.honey->SetFloat(MaterialProperty::FillAmount, 0.8f); }},
-        {"moved", [](StillScene& s) { s.world.Find("flower")->transform.localPosition.x += 0.25f; }},
-        {"its parent moved", [](StillScene& s) { s.stand->transform.localPosition.y += 0.25f; }},
+        {"moved",
+         [](StillScene& s) {
+             Nudge(s.world.Find("flower")->transform, {0.25f, 0.0f, 0.0f});
+         }},
+        {"its parent moved",
+         [](StillScene& s) {
+             Nudge(s.stand->transform, {0.0f, 0.25f, 0.0f});
+         }},
         {"turned",
          [](StillScene& s) {
-             s.world.Find("plant")->transform.localRotation = glm::quat(glm::vec3(0, 0, 0.3f));
+             s.world.Find("plant")->transform.SetLocalRotation(glm::quat(glm::vec3(0, 0, 0.3f)));
          }},
         {"grown", [](StillScene& s) { s.Renderer("flower").size *= 1.5f; }},
         {"renamed", [](StillScene& s) { s.Renderer("flower").shapeName = std::string(ShapeName::Egg); }},
@@ -112,7 +122,10 @@ TEST(StillShapes, AChangeToAStillShapeOrTheViewShowsInTheNextFrame) {
          [](StillScene& s) {
              s.Shape(ShapeName::Flower, {0.5f, -1.0f, 1.0f});
          }},
-        {"camera moved", [](StillScene& s) { s.camera->GetTransform().localPosition.x += 0.5f; }},
+        {"camera moved",
+         [](StillScene& s) {
+             Nudge(s.camera->GetTransform(), {0.5f, 0.0f, 0.0f});
+         }},
         {"camera zoomed", [](StillScene& s) { s.camera->fieldOfView = 50.0f; }},
         {"camera made orthographic", [](StillScene& s) { s.camera->orthographic = true; }},
         {"screen resized",
@@ -143,7 +156,7 @@ TEST(StillShapes, AChangeToAStillShapeOrTheViewShowsInTheNextFrame) {
 TEST(StillShapes, TheBackdropsSkyAndGroundFollowEveryChangeUnderItsDriftingClouds) {
     StillScene scene;
     SceneObject& backdrop = scene.Shape(ShapeName::Background, {0, 0, 20});
-    backdrop.transform.localScale = {30, 20, 1};
+    backdrop.transform.SetLocalScale({30, 20, 1});
     auto sky = std::make_shared<Material>("sky", Hex(0x80C8FF));
     sky->SetColor(MaterialProperty::GroundColor, Hex(0x60B040));
     sky->SetFloat(MaterialProperty::GroundLevel, -0.3f);
@@ -152,8 +165,14 @@ TEST(StillShapes, TheBackdropsSkyAndGroundFollowEveryChangeUnderItsDriftingCloud
         {"nothing", [](StillScene&) {}},
         {"the ground's level", [&](StillScene&) { sky->SetFloat(MaterialProperty::GroundLevel, -0.1f); }},
         {"the sky's colour", [&](StillScene&) { sky->SetColor(Material::MainColor, Hex(0x90D0FF)); }},
-        {"the backdrop moved", [&](StillScene&) { backdrop.transform.localPosition.y += 1.0f; }},
-        {"camera moved", [](StillScene& s) { s.camera->GetTransform().localPosition.y += 0.5f; }},
+        {"the backdrop moved",
+         [&](StillScene&) {
+             Nudge(backdrop.transform, {0.0f, 1.0f, 0.0f});
+         }},
+        {"camera moved",
+         [](StillScene& s) {
+             Nudge(s.camera->GetTransform(), {0.0f, 0.5f, 0.0f});
+         }},
         {"screen resized",
          [](StillScene& s) {
              s.world.GetInput().screenSize = {960, 540};
@@ -175,7 +194,7 @@ TEST(StillShapes, ReactivatedShapesComeBackWhereTheyAreNow) {
         scene.Frame();
     SceneObject& flower = *scene.world.Find("flower");
     scene.Frame([&] { flower.SetActive(false); });
-    scene.Frame([&] { flower.transform.localPosition.y += 0.5f; });
+    scene.Frame([&] { Nudge(flower.transform, {0.0f, 0.5f, 0.0f}); });
     scene.Frame([&] { flower.SetActive(true); });
     EXPECT_TRUE(SameDrawList(scene.kept, scene.drawn));
     ASSERT_NE(scene.kept.FirstOf(flower, DrawKind::WorldShape), nullptr);
@@ -189,8 +208,8 @@ TEST(StillShapes, ArtsThatSayTheyStandStillDrawTheSameAtAnyTime) {
     const WorldProjector projector(nullptr, {540.0f, 960.0f});
     for (std::string_view name : CartoonArt::Names()) {
         SceneObject& object = world.Create(std::string(name));
-        object.transform.localPosition = {270, 480, 0};
-        object.transform.localScale = glm::vec3(120.0f);
+        object.transform.SetLocalPosition({270, 480, 0});
+        object.transform.SetLocalScale(glm::vec3(120.0f));
         auto& shape = object.Add<ShapeRenderer>();
         shape.shape = Shape::Named;
         shape.shapeName = std::string(name);

@@ -27,12 +27,12 @@ struct DrawnWorld : SteppedWorld {
         world.GetInput().screenSize = {540, 960};
         SceneObject& eye = world.Create("Main Camera");
         eye.tag = "MainCamera";
-        eye.transform.localPosition = {0, 0, -10};
+        eye.transform.SetLocalPosition({0, 0, -10});
         camera = &eye.Add<Camera>();
     }
     SceneObject& Shape(const std::string& name, glm::vec3 at, Shape kind = Shape::Sphere) {
         SceneObject& object = world.Create(name);
-        object.transform.localPosition = at;
+        object.transform.SetLocalPosition(at);
         auto& shape = object.Add<ShapeRenderer>();
         shape.shape = kind;
         shape.shapeName = name;

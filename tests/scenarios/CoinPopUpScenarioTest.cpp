@@ -38,7 +38,7 @@ class CoinPopUpScenarioTest : public ScenarioTest, public ::testing::WithParamIn
         std::map<const SceneObject*, CoinTrack> tracks;
         const ScreenRect money = UiRect::RectOf(*At("UI/MainUI/TopBar/Money")).value();
         for (const Ref<SceneObject>& coin : CoinPopUps::Instance->coins)
-            if (coin->ActiveSelf()) tracks[coin.Get()].restScale = coin->transform.localScale;
+            if (coin->ActiveSelf()) tracks[coin.Get()].restScale = coin->transform.LocalScale();
         for (int frame = 1; frame * Frame <= seconds; ++frame) {
             session->StepFrames(1);
             const double t = frame * Frame;
@@ -56,7 +56,7 @@ class CoinPopUpScenarioTest : public ScenarioTest, public ::testing::WithParamIn
                     track.landed = t;
                 // A punch passes its rest size at every half swing: a swing that comes
                 // back within a quarter second is the same bounce.
-                const bool swinging = coin->transform.localScale != track.restScale;
+                const bool swinging = coin->transform.LocalScale() != track.restScale;
                 if (swinging &&
                     (track.bounceStart < 0.0 || (track.bounceEnd >= 0.0 && t - track.bounceEnd > 0.25))) {
                     ++track.bounces;
@@ -84,7 +84,8 @@ class CoinPopUpScenarioTest : public ScenarioTest, public ::testing::WithParamIn
             EXPECT_GE(track.hidden, track.landed + 1.0 - 2 * Frame) << "hidden before its bounce ended";
             EXPECT_LE(track.hidden, track.removed) << "still shown when taken out";
             EXPECT_NEAR(track.removed, settings.lifeSeconds, 2 * Frame);
-            EXPECT_EQ(coin->transform.localScale, track.restScale) << "the bounce left the coin off its size";
+            EXPECT_EQ(coin->transform.LocalScale(), track.restScale)
+                << "the bounce left the coin off its size";
         }
         EXPECT_EQ(CoinPopUps::Instance->CoinsOut(), 0);
     }

@@ -73,9 +73,9 @@ TEST_P(ReducedMotionTest, TheRaysBehindThePrizeWheelTurnOnlyWithFullMotion) {
     At("UI/WheelPanel")->SetActive(true);
     const SceneObject& rays = *At("UI/WheelPanel/Sunburst");
     session->StepFrames(1);
-    const float before = glm::roll(rays.transform.localRotation);
+    const float before = glm::roll(rays.transform.LocalRotation());
     session->Advance(2.0);
-    const float turned = std::remainder(glm::roll(rays.transform.localRotation) - before, 6.2831853f);
+    const float turned = std::remainder(glm::roll(rays.transform.LocalRotation()) - before, 6.2831853f);
     EXPECT_NEAR(glm::degrees(turned), Reduced() ? 0.0f : 40.0f, 0.5f);
 }
 

@@ -25,7 +25,7 @@ namespace {
 
 SceneObject& NamedShape(World& w, std::string_view name, glm::vec3 at, glm::vec3 size) {
     SceneObject& object = w.Create(std::string(name));
-    object.transform.localPosition = at;
+    object.transform.SetLocalPosition(at);
     auto& shape = object.Add<ShapeRenderer>();
     shape.shape = Shape::Named;
     shape.shapeName = std::string(name);
@@ -47,7 +47,7 @@ void GalleryScene::Register(World& world) {
     world.RegisterScene(std::string(Name), [](World& w) {
         SceneObject& eye = w.Create("Main Camera");
         eye.tag = "MainCamera";
-        eye.transform.localPosition = {0.0f, 0.0f, -12.0f};
+        eye.transform.SetLocalPosition({0.0f, 0.0f, -12.0f});
         eye.Add<Camera>().fieldOfView = 60.0f;
 
         SceneObject& back = NamedShape(w, ShapeName::Background, {0, 0, 8}, {160, 160, 1});
@@ -68,7 +68,7 @@ void GalleryScene::Register(World& world) {
         const int rows = (shapes + columns - 1) / columns;
         const float gridHeight = rowStep * static_cast<float>(rows);
         // A 60 degree field of view sees 2 tan(30) = 1.155 units of height per unit of distance.
-        eye.transform.localPosition = {0.0f, 0.0f, -std::max(12.0f, (gridHeight + 2.0f) / 1.155f)};
+        eye.transform.SetLocalPosition({0.0f, 0.0f, -std::max(12.0f, (gridHeight + 2.0f) / 1.155f)});
         int i = 0;
         for (std::string_view name : CartoonArt::Names()) {
             if (name == ShapeName::Background) continue;
@@ -80,9 +80,9 @@ void GalleryScene::Register(World& world) {
             if (name == ShapeName::Hive || name == ShapeName::Jar)
                 object.Get<ShapeRenderer>()->GetMaterial()->SetFloat(MaterialProperty::FillAmount, 0.6f);
             if (name == ShapeName::Bee || name == ShapeName::Queen)
-                object.transform.LookAt(object.transform.localPosition + glm::vec3(1, 0.3f, 0));
+                object.transform.LookAt(object.transform.LocalPosition() + glm::vec3(1, 0.3f, 0));
             SceneObject& label = w.Create(std::string(name) + " name");
-            label.transform.localPosition = {x, y - 1.15f, 0};
+            label.transform.SetLocalPosition({x, y - 1.15f, 0});
             auto& text = label.Add<WorldTextLabel>();
             text.text = std::string(name);
             text.size = 0.4f;

@@ -1,0 +1,97 @@
+#include "WorldFixture.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace buzz {
+namespace {
+
+// A fresh walk up the chain, the arithmetic a kept value must match bit for bit.
+glm::vec3 WalkedPosition(const Transform& t) {
+    return t.Parent() ? t.Parent()->TransformPoint(t.LocalPosition()) : t.LocalPosition();
+}
+glm::mat4 WalkedMatrix(const Transform& t) {
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), t.LocalPosition()) *
+                            glm::mat4_cast(t.LocalRotation()) * glm::scale(glm::mat4(1.0f), t.LocalScale());
+    return t.Parent() ? WalkedMatrix(*t.Parent()) * local : local;
+}
+glm::quat WalkedRotation(const Transform& t) {
+    glm::quat rotation = t.LocalRotation();
+    for (const Transform* p = t.Parent(); p; p = p->Parent())
+        if (p->LocalRotation() != glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) rotation = p->LocalRotation() * rotation;
+    return rotation;
+}
+
+// World reads are kept between changes: every change above a transform, whichever way
+// it is made, reaches the kept values below it, down to a grandchild.
+TEST(TransformTest, KeptWorldReadsFollowEveryChangeAboveThem) {
+    struct Change {
+        std::string what;
+        std::function<void(SceneObject& top, SceneObject& middle, SceneObject& other)> apply;
+    };
+    const std::vector<Change> changes = {
+        {"top's local position",
+         [](SceneObject& top, SceneObject&, SceneObject&) {
+             top.transform.SetLocalPosition({3.0f, -1.0f, 2.5f});
+         }},
+        {"middle's local rotation",
+         [](SceneObject&, SceneObject& middle, SceneObject&) {
+             middle.transform.SetLocalRotation(glm::angleAxis(0.7f, glm::vec3(0, 1, 0)));
+         }},
+        {"middle's local scale",
+         [](SceneObject&, SceneObject& middle, SceneObject&) {
+             middle.transform.SetLocalScale({2.0f, 0.5f, 1.0f});
+         }},
+        {"top's world position",
+         [](SceneObject& top, SceneObject&, SceneObject&) {
+             top.transform.SetPosition({-4.0f, 1.0f, 0.25f});
+         }},
+        {"top looks elsewhere",
+         [](SceneObject& top, SceneObject&, SceneObject&) {
+             top.transform.LookAt({5.0f, 2.0f, -3.0f});
+         }},
+        {"middle moves to another parent, keeping its local placement",
+         [](SceneObject&, SceneObject& middle, SceneObject& other) { middle.SetParent(&other, false); }},
+        {"middle moves to another parent, keeping its world placement",
+         [](SceneObject&, SceneObject& middle, SceneObject& other) { middle.SetParent(&other, true); }},
+        {"the other parent moves after middle went there",
+         [](SceneObject&, SceneObject& middle, SceneObject& other) {
+             middle.SetParent(&other, false);
+             middle.transform.Position();
+             other.transform.SetLocalPosition({0.0f, 9.0f, 0.0f});
+         }},
+    };
+    for (const Change& change : changes) {
+        testing::SteppedWorld w;
+        SceneObject& top = w.world.Create("Top");
+        top.transform.SetLocalPosition({1.0f, 2.0f, 3.0f});
+        top.transform.SetLocalRotation(glm::angleAxis(0.3f, glm::normalize(glm::vec3(1, 1, 0))));
+        SceneObject& middle = w.world.Create("Middle", &top);
+        middle.transform.SetLocalPosition({0.5f, 0.0f, -1.0f});
+        SceneObject& leaf = w.world.Create("Leaf", &middle);
+        leaf.transform.SetLocalPosition({0.1f, 0.2f, 0.3f});
+        leaf.transform.SetLocalScale(glm::vec3(1.5f));
+        SceneObject& other = w.world.Create("Other");
+        other.transform.SetLocalPosition({-2.0f, 0.0f, 7.0f});
+        other.transform.SetLocalScale(glm::vec3(3.0f));
+        for (SceneObject* object : {&top, &middle, &leaf, &other}) {
+            object->transform.Position();
+            object->transform.Rotation();
+            object->transform.LocalToWorld();
+        }
+        change.apply(top, middle, other);
+        for (SceneObject* object : {&top, &middle, &leaf, &other}) {
+            const Transform& t = object->transform;
+            EXPECT_EQ(t.Position(), WalkedPosition(t)) << change.what << ": " << object->name;
+            EXPECT_EQ(t.Rotation(), WalkedRotation(t)) << change.what << ": " << object->name;
+            EXPECT_EQ(t.LocalToWorld(), WalkedMatrix(t)) << change.what << ": " << object->name;
+        }
+    }
+}
+
+} // namespace
+} // namespace buzz
