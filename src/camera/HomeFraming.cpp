@@ -37,12 +37,14 @@ void HomeFraming::OnLateFrame() {
 ScreenRect HomeFraming::Room() const {
     const glm::vec2 screen(GetWorld().GetInput().screenSize);
     ScreenRect room{glm::vec2(0.0f), screen};
+    // The pieces share their parents: one reader works out each parent's frame once.
+    UiRect::Reader layout;
     for (const Ref<SceneObject>& piece : above)
         if (piece)
-            if (const auto rect = UiRect::RectOf(*piece)) room.max.y = std::min(room.max.y, rect->min.y);
+            if (const auto rect = layout.RectOf(*piece)) room.max.y = std::min(room.max.y, rect->min.y);
     for (const Ref<SceneObject>& piece : below)
         if (piece)
-            if (const auto rect = UiRect::RectOf(*piece)) room.min.y = std::max(room.min.y, rect->max.y);
+            if (const auto rect = layout.RectOf(*piece)) room.min.y = std::max(room.min.y, rect->max.y);
     // An interface that leaves almost nothing: the apiary goes behind it, whole.
     if (room.Size().y < screen.y * 0.2f) return {glm::vec2(0.0f), screen};
     return room;

@@ -35,8 +35,10 @@ class Component {
     virtual void OnCreate() {}
     virtual void OnActivate() {}
     virtual void OnStart() {}
-    virtual void OnFrame() {}
-    virtual void OnLateFrame() {}
+    // The plain hooks note that they were not overridden: a started component with
+    // neither leaves the frame's walk.
+    virtual void OnFrame() { plainFrame_ = true; }
+    virtual void OnLateFrame() { plainLateFrame_ = true; }
     virtual void OnDeactivate() {}
     virtual void OnRemove() {}
     /// A physics volume of `other` entered a trigger volume of this object, or this
@@ -55,6 +57,8 @@ class Component {
     bool awaitingFlush_ = false;
     bool receivesFrames_ = false;
     bool listed_ = false; ///< in the world's list of live frame components
+    bool plainFrame_ = false;
+    bool plainLateFrame_ = false;
 };
 
 } // namespace buzz

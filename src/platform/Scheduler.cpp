@@ -83,19 +83,17 @@ uint64_t Scheduler::CallRepeating(Component* owner, std::string_view name, doubl
 
 void Scheduler::StopSequences(const Component* owner, std::string_view name) {
     for (auto& entry : entries_)
-        if (entry->owner == owner && entry->sequence && (name.empty() || entry->name == name))
-            entry->cancelled = true;
+        if (entry->owner == owner && entry->sequence && (name.empty() || entry->name == name)) End(*entry);
 }
 
 void Scheduler::Stop(uint64_t id) {
     for (auto& entry : entries_)
-        if (entry->id == id) entry->cancelled = true;
+        if (entry->id == id) End(*entry);
 }
 
 void Scheduler::CancelCalls(const Component* owner, std::string_view name) {
     for (auto& entry : entries_)
-        if (entry->owner == owner && entry->call && (name.empty() || entry->name == name))
-            entry->cancelled = true;
+        if (entry->owner == owner && entry->call && (name.empty() || entry->name == name)) End(*entry);
 }
 
 bool Scheduler::IsCallPending(const Component* owner, std::string_view name) const {
@@ -114,14 +112,23 @@ bool Scheduler::IsSequenceRunning(const Component* owner, std::string_view name)
 
 void Scheduler::StopAllOf(const Component* owner) {
     for (auto& entry : entries_)
-        if (entry->owner == owner) entry->cancelled = true;
+        if (entry->owner == owner) End(*entry);
+}
+
+void Scheduler::End(ScheduledEntry& entry) {
+    entry.cancelled = true;
+    ended_ = true;
 }
 
 void Scheduler::Resume(ScheduledEntry& entry) {
     ++running_;
     if (entry.sequence) {
         entry.sequence.resume();
-        if (entry.sequence.done()) entry.done = true;
+        // A sequence that failed has marked itself done; it ends at its final step either way.
+        if (entry.sequence.done()) {
+            entry.done = true;
+            ended_ = true;
+        }
     } else {
         if (entry.interval < 0)
             entry.done = true;
@@ -132,6 +139,7 @@ void Scheduler::Resume(ScheduledEntry& entry) {
         // The entry outlives the call even when the call cancels it or starts others (entries
         // are swept only when nothing runs); a one-shot's function leaves the entry first.
         if (entry.done) {
+            ended_ = true;
             const std::function<void()> call = std::move(entry.call);
             call();
         } else {
@@ -155,7 +163,8 @@ void Scheduler::Advance(double now, long frame) {
 }
 
 void Scheduler::Sweep() {
-    if (running_ > 0) return;
+    if (running_ > 0 || !ended_) return;
+    ended_ = false;
     // Stable: the entries left keep their start order.
     auto kept = entries_.begin();
     for (auto& entry : entries_) {

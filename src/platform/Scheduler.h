@@ -68,6 +68,7 @@ class Scheduler {
   private:
     ScheduledEntry& NewEntry(Component* owner, std::string_view name);
     void Resume(ScheduledEntry& entry);
+    void End(ScheduledEntry& entry);
 
     std::vector<std::unique_ptr<ScheduledEntry>> entries_;
     /// Swept entries kept for the next ones: a running game starts entries without allocating.
@@ -76,6 +77,8 @@ class Scheduler {
     double now_ = 0;
     long frame_ = 0;
     int running_ = 0;
+    /// Some entry finished or was stopped since the last sweep: only then is there one to free.
+    bool ended_ = false;
 };
 
 } // namespace buzz

@@ -9,34 +9,6 @@
 namespace buzz {
 namespace {
 
-// An object's own coordinate space (design units) and how it maps to the screen:
-// screen = origin + local * scale. `local` is its rectangle in that space.
-struct Frame {
-    glm::vec2 origin{0.0f};
-    glm::vec2 scale{1.0f};
-    glm::vec2 localMin{0.0f};
-    glm::vec2 localSize{0.0f};
-};
-
-std::optional<Frame> FrameOf(const SceneObject& object) {
-    if (const Canvas* canvas = object.Get<Canvas>()) {
-        const float factor = canvas->ScaleFactor();
-        const ScreenRect area = canvas->Rect();
-        return Frame{area.min, glm::vec2(factor), glm::vec2(0.0f), area.Size() / factor};
-    }
-    const SceneObject* parentObject = object.Parent();
-    if (!parentObject) return std::nullopt;
-    const std::optional<Frame> parent = FrameOf(*parentObject);
-    const UiRect* rect = object.Get<UiRect>();
-    if (!parent || !rect) return parent; // a plain grouping object passes its parent's frame on
-    const glm::vec2 anchorLow = parent->localMin + parent->localSize * rect->anchorMin;
-    const glm::vec2 span = parent->localSize * (rect->anchorMax - rect->anchorMin);
-    const glm::vec2 size = span + rect->sizeDelta;
-    const glm::vec2 pivotPoint = anchorLow + span * rect->pivot + rect->anchoredPosition;
-    const glm::vec2 scale = parent->scale * glm::vec2(object.transform.LocalScale());
-    return Frame{parent->origin + pivotPoint * parent->scale, scale, -rect->pivot * size, size};
-}
-
 // A backdrop (an image stretched over all of its canvas: a shade behind a window, a
 // loading screen) covers the screen to its edges, under a notch too, so nothing shows
 // or takes a tap around it; what lies on it still keeps to the safe area.
@@ -50,6 +22,48 @@ bool IsBackdrop(const SceneObject& object) {
 }
 
 } // namespace
+
+std::optional<UiRect::Frame> UiRect::FrameOf(const SceneObject& object, Reader* reader) {
+    if (!reader) return WorkOutFrame(object, nullptr);
+    if (const Reader::Kept* kept = reader->Find(object)) return kept->frame;
+    const std::optional<Frame> frame = WorkOutFrame(object, reader);
+    reader->Keep(object, frame);
+    return frame;
+}
+
+std::optional<UiRect::Frame> UiRect::WorkOutFrame(const SceneObject& object, Reader* reader) {
+    if (const Canvas* canvas = object.Get<Canvas>()) {
+        const float factor = canvas->ScaleFactor();
+        const ScreenRect area = canvas->Rect();
+        return Frame{area.min, glm::vec2(factor), glm::vec2(0.0f), area.Size() / factor};
+    }
+    const SceneObject* parentObject = object.Parent();
+    if (!parentObject) return std::nullopt;
+    const std::optional<Frame> parent = FrameOf(*parentObject, reader);
+    const UiRect* rect = object.Get<UiRect>();
+    if (!parent || !rect) return parent; // a plain grouping object passes its parent's frame on
+    const glm::vec2 anchorLow = parent->localMin + parent->localSize * rect->anchorMin;
+    const glm::vec2 span = parent->localSize * (rect->anchorMax - rect->anchorMin);
+    const glm::vec2 size = span + rect->sizeDelta;
+    const glm::vec2 pivotPoint = anchorLow + span * rect->pivot + rect->anchoredPosition;
+    const glm::vec2 scale = parent->scale * glm::vec2(object.transform.LocalScale());
+    return Frame{parent->origin + pivotPoint * parent->scale, scale, -rect->pivot * size, size};
+}
+
+const UiRect::Reader::Kept* UiRect::Reader::Find(const SceneObject& object) const {
+    for (std::size_t i = 0; i < count_; ++i)
+        if (kept_[i].object == &object) return &kept_[i];
+    return nullptr;
+}
+
+void UiRect::Reader::Keep(const SceneObject& object, const std::optional<Frame>& frame) {
+    // A reader of more objects than it has room for works the rest out each time.
+    if (count_ < kept_.size()) kept_[count_++] = {&object, frame};
+}
+
+std::optional<ScreenRect> UiRect::Reader::RectOf(const SceneObject& object) {
+    return RectIn(object, this);
+}
 
 void UiRect::Place(const glm::vec2& anchor, const glm::vec2& position, const glm::vec2& size) {
     anchorMin = anchorMax = anchor;
@@ -76,8 +90,12 @@ Canvas* UiRect::GetCanvas() const {
 }
 
 std::optional<ScreenRect> UiRect::RectOf(const SceneObject& object) {
+    return RectIn(object, nullptr);
+}
+
+std::optional<ScreenRect> UiRect::RectIn(const SceneObject& object, Reader* reader) {
     if (!object.Get<Canvas>() && !object.Get<UiRect>()) return std::nullopt;
-    const std::optional<Frame> frame = FrameOf(object);
+    const std::optional<Frame> frame = FrameOf(object, reader);
     if (!frame) return std::nullopt;
     if (IsBackdrop(object)) return object.Parent()->Get<Canvas>()->Screen();
     const glm::vec2 a = frame->origin + frame->localMin * frame->scale;
@@ -87,7 +105,7 @@ std::optional<ScreenRect> UiRect::RectOf(const SceneObject& object) {
 
 std::optional<UiRect::Extent> UiRect::ExtentOf(const SceneObject& object) {
     if (!object.Get<Canvas>() && !object.Get<UiRect>()) return std::nullopt;
-    const std::optional<Frame> frame = FrameOf(object);
+    const std::optional<Frame> frame = FrameOf(object, nullptr);
     if (!frame) return std::nullopt;
     return Extent{frame->localSize, glm::abs(frame->scale)};
 }

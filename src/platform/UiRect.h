@@ -6,6 +6,9 @@
 #include "platform/ScreenRect.h"
 
 #include <glm/glm.hpp>
+
+#include <array>
+#include <cstddef>
 #include <optional>
 
 namespace buzz {
@@ -52,6 +55,42 @@ class UiRect : public Component {
     };
     /// Nothing when no canvas holds the object.
     static std::optional<Extent> ExtentOf(const SceneObject& object);
+
+  private:
+    // An object's own coordinate space (design units) and how it maps to the screen:
+    // screen = origin + local * scale. `local` is its rectangle in that space.
+    struct Frame {
+        glm::vec2 origin{0.0f};
+        glm::vec2 scale{1.0f};
+        glm::vec2 localMin{0.0f};
+        glm::vec2 localSize{0.0f};
+    };
+
+  public:
+    /// Reads the rectangles of several controls of an interface that stays as it is while
+    /// they are read, working out each object's frame once for all of its children: what
+    /// the home framing asks for every frame. Each rectangle is the one RectOf gives.
+    class Reader {
+      public:
+        std::optional<ScreenRect> RectOf(const SceneObject& object);
+
+      private:
+        friend class UiRect;
+        struct Kept {
+            const SceneObject* object = nullptr;
+            std::optional<Frame> frame;
+        };
+        const Kept* Find(const SceneObject& object) const;
+        void Keep(const SceneObject& object, const std::optional<Frame>& frame);
+
+        std::array<Kept, 16> kept_;
+        std::size_t count_ = 0;
+    };
+
+  private:
+    static std::optional<Frame> FrameOf(const SceneObject& object, Reader* reader);
+    static std::optional<Frame> WorkOutFrame(const SceneObject& object, Reader* reader);
+    static std::optional<ScreenRect> RectIn(const SceneObject& object, Reader* reader);
 };
 
 } // namespace buzz

@@ -66,18 +66,23 @@ void World::Registered(Component& component) {
 
 void World::Relist(SceneObject& object) {
     const bool live = object.ActiveInHierarchy() && !object.removeRequested_;
-    const auto byOrder = [](const Component* c, uint64_t order) { return c->order_ < order; };
     for (auto& owned : object.components_) {
         Component& component = *owned;
-        if (!component.receivesFrames_ || component.listed_ == live) continue;
-        const auto at = std::lower_bound(liveFrames_.begin(), liveFrames_.end(), component.order_, byOrder);
-        if (live)
-            liveFrames_.insert(at, &component);
-        else
-            liveFrames_.erase(at);
-        component.listed_ = live;
-        ++liveFramesChanges_;
+        if (component.receivesFrames_)
+            List(component, live && !(component.plainFrame_ && component.plainLateFrame_));
     }
+}
+
+void World::List(Component& component, bool listed) {
+    if (component.listed_ == listed) return;
+    const auto at = std::lower_bound(liveFrames_.begin(), liveFrames_.end(), component.order_,
+                                     [](const Component* c, uint64_t order) { return c->order_ < order; });
+    if (listed)
+        liveFrames_.insert(at, &component);
+    else
+        liveFrames_.erase(at);
+    component.listed_ = listed;
+    ++liveFramesChanges_;
 }
 
 template <class Hook> void World::ForEachLive(uint64_t bound, Hook hook) {
@@ -326,8 +331,10 @@ void World::Step(double deltaSeconds) {
     RunPhase(WorldSystem::Phase::Advance, dt);
 
     RunPhase(WorldSystem::Phase::Physics, dt);
-    ForEachLive(bound, [](Component& c) {
-        if (c.started_ && c.enabled) c.OnLateFrame();
+    ForEachLive(bound, [this](Component& c) {
+        if (!c.started_ || !c.enabled) return;
+        c.OnLateFrame();
+        if (c.plainFrame_ && c.plainLateFrame_) List(c, false);
     });
 
     ApplyRemovals();

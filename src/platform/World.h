@@ -137,6 +137,8 @@ class World {
     /// Puts the object's frame components on the live list, or takes them off, as the
     /// object is now live (active in the hierarchy and not removed) or not.
     void Relist(SceneObject& object);
+    /// Puts one component on the live list or takes it off.
+    void List(Component& component, bool listed);
     /// Runs `hook` on each live frame component made before `bound`, in creation order;
     /// one that goes live ahead of the walk during a hook is reached, one behind it is not.
     template <class Hook> void ForEachLive(uint64_t bound, Hook hook);
@@ -151,7 +153,8 @@ class World {
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Component*> components_;
     /// The live components that receive frame hooks, in creation order: the frame walks
-    /// only these, so the objects of modes not shown cost it nothing.
+    /// only these, so the objects of modes not shown cost it nothing, and neither do
+    /// started components whose frame hooks do nothing.
     std::vector<Component*> liveFrames_;
     uint64_t liveFramesChanges_ = 0;
     std::vector<Component*> pendingCreate_;

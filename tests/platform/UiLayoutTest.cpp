@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -90,6 +91,37 @@ TEST_F(UiLayoutTest, LocalScaleShrinksAboutThePivotAndCarriesToChildren) {
     ExpectRect(panel.ScreenRectangle(), {440, 860}, {640, 1060}, "panel");
     ExpectRect(quarter.ScreenRectangle(), {540, 860}, {640, 960}, "quarter");
     ExpectRect(grouped.ScreenRectangle(), {445, 865}, {635, 1055}, "insets scale too");
+}
+
+// One reader gives every control the rectangle a lone read gives, to the bit, whichever
+// order the controls come in and however many parents they share, loose ones included.
+TEST_F(UiLayoutTest, AReaderOfManyControlsGivesWhatEachLoneReadGives) {
+    panel.Object().transform.SetLocalScale({0.5f, 0.75f, 1.0f});
+    SceneObject& loose = ui.world.Create("Loose");
+    SceneObject& looseChild = ui.world.Create("LooseChild", &loose);
+    looseChild.Add<UiRect>();
+    std::vector<const SceneObject*> controls = {
+        &grouped.Object(), &quarter.Object(), &panel.Object(),  &group,     &ui.canvasObject,
+        &full.Object(),    &topBar.Object(),  &corner.Object(), &looseChild};
+    // More than a reader keeps: the rest are worked out each time.
+    for (int i = 0; i < 20; ++i) {
+        UiRect& extra = ui.world.Create("Extra", &group).Add<UiRect>();
+        extra.Place({0.25f, 0.75f}, {3.0f * static_cast<float>(i), -7.0f}, {40, 30});
+        controls.push_back(&extra.Object());
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        UiRect::Reader reader;
+        for (const SceneObject* control : controls) {
+            const auto lone = UiRect::RectOf(*control);
+            const auto read = reader.RectOf(*control);
+            ASSERT_EQ(lone.has_value(), read.has_value()) << control->name;
+            if (lone) {
+                EXPECT_EQ(lone->min, read->min) << control->name;
+                EXPECT_EQ(lone->max, read->max) << control->name;
+            }
+        }
+        std::reverse(controls.begin(), controls.end());
+    }
 }
 
 TEST_F(UiLayoutTest, ControlsOutsideACanvasHaveNoRectangle) {

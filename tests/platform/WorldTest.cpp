@@ -140,6 +140,40 @@ TEST_F(WorldTest, FrameHooksFollowObjectsShownHiddenAndRemovedDuringTheWalk) {
     EXPECT_EQ(log, (std::vector<std::string>{"e", "a", "b", "c", "d"}));
 }
 
+// Components whose frame hooks do nothing leave the walk once started; the others keep
+// each hook they have, through being hidden and shown again.
+struct LateOnly : Behaviour {
+    void OnLateFrame() override { hooks->push_back("late"); }
+};
+struct StartOnly : Behaviour {
+    void OnStart() override { hooks->push_back("start"); }
+};
+struct FrameOnly : Behaviour {
+    void OnFrame() override { hooks->push_back("frame"); }
+};
+
+TEST_F(WorldTest, EachComponentKeepsTheFrameHooksItHas) {
+    SceneObject& object = w.world.Create("Mixed");
+    object.Add<StartOnly>();
+    object.Add<LateOnly>();
+    object.Add<FrameOnly>();
+    StartOnly& later = object.Add<StartOnly>();
+    later.enabled = false;
+    w.Frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"start", "frame", "late", "frame", "late"}));
+    later.enabled = true;
+    log.clear();
+    w.Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"start", "frame", "late"}))
+        << "a component enabled later starts then";
+    object.SetActive(false);
+    w.Frames(1);
+    object.SetActive(true);
+    log.clear();
+    w.Frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"frame", "late", "frame", "late"}));
+}
+
 TEST_F(WorldTest, RemovalTakesEffectAtTheEndOfTheFrameAndAfterADelay) {
     SceneObject& now = w.world.Create("Now");
     now.Add<Hooked>().label = "now";
