@@ -100,7 +100,8 @@ std::optional<std::string> DiskDataFolder::Read(std::string_view name) const {
 FileRead DiskDataFolder::Fetch(std::string_view name) const {
     if (!CheckName(name)) return Unreadable("not a plain file name");
     const std::filesystem::path path = root_ / std::string(name);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking: a pipe or a device put where a file belongs must not hang the open.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT) return {};
         return Unreadable(std::strerror(errno));

@@ -101,12 +101,35 @@ Json ToJson(const JsonFieldRef& ref) {
 }
 
 Json ParseObject(std::string_view text) {
+    if (!JsonNestsWithin(text, MaxJsonNesting)) return Json(nullptr);
     Json parsed = Json::parse(text.begin(), text.end(), nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) return Json(nullptr);
     return parsed;
 }
 
 } // namespace
+
+bool JsonNestsWithin(std::string_view text, int depth) {
+    int open = 0;
+    bool inString = false, escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++open > depth) return false;
+        } else if ((c == ']' || c == '}') && open > 0) {
+            --open;
+        }
+    }
+    return true;
+}
 
 std::string WriteJsonRecord(std::span<const JsonField> fields) {
     try {

@@ -35,6 +35,14 @@ bool OverwriteJsonRecord(std::string_view text, std::span<const JsonField> field
 /// True when the text parses as a JSON object.
 bool IsJsonObject(std::string_view text);
 
+/// How deep arrays and objects may nest in a text we read. Our files are flat; a deeper text
+/// is refused before it is parsed, as its values would be copied and freed by recursion
+/// deep enough to run out of stack.
+inline constexpr int MaxJsonNesting = 32;
+
+/// True when no array or object in the text lies deeper than `depth` (strings skipped).
+bool JsonNestsWithin(std::string_view text, int depth);
+
 /// One member of a flat JSON object whose keys are not known in advance (the preference
 /// file): an integer, a number or a string, keeping the kind the text had.
 using JsonScalar = std::variant<long long, double, std::string>;

@@ -4,6 +4,7 @@
 // before it in hexadecimal. Reading it refuses a code of another game, of a newer version
 // or with a changed or missing character, and progress that fails the save's self-check.
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,8 +24,10 @@ namespace BackupCode {
 inline constexpr std::string_view Prefix = "BUZZWORK-BACKUP-";
 /// The version this game writes and the newest it reads.
 inline constexpr int Version = 1;
+/// A code of real progress is a few kilobytes; anything far longer is refused unread.
+inline constexpr size_t MaxCodeBytes = 1 << 20;
 
-enum class Refusal { None, Foreign, Newer, Damaged, FailsSelfCheck };
+enum class Refusal { None, Foreign, Newer, Damaged, FailsSelfCheck, TooLong };
 
 struct Reading {
     std::optional<BackupContents> contents;
@@ -32,8 +35,9 @@ struct Reading {
 };
 
 std::string Encode(const BackupContents& contents);
-/// The contents of `code`, or why it is refused. Spaces and line breaks are left out
-/// first, as a paste or a text editor may add them.
+/// The contents of `code`, or why it is refused. Spaces and line breaks (a no-break space,
+/// a zero-width space and a byte order mark among them) are left out first, as a paste or a
+/// text editor may add them, and so are words in front of the code.
 Reading Decode(std::string_view code);
 /// The sentence the player reads for a refusal.
 std::string_view Message(Refusal refusal);

@@ -33,7 +33,7 @@ bool Restore(DataFolder& folder, PreferenceStore& store, const BackupContents& c
     }
     const std::string moment = StoredMoment::TextOf(now);
     for (auto& [key, value] : *members)
-        if (IsMomentKey(key) && std::holds_alternative<std::string>(value)) value = moment;
+        if (IsMomentKey(key)) value = moment;
     store.Adopt(*members);
     store.Save();
     folder.Write(SaveLoad::FileName, contents.save);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <random>
+#include <sys/stat.h>
 
 namespace buzz {
 namespace {
@@ -75,6 +76,15 @@ TEST_F(DiskDataFolderTest, NamesThatLeaveTheFolderAreRefused) {
     }
     EXPECT_FALSE(std::filesystem::exists(root_ / "escape.json"));
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "../escape.json"));
+}
+
+TEST_F(DiskDataFolderTest, APipeWhereAFileBelongsIsUnreadableAtOnce) {
+    ASSERT_TRUE(folder_->Write("a.json", "{}"));
+    // With no writer at its other end, opening a pipe to read waits for one: the game would hang.
+    ASSERT_EQ(::mkfifo((root_ / "save" / "buzzwork-backup.txt").c_str(), 0600), 0);
+    const FileRead read = folder_->Fetch("buzzwork-backup.txt");
+    EXPECT_EQ(read.status, FileRead::Status::Unreadable);
+    EXPECT_EQ(read.reason, "not a regular file");
 }
 
 TEST(MemoryDataFolderTest, BehavesLikeTheDiskOne) {

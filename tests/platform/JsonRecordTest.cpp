@@ -99,6 +99,26 @@ TEST(JsonRecordTest, TextThatIsNotAnObjectChangesNothing) {
     EXPECT_TRUE(IsJsonObject("{}"));
 }
 
+TEST(JsonRecordTest, TextNestedTooDeepIsRefusedUnparsed) {
+    // Deep enough to run the stack out where the parsed values are copied and freed.
+    const std::string deep =
+        "{\"a\": 1, \"deep\": " + std::string(200000, '[') + std::string(200000, ']') + "}";
+    Record record;
+    EXPECT_FALSE(OverwriteJsonRecord(deep, record.Fields()));
+    EXPECT_FALSE(IsJsonObject(deep));
+    EXPECT_FALSE(ReadJsonScalars(deep));
+    const std::string nested = [] {
+        std::string text = "{\"level\": 5";
+        for (int depth = 2; depth <= MaxJsonNesting; ++depth)
+            text += ", \"x\": {\"y\": 0";
+        return text + std::string(MaxJsonNesting - 1, '}') + "}";
+    }();
+    EXPECT_TRUE(IsJsonObject(nested)) << "as deep as allowed";
+    // Brackets inside strings, escaped quotes among them, are text, not nesting.
+    EXPECT_TRUE(
+        IsJsonObject("{\"name\": \"" + std::string(100, '[') + "\\\"" + std::string(100, '{') + "\"}"));
+}
+
 TEST(JsonRecordTest, ScalarListsKeepKindAndOrder) {
     const JsonScalarList members{{"b", 5LL},
                                  {"a", 1.0},

@@ -5,6 +5,7 @@
 #include "../money/MoneyFixture.h"
 #include "money/CurrencyData.h"
 #include "money/SaveLoad.h"
+#include "platform/Base64.h"
 #include "platform/Crc32.h"
 #include "platform/PreferenceStore.h"
 #include "progression/BackupRestore.h"
@@ -42,14 +43,30 @@ class BackupCodeTest : public testing::MoneyTest {
         std::snprintf(check, sizeof check, "%08x", static_cast<unsigned>(Crc32(sealed)));
         return sealed + ":" + check;
     }
+
+    // A code of this version around any payload, sealed as the game seals one.
+    static std::string Sealed(const std::string& payload) {
+        const std::string sealed = std::string(BackupCode::Prefix) + std::to_string(BackupCode::Version) +
+                                   ":" + Base64::Encode(payload);
+        char check[9];
+        std::snprintf(check, sizeof check, "%08x", static_cast<unsigned>(Crc32(sealed)));
+        return sealed + ":" + check;
+    }
 };
 
 TEST_F(BackupCodeTest, WhatGoesInComesOutWhateverAPasteAdds) {
     const BackupContents contents = Saved();
     const std::string code = BackupCode::Encode(contents);
     EXPECT_TRUE(code.starts_with("BUZZWORK-BACKUP-1:")) << code;
-    for (const std::string& given :
-         {code, code + "\n", "  " + code.substr(0, 40) + "\r\n" + code.substr(40) + " "}) {
+    for (const std::string& given : {
+             code,
+             code + "\n",
+             "  " + code.substr(0, 40) + "\r\n" + code.substr(40) + " ",
+             "\xEF\xBB\xBF" + code + "\r\n", // a file with a byte order mark
+             code.substr(0, 30) + "\xC2\xA0" + code.substr(30) +
+                 "\xE2\x80\x8B", // no-break and zero-width spaces
+             "My Buzzwork code: " + code,
+         }) {
         const BackupCode::Reading reading = BackupCode::Decode(given);
         EXPECT_EQ(reading.refusal, Refusal::None);
         ASSERT_TRUE(reading.contents);
@@ -91,6 +108,14 @@ TEST_F(BackupCodeTest, EachRefusalHasItsOwnReason) {
         {"no version", "BUZZWORK-BACKUP-:" + code.substr(18), Refusal::Damaged},
         {"a checksum that holds over edited money", BackupCode::Encode(edited), Refusal::FailsSelfCheck},
         {"preferences that do not parse", BackupCode::Encode(unparsable), Refusal::FailsSelfCheck},
+        {"its version's digit changed", "BUZZWORK-BACKUP-2:" + code.substr(18), Refusal::Damaged},
+        {"a sealed payload nested deep",
+         Sealed("{\"deep\": " + std::string(5000, '[') + std::string(5000, ']') +
+                ", \"save\": \"\", \"preferences\": \"{}\"}"),
+         Refusal::Damaged},
+        {"a save nested deep", BackupCode::Encode({std::string(5000, '[') + std::string(5000, ']'), "{}"}),
+         Refusal::FailsSelfCheck},
+        {"far too long", std::string(BackupCode::MaxCodeBytes + 1, 'A'), Refusal::TooLong},
     };
     for (const auto& c : cases) {
         const BackupCode::Reading reading = BackupCode::Decode(c.code);

@@ -25,6 +25,8 @@ TEST_F(BackupRestoreTest, TheImportIsOneNewGenerationWithEveryMomentSetToNow) {
     const BackupContents imported{*Data().Read(SaveLoad::FileName), R"({
     "lastsavedate10": "9223372036854775807",
     "offlinelastsavedate13": "1",
+    "offlinelastsavedate10": 1,
+    "lastsavedate12": 0.5,
     "lastsavedateNote": 7,
     "Sound": 1,
     "Name": "hive"
@@ -52,11 +54,13 @@ TEST_F(BackupRestoreTest, TheImportIsOneNewGenerationWithEveryMomentSetToNow) {
     EXPECT_TRUE(SaveLoad::PassesSelfCheck(*disk->Read(SaveLoad::FileName)));
 
     FilePreferenceStore reread(*disk);
-    for (const char* moment : {"lastsavedate10", "offlinelastsavedate13"}) {
+    // A number under a moment's name would read as the year 1 and pay years away: it is now too.
+    for (const char* moment :
+         {"lastsavedate10", "offlinelastsavedate13", "offlinelastsavedate10", "lastsavedate12"}) {
         EXPECT_EQ(reread.GetString(moment), StoredMoment::TextOf(now)) << moment;
         EXPECT_EQ(StoredMoment::SecondsSince(reread, moment, now), 0.0) << moment;
     }
-    EXPECT_EQ(reread.GetInt("lastsavedateNote"), 7) << "a number under a moment's name is no moment";
+    EXPECT_EQ(reread.GetInt("lastsavedateNote"), 7) << "a name that only begins like a moment's is kept";
     EXPECT_EQ(reread.GetInt("Sound"), 1);
     EXPECT_EQ(reread.GetString("Name"), "hive");
     EXPECT_FALSE(reread.HasKey("Old"));
