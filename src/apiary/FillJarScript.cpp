@@ -36,8 +36,9 @@ long long FillJarScript::DeliveryEarning() {
 void FillJarScript::OnVolumeEnter(SceneObject& other) {
     if (other.tag != "Honey") return;
     DropEarningText();
-    delivered.Announce();
+    // Counted first, so that the preference save the delivery's experience makes takes it along.
     Statistics::Delivered(DeliveryEarning());
+    delivered.Announce();
     if (CurrencyManagerScript::Instance)
         CurrencyManagerScript::Instance->AddCurrency(std::to_string(DeliveryEarning()));
     BUZZ_ASSERT(HoneyMaterial && objectMoveLoopScript && FillJarObj,

@@ -156,6 +156,22 @@ TEST(BrowserInputTest, TheLeftButtonIsFingerZeroThroughPressDragAndRelease) {
     input.EndFrame();
     pointer.BeginFrame(input);
     EXPECT_EQ(input.touches[1].phase, TouchPhase::Ended);
+    input.EndFrame();
+
+    // The pointer moving on after a release, in the release's frame: the finger is lifted
+    // where the button went up, and only the pointer moves.
+    pointer.Add(Kind::MouseDown, 0, {100.0f, 100.0f});
+    pointer.BeginFrame(input);
+    input.EndFrame();
+    pointer.Add(Kind::MouseUp, 0, {100.0f, 100.0f});
+    pointer.Add(Kind::MouseMove, -1, {160.0f, 100.0f});
+    pointer.BeginFrame(input);
+    const Touch& lifted = input.touches.back();
+    EXPECT_EQ(lifted.fingerId, BrowserInput::MouseFinger);
+    EXPECT_EQ(lifted.phase, TouchPhase::Ended);
+    EXPECT_EQ(lifted.position, glm::vec2(200.0f, 1488.0f));
+    EXPECT_EQ(lifted.deltaPosition, glm::vec2(0.0f));
+    EXPECT_EQ(input.pointerPosition, glm::vec2(320.0f, 1488.0f));
 }
 
 TEST(BrowserInputTest, PhonesAndTabletsAreWebPhonesAndComputersWebDesktops) {

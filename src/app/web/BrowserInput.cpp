@@ -101,7 +101,9 @@ bool BrowserInput::ApplyFinger(Kind kind, int finger, glm::vec2 at, Input& input
         input.touches.push_back({finger, at, glm::vec2(0.0f), TouchPhase::Began});
         break;
     case Kind::TouchMove:
-        if (!known) return true;
+        // A finger lifted this frame stays where it was lifted: the mouse goes on moving
+        // after its release, and that is the pointer's move, not the finger's.
+        if (!known || touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled) return true;
         touch->deltaPosition += at - touch->position;
         touch->position = at;
         if (touch->phase == TouchPhase::Stationary) touch->phase = TouchPhase::Moved;
