@@ -79,6 +79,9 @@ TEST_F(DiskDataFolderTest, NamesThatLeaveTheFolderAreRefused) {
 }
 
 TEST_F(DiskDataFolderTest, APipeWhereAFileBelongsIsUnreadableAtOnce) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the page's file system has no pipes";
+#endif
     ASSERT_TRUE(folder_->Write("a.json", "{}"));
     // With no writer at its other end, opening a pipe to read waits for one: the game would hang.
     ASSERT_EQ(::mkfifo((root_ / "save" / "buzzwork-backup.txt").c_str(), 0600), 0);
