@@ -1,8 +1,8 @@
 // The draw list's build alone, frame by frame on the full apiary (the world update runs
 // outside the timing), with and without the still shapes kept: what the renderer's side
 // of a frame costs. Percentiles come from every frame's own time.
+#include "FramePercentiles.h"
 #include "GameFullApiary.h"
-#include "QuickRun.h"
 
 #include "render/DrawList.h"
 #include "render/GlyphAtlas.h"
@@ -19,13 +19,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-const long Frames = bench::QuickRun() ? 600 : 3600;
-
-double Percentile(std::vector<double> values, double share) {
-    if (values.empty()) return 0.0;
-    std::sort(values.begin(), values.end());
-    return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5)];
-}
+const long Frames = bench::FrameCount();
 
 void DrawListBench(benchmark::State& state, bool keepStillShapes) {
     auto session = FullApiarySession(true);
@@ -45,8 +39,7 @@ void DrawListBench(benchmark::State& state, bool keepStillShapes) {
         drawer.Build(session->GetWorld(), list);
         milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
-    state.counters["p50_ms"] = Percentile(milliseconds, 0.50);
-    state.counters["p99_ms"] = Percentile(milliseconds, 0.99);
+    bench::ReportPercentiles(state, milliseconds);
     state.counters["vertices"] = static_cast<double>(list.vertices.size());
 }
 void BM_DrawListBuild(benchmark::State& state) {

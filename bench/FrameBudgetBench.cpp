@@ -3,8 +3,8 @@
 // list's build, and the heap allocations of quiet and delivery frames. Percentiles come
 // from every frame's own time, so one iteration is one frame.
 #include "AllocationCount.h"
+#include "FramePercentiles.h"
 #include "GameFullApiary.h"
-#include "QuickRun.h"
 
 #include "money/CurrencyData.h"
 #include "render/DrawList.h"
@@ -24,19 +24,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-const long Frames = bench::QuickRun() ? 600 : 3600;
-
-double Percentile(std::vector<double> values, double share) {
-    if (values.empty()) return 0.0;
-    std::sort(values.begin(), values.end());
-    const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
-    return values[at];
-}
-
-void ReportPercentiles(benchmark::State& state, const std::vector<double>& milliseconds) {
-    state.counters["p50_ms"] = Percentile(milliseconds, 0.50);
-    state.counters["p99_ms"] = Percentile(milliseconds, 0.99);
-}
+const long Frames = bench::FrameCount();
+using bench::ReportPercentiles;
 
 void BM_FrameOnDataFolder(benchmark::State& state) {
     const auto folder = std::filesystem::temp_directory_path() / "buzzwork-bench-frames";
