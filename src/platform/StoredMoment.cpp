@@ -2,6 +2,9 @@
 
 #include "platform/PreferenceStore.h"
 
+#include <charconv>
+#include <cstdint>
+#include <iterator>
 #include <string>
 
 namespace buzz::StoredMoment {
@@ -11,7 +14,12 @@ std::string TextOf(const DateTime& now) {
 }
 
 void Store(PreferenceStore& store, std::string_view key, const DateTime& now) {
-    store.SetString(key, TextOf(now));
+    // Written on the stack: the offline clock stores its moment every few seconds of play,
+    // and a frame that does so must not reach for the heap.
+    char text[24];
+    const int64_t binary = DateTime::LocalFromUtcTicks(now.UtcTicks(), now.OffsetSeconds()).ToBinary();
+    const auto end = std::to_chars(std::begin(text), std::end(text), binary).ptr;
+    store.SetString(key, std::string_view(text, static_cast<std::size_t>(end - text)));
 }
 
 DateTime Read(const PreferenceStore& store, std::string_view key, const DateTime& now) {

@@ -105,7 +105,11 @@ TEST_F(FrameAllocationTest, QuietFramesAllocateNothingAndADeliveryAllocatesAHand
     std::vector<std::string> texts;
     std::string money;
     int quiet = 0, deliveries = 0;
-    for (long frame = 0; frame < 60 * 120 && (quiet < 600 || deliveries < 3); ++frame) {
+    // Half a minute at least, so that the timers that write every few seconds (the offline
+    // clock's moment, the time played) run inside the counted frames.
+    constexpr long LeastFrames = 30 * 120;
+    for (long frame = 0; frame < 60 * 120 && (quiet < 600 || deliveries < 3 || frame < LeastFrames);
+         ++frame) {
         Scan(); // labels of removed objects are gone, new ones join
         texts.clear();
         for (const TextLabel* label : labels)
