@@ -102,6 +102,39 @@ async function tap(p, tab = page) {
     await tab.touchscreen.tap(c.css.x + c.css.width / 2, c.css.y + c.css.height / 2);
 }
 
+// A browser context of its own, a player with a storage of their own, closed after `play`
+// whatever happens in it.
+async function withContext(play, options = phone) {
+    const context = await browser.newContext(options);
+    try {
+        return await play(context);
+    } finally {
+        await context.close();
+    }
+}
+
+// Stored preferences the player had before the first start, seeded once per tab, so a reload
+// finds what the game made of them.
+function seedPreferencesOnce(context, preferences) {
+    return context.addInitScript((text) => {
+        if (sessionStorage.getItem("seeded")) return;
+        sessionStorage.setItem("seeded", "1");
+        localStorage.setItem("buzzwork/preferences.json", text);
+    }, JSON.stringify(preferences));
+}
+
+// A player whose stored experience completes level 1, in the page's tab, with the level-up
+// panel open from the top bar's collect button; the clock runs four times real time.
+async function openLevelUp(context) {
+    await context.addInitScript(fasterClock, 4);
+    await seedPreferencesOnce(context, { EXPPoint: 10, ExpLevel: 1 });
+    page = await context.newPage();
+    await page.goto(url);
+    await waitForGame();
+    await tap("UI/MainUI/TopBar/CollectButton");
+    await page.waitForFunction(() => window.buzzwork.state().panels.includes("UI/LevelUpPanel"));
+}
+
 // A few frames of play, so a tap has been seen down and up.
 const settle = () => page.waitForTimeout(300);
 
@@ -382,20 +415,8 @@ describe("the game on a phone", () => {
 
 describe("a level-up collected just before a reload", () => {
     it("is paid once at the next start", async () => {
-        const fresh = await browser.newContext(phone);
-        try {
-            await fresh.addInitScript(fasterClock, 4);
-            // A player whose stored experience completes level 1, seeded once per tab.
-            await fresh.addInitScript(() => {
-                if (sessionStorage.getItem("seeded")) return;
-                sessionStorage.setItem("seeded", "1");
-                localStorage.setItem("buzzwork/preferences.json", JSON.stringify({ EXPPoint: 10, ExpLevel: 1 }));
-            });
-            page = await fresh.newPage();
-            await page.goto(url);
-            await waitForGame();
-            await tap("UI/MainUI/TopBar/CollectButton");
-            await page.waitForFunction(() => window.buzzwork.state().panels.includes("UI/LevelUpPanel"));
+        await withContext(async (fresh) => {
+            await openLevelUp(fresh);
             await tap("UI/LevelUpPanel/CollectButton");
             await page.waitForFunction(() => window.buzzwork.state().owed.length === 1, null, { polling: 16 });
             const collected = await state();
@@ -411,16 +432,13 @@ describe("a level-up collected just before a reload", () => {
             assert.equal(started.exp.level, 2);
             assert.equal(started.levelUpReward, "1000");
             assert.equal(moneyOf(started), moneyOf(collected) + 500n);
-        } finally {
-            await fresh.close();
-        }
+        });
     });
 });
 
 describe("a rewarded ad on a phone", () => {
     it("pays a plant for an ad watched through its countdown and closed", async () => {
-        const player = await browser.newContext(phone);
-        try {
+        await withContext(async (player) => {
             const tab = await player.newPage();
             // A player with money for a plant, so its watch-ad button is offered.
             await tab.goto(url + "manifest.webmanifest");
@@ -442,16 +460,13 @@ describe("a rewarded ad on a phone", () => {
             assert.equal(after.levels.plants, before.levels.plants + 1, "one ad, one plant");
             assert.equal(after.ads.showing, null);
             assert.ok(moneyOf(after) >= moneyOf(before), "the ad's plant was charged for");
-        } finally {
-            await player.close();
-        }
+        });
     });
 });
 
 describe("sound on a phone", () => {
     it("starts audio on the first touch and keeps the sound switch off over a reload", async () => {
-        const player = await browser.newContext(phone);
-        try {
+        await withContext(async (player) => {
             const tab = await player.newPage();
             await tab.goto(url);
             // The tutorial is read through by touches, so it waits until audio has been looked at.
@@ -475,14 +490,11 @@ describe("sound on a phone", () => {
             await tab.reload();
             await waitForStart(tab);
             assert.deepEqual(await switches(), { sound: false, music: true, vibration: true });
-        } finally {
-            await player.close();
-        }
+        });
     });
 
     it("vibrates once on a collected level-up", async () => {
-        const player = await browser.newContext(phone);
-        try {
+        await withContext(async (player) => {
             await player.addInitScript(() => {
                 window.buzzVibrations = [];
                 navigator.vibrate = (pattern) => { window.buzzVibrations.push(pattern); return true; };
@@ -499,16 +511,13 @@ describe("sound on a phone", () => {
             await tab.waitForFunction(() => window.buzzVibrations.length > 0, null, { timeout: 5000 });
             await tab.waitForTimeout(300);
             assert.equal((await tab.evaluate(() => window.buzzVibrations)).length, 1);
-        } finally {
-            await player.close();
-        }
+        });
     });
 });
 
 describe("a coin booster on a phone", () => {
     it("doubles the money of every delivery for an ad watched from the booster panel", async () => {
-        const player = await browser.newContext(phone);
-        try {
+        await withContext(async (player) => {
             const tab = await player.newPage();
             await tab.goto(url);
             await waitForGame(tab);
@@ -530,16 +539,13 @@ describe("a coin booster on a phone", () => {
             assert.equal(after.boosters.coin.factor, 2, "still running");
             assert.ok(moneyOf(after) - moneyOf(before) >= double, "at least one delivery of twice the earning");
             assert.equal((moneyOf(after) - moneyOf(before)) % double, 0n, "every delivery paid twice the earning");
-        } finally {
-            await player.close();
-        }
+        });
     });
 });
 
 describe("a speed booster bought with cash on a phone", () => {
     it("runs on over a reload with its minutes", async () => {
-        const player = await browser.newContext(phone);
-        try {
+        await withContext(async (player) => {
             const tab = await player.newPage();
             await tab.goto(url);
             await waitForGame(tab);
@@ -580,16 +586,13 @@ describe("a speed booster bought with cash on a phone", () => {
             assert.ok(after.boosters.speed.store.minutes <= bought.boosters.speed.store.minutes);
             assert.ok(after.boosters.speed.store.minutes + 1 >= bought.boosters.speed.store.minutes,
                 "no more than a minute went by");
-        } finally {
-            await player.close();
-        }
+        });
     });
 });
 
 describe("the earnings while away on a phone", () => {
     it("offers them after a reload three hours later on the device clock and pays a collect once", async () => {
-        const player = await browser.newContext(phone);
-        try {
+        await withContext(async (player) => {
             // The page's own clock, moved forward between two visits; the game's frames keep
             // their pace.
             const start = new Date("2026-03-01T09:00:00Z").getTime();
@@ -621,16 +624,13 @@ describe("the earnings while away on a phone", () => {
             await tab.reload();
             await waitForGame(tab);
             assert.equal((await state(tab)).offline.offered, false, "paid, so not offered again");
-        } finally {
-            await player.close();
-        }
+        });
     });
 });
 
 describe("a backup on a phone", () => {
     it("shows an exported code, and its paste after a game reset brings the progress back", async () => {
-        const player = await browser.newContext(phone);
-        try {
+        await withContext(async (player) => {
             await player.addInitScript(fasterClock, 4);
             const tab = await player.newPage();
             await tab.goto(url);
@@ -688,16 +688,13 @@ describe("a backup on a phone", () => {
             await tab.reload();
             await waitForGame(tab);
             assert.deepEqual((await state(tab)).levels, exported.levels);
-        } finally {
-            await player.close();
-        }
+        });
     });
 });
 
 describe("the prize wheel on a phone", () => {
     it("spins after a watched ad and pays the claimed prize", async () => {
-        const player = await browser.newContext(phone);
-        try {
+        await withContext(async (player) => {
             const tab = await player.newPage();
             await tab.goto(url);
             await waitForGame(tab);
@@ -727,16 +724,13 @@ describe("the prize wheel on a phone", () => {
             const moneySlots = [0, 3, 5], cashSlots = [1, 6];
             if (moneySlots.includes(won.wheel.slot)) assert.ok(moneyOf(after) > moneyOf(won), "a money prize pays");
             if (cashSlots.includes(won.wheel.slot)) assert.ok(BigInt(after.cash) > BigInt(won.cash), "a cash prize pays");
-        } finally {
-            await player.close();
-        }
+        });
     });
 });
 
 describe("a phone that asks for reduced motion", () => {
     it("shows no shine on a pressable button until the phone asks for motion again", async () => {
-        const still = await browser.newContext({ ...phone, reducedMotion: "reduce" });
-        try {
+        await withContext(async (still) => {
             const tab = await still.newPage();
             await tab.goto(url);
             await waitForGame(tab);
@@ -748,16 +742,13 @@ describe("a phone that asks for reduced motion", () => {
             assert.equal((await control(shine, tab)).active, false, "no shine sweeps");
             await tab.emulateMedia({ reducedMotion: "no-preference" });
             await tab.waitForFunction((p) => window.buzzwork.control(p).active, shine, { timeout: 10000 });
-        } finally {
-            await still.close();
-        }
+        }, { ...phone, reducedMotion: "reduce" });
     });
 });
 
 describe("a new player on a phone", () => {
     it("sees the tutorial once, and finds the settings' switches as left after a reload", async () => {
-        const player = await browser.newContext(phone);
-        try {
+        await withContext(async (player) => {
             await player.addInitScript(fasterClock, 4);
             const tab = await player.newPage();
             await tab.goto(url);
@@ -786,16 +777,13 @@ describe("a new player on a phone", () => {
             assert.equal(again.tutorial.shown, false, "the tutorial shows once");
             assert.equal(again.settings.reducedMotion, true);
             assert.equal(again.settings.largeText, true);
-        } finally {
-            await player.close();
-        }
+        });
     });
 });
 
 describe("a save store that cannot be read", () => {
     it("stops with a message and starts no game over the save", async () => {
-        const blocked = await browser.newContext(phone);
-        try {
+        await withContext(async (blocked) => {
             await blocked.addInitScript(() => {
                 IDBFactory.prototype.open = () => { throw new DOMException("blocked by the test", "UnknownError"); };
             });
@@ -807,9 +795,7 @@ describe("a save store that cannot be read", () => {
             await tab.waitForTimeout(500);
             assert.equal(await tab.evaluate(() => window.buzzwork.state()), null);
             assert.equal(await tab.evaluate(() => localStorage.length), 0);
-        } finally {
-            await blocked.close();
-        }
+        });
     });
 });
 
@@ -997,8 +983,7 @@ describe("a player of the earlier build", () => {
 
 describe("a browser without the lock API", () => {
     it("still plays in one tab only", async () => {
-        const old = await browser.newContext(phone);
-        try {
+        await withContext(async (old) => {
             await old.addInitScript(() => {
                 Object.defineProperty(Navigator.prototype, "locks", { get: () => undefined });
             });
@@ -1010,16 +995,13 @@ describe("a browser without the lock API", () => {
             await second.waitForSelector("#panel.failed", { timeout: 20000 });
             assert.match(await second.textContent("#message"), /open in another tab/);
             assert.equal(await second.evaluate(() => window.buzzwork.state()), null);
-        } finally {
-            await old.close();
-        }
+        });
     });
 });
 
 describe("a browser store that refuses the commits", () => {
     it("shows that progress can't be saved until a commit gets through, and loses nothing", async () => {
-        const full = await browser.newContext(phone);
-        try {
+        await withContext(async (full) => {
             await full.addInitScript(fasterClock, 4);
             // The store refuses every write while the page says so, like a full disk.
             await full.addInitScript(() => {
@@ -1041,9 +1023,7 @@ describe("a browser store that refuses the commits", () => {
             const stored = await storedFiles(tab);
             assert.ok(stored["/data/SavedGame.json"], "no save in the store after the retry");
             assert.ok(moneyOf(await state(tab)) >= moneyOf(refused));
-        } finally {
-            await full.close();
-        }
+        });
     });
 });
 
@@ -1172,8 +1152,7 @@ describe("the mouse on a desktop browser", () => {
 
 describe("the living apiary", () => {
     it("lets a finger catch the extra bee as it flies by, which opens its offer", async () => {
-        const fresh = await browser.newContext(phone);
-        try {
+        await withContext(async (fresh) => {
             await fresh.addInitScript(fasterClock, 2);
             page = await fresh.newPage();
             await page.goto(url);
@@ -1187,41 +1166,25 @@ describe("the living apiary", () => {
             await tap("World/ExtraBee");
             await page.waitForFunction(() => window.buzzwork.state().panels.includes("UI/ExtraBeePanel"));
             assert.equal((await state()).extraBee.flying, false, "a caught bee hides until its next flight");
-        } finally {
-            await fresh.close();
-        }
+        });
     });
 
     it("sends a level-up's coins flying to the money counter, and takes them out again", async () => {
-        const fresh = await browser.newContext(phone);
-        try {
-            await fresh.addInitScript(fasterClock, 4);
-            await fresh.addInitScript(() => {
-                if (sessionStorage.getItem("seeded")) return;
-                sessionStorage.setItem("seeded", "1");
-                localStorage.setItem("buzzwork/preferences.json", JSON.stringify({ EXPPoint: 10, ExpLevel: 1 }));
-            });
-            page = await fresh.newPage();
-            await page.goto(url);
-            await waitForGame();
-            await tap("UI/MainUI/TopBar/CollectButton");
-            await page.waitForFunction(() => window.buzzwork.state().panels.includes("UI/LevelUpPanel"));
+        await withContext(async (fresh) => {
+            await openLevelUp(fresh);
             const before = await state();
             await tap("UI/LevelUpPanel/CollectButton");
             await page.waitForFunction(() => window.buzzwork.state().coinPopUps.flying > 0, null, { polling: 16 });
             await page.waitForFunction(() => window.buzzwork.state().coinPopUps.out === 0, null, { timeout: 10000 });
             // Paid once; the bees may have delivered meanwhile.
             assert.ok(moneyOf(await state()) >= moneyOf(before) + 500n);
-        } finally {
-            await fresh.close();
-        }
+        });
     });
 });
 
 describe("the statistics", () => {
     it("shows in the panel the settings' More page opens what the state counts", async () => {
-        const fresh = await browser.newContext(phone);
-        try {
+        await withContext(async (fresh) => {
             await fresh.addInitScript(fasterClock, 4);
             page = await fresh.newPage();
             await page.goto(url);
@@ -1267,8 +1230,6 @@ describe("the statistics", () => {
                 }
             }
             await expectThumbSized("the statistics panel");
-        } finally {
-            await fresh.close();
-        }
+        });
     });
 });
