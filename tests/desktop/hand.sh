@@ -10,8 +10,7 @@ HERE=$(dirname "$0")
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
-# Whether a process runs (one that has ended but is not yet waited for does not).
-running() { case $(ps -o stat= -p "$1" 2>/dev/null) in "" | *Z*) return 1 ;; esac; }
+. "$HERE/game_window.sh"
 
 # Home's camera x on the same 540x960 screen, from the sim.
 HOME_X=$(printf 'advance 9\nstate\n' | "$SIM" --memory --script - 2>/dev/null | python3 -c '
@@ -21,27 +20,19 @@ print(json.loads(sys.stdin.read().splitlines()[-1])["camera"]["x"])')
 # A player who has read the tutorial: its panel would take the wheel, the drag and the clicks.
 mkdir -p "$WORK/data" && echo '{"FirstTimePutorialPlay": 1}' >"$WORK/data/preferences.json"
 LIVE=$WORK/live.json
-"$GAME" --data-dir "$WORK/data" --screenshot "$WORK/hand.png" --state "$WORK/hand.json" --at 24 \
-    --live-state "$LIVE" >"$WORK/hand.log" 2>&1 &
-PID=$!
-WID=""
-for _ in $(seq 1 600); do
-    WID=$(xdotool search --name "^Buzzwork$" 2>/dev/null | head -1) && [ -n "$WID" ] && break
-    running $PID || break
-    sleep 0.1
-done
-[ -n "$WID" ] || { echo "FAIL: no game window"; cat "$WORK/hand.log"; kill $PID; exit 1; }
-# Waits until the game's state makes a condition true (see wait_state.py).
-wait_state() { python3 "$HERE/wait_state.py" "$LIVE" "$PID" "$@" || { kill $PID; exit 1; }; }
+start_window "$WORK/hand.log" --data-dir "$WORK/data" --screenshot "$WORK/hand.png" --state "$WORK/hand.json" \
+    --at 24 --live-state "$LIVE"
+# Waits until the game's state makes a condition true, or ends the check.
+expect_state() { wait_state "$@" || { kill $PID; exit 1; }; }
 # Waits until the game has played on from now (at least one frame, so that it has read
 # the events sent so far).
 played_on() {
-    wait_state "s['time'] > $(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["time"])' "$LIVE")"
+    expect_state "s['time'] > $(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["time"])' "$LIVE")"
 }
 # Past the loading panel, on the middle of the apiary (window pixels from the top left).
-wait_state 's["time"] >= 10 and "UI/GameLoadingPanel" not in s["panels"]'
+expect_state 's["time"] >= 10 and "UI/GameLoadingPanel" not in s["panels"]'
 xdotool mousemove --window "$WID" 270 430 click 4
-wait_state 's["camera"]["zoom"] == 2'
+expect_state 's["camera"]["zoom"] == 2'
 xdotool mousemove --window "$WID" 270 430 mousedown 1
 played_on
 for x in 250 230 210 190 170; do
@@ -49,7 +40,7 @@ for x in 250 230 210 190 170; do
     played_on
 done
 xdotool mouseup 1
-wait_state "abs(s['camera']['x'] - $HOME_X) >= 0.01"
+expect_state "abs(s['camera']['x'] - $HOME_X) >= 0.01"
 # Clicks every tenth of a second until the game has written its state and ended.
 while running $PID; do
     xdotool mousemove --window "$WID" 270 430 click --repeat 10 --delay 100 1 2>/dev/null || true

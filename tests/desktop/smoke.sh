@@ -12,34 +12,13 @@ HERE=$(dirname "$0")
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
-# Whether a process runs (one that has ended but is not yet waited for does not).
-running() { case $(ps -o stat= -p "$1" 2>/dev/null) in "" | *Z*) return 1 ;; esac; }
+. "$HERE/game_window.sh"
 AT=12
 
 # Pixels of a PNG within 40 of an RGB colour in every channel.
-png_colour_count() {
-    python3 - "$@" <<'PY'
-import struct, sys, zlib
-path, want = sys.argv[1], [int(v) for v in sys.argv[2:5]]
-data = open(path, 'rb').read()
-pos, idat, w, h = 8, b'', 0, 0
-while pos < len(data):
-    n, kind = struct.unpack('>I4s', data[pos:pos + 8]); body = data[pos + 8:pos + 8 + n]; pos += 12 + n
-    if kind == b'IHDR': w, h = struct.unpack('>II', body[:8])
-    if kind == b'IDAT': idat += body
-raw, bpp, prev, count = zlib.decompress(idat), 4, bytearray(w * 4), 0
-for y in range(h):
-    f, line = raw[y * (w * 4 + 1)], bytearray(raw[y * (w * 4 + 1) + 1:(y + 1) * (w * 4 + 1)])
-    for i in range(len(line)):
-        a = line[i - bpp] if i >= bpp else 0; b = prev[i]; c = prev[i - bpp] if i >= bpp else 0
-        p = a + b - c; pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-        pred = [0, a, b, (a + b) // 2, a if pa <= pb and pa <= pc else (b if pb <= pc else c)][f]
-        line[i] = (line[i] + pred) & 255
-    prev = line
-    count += sum(all(abs(line[x * 4 + k] - want[k]) <= 40 for k in range(3)) for x in range(w))
-print(count)
-PY
-}
+png_colour_count() { python3 "$HERE/png_pixels.py" count "$@"; }
+# Statistics of a PNG region (x0 y0 x1 y1, top-left origin): distinct colours and a digest.
+png_region() { python3 "$HERE/png_pixels.py" region "$@"; }
 
 # Centres of controls in the sim's layout of the same 540x960 screen, as window pixels
 # (top-left origin): the sim script's `controls` lines, filtered to the paths given.
@@ -55,32 +34,6 @@ for line in sys.stdin:
             if control["path"] in wanted and control["active"]:
                 found[control["path"]] = "%d %d" % (control["centre"][0], 960 - control["centre"][1])
 print(" ".join(found.get(path, "") for path in wanted))' "$@"
-}
-
-# Statistics of a PNG region (x0 y0 x1 y1, top-left origin): distinct colours and a digest.
-png_region() {
-    python3 - "$@" <<'PY'
-import hashlib, struct, sys, zlib
-path, x0, y0, x1, y1 = sys.argv[1], *map(int, sys.argv[2:6])
-data = open(path, 'rb').read()
-pos, idat, w, h = 8, b'', 0, 0
-while pos < len(data):
-    n, kind = struct.unpack('>I4s', data[pos:pos + 8]); body = data[pos + 8:pos + 8 + n]; pos += 12 + n
-    if kind == b'IHDR': w, h = struct.unpack('>II', body[:8])
-    if kind == b'IDAT': idat += body
-raw, bpp, rows, prev = zlib.decompress(idat), 4, [], bytearray(w * 4)
-for y in range(h):
-    f, line = raw[y * (w * 4 + 1)], bytearray(raw[y * (w * 4 + 1) + 1:(y + 1) * (w * 4 + 1)])
-    for i in range(len(line)):
-        a = line[i - bpp] if i >= bpp else 0; b = prev[i]; c = prev[i - bpp] if i >= bpp else 0
-        p = a + b - c; pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-        pred = [0, a, b, (a + b) // 2, a if pa <= pb and pa <= pc else (b if pb <= pc else c)][f]
-        line[i] = (line[i] + pred) & 255
-    rows.append(line); prev = line
-region = b''.join(bytes(r[x0 * 4:x1 * 4]) for r in rows[y0:y1])
-colours = {region[i:i + 3] for i in range(0, len(region), 4)}
-print(len(colours), hashlib.sha1(region).hexdigest())
-PY
 }
 
 # 1. Fresh start, screenshot after the loading panel has gone.
@@ -109,19 +62,8 @@ seen_tutorial() { mkdir -p "$1" && echo '{"FirstTimePutorialPlay": 1}' >"$1/pref
 # Starts the game in a window with its live state in $LIVE; sets PID and WID.
 start_game() {
     LIVE=$WORK/$1.live.json
-    "$GAME" --data-dir "$WORK/$1" --screenshot "$WORK/$1.png" --at "$2" --live-state "$LIVE" \
-        >"$WORK/$1.log" 2>&1 &
-    PID=$!
-    WID=""
-    for _ in $(seq 1 600); do
-        WID=$(xdotool search --name "^Buzzwork$" 2>/dev/null | head -1) && [ -n "$WID" ] && break
-        running $PID || break
-        sleep 0.1
-    done
-    [ -n "$WID" ] || { echo "FAIL: no game window"; cat "$WORK/$1.log"; kill $PID; exit 1; }
+    start_window "$WORK/$1.log" --data-dir "$WORK/$1" --screenshot "$WORK/$1.png" --at "$2" --live-state "$LIVE"
 }
-# Waits until the game's state makes a condition true (see wait_state.py).
-wait_state() { python3 "$HERE/wait_state.py" "$LIVE" "$PID" "$@"; }
 click() { xdotool mousemove --window "$WID" "$1" "$2" click 1 2>/dev/null || true; }
 # Clicks at x y until the condition holds, waiting on the game a while after each click.
 click_until() {

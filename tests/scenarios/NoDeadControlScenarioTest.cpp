@@ -50,6 +50,12 @@ class NoDeadControlTest : public ScenarioTest {
         std::function<void(NoDeadControlTest&)> open;
     };
 
+    // Taps each control in turn, every one of them found and taken.
+    void TapEach(const std::vector<const char*>& paths) {
+        for (const char* path : paths)
+            EXPECT_EQ(Tap(path), path);
+    }
+
     // Enough money and cash that every purchase can be made, and a rewarded and an
     // interstitial ad loaded.
     void Begin(const Setup& setup) {
@@ -93,49 +99,27 @@ class NoDeadControlTest : public ScenarioTest {
     }
 
     static std::vector<Setup> Setups() {
-        auto tap = [](const char* path) {
-            return [path](NoDeadControlTest& t) { EXPECT_EQ(t.Tap(path), path); };
+        auto taps = [](std::initializer_list<const char*> paths) {
+            return [all = std::vector<const char*>(paths)](NoDeadControlTest& t) { t.TapEach(all); };
         };
         return {
             {"", nullptr},
-            {"UI/ModeSelectScreen", tap("UI/MainUI/ModesButton")},
-            {"UI/SettingsPanel", tap("UI/MainUI/SettingsButton")},
+            {"UI/ModeSelectScreen", taps({"UI/MainUI/ModesButton"})},
+            {"UI/SettingsPanel", taps({"UI/MainUI/SettingsButton"})},
             // The settings' More page.
-            {"UI/SettingsPanel",
-             [](NoDeadControlTest& t) {
-                 EXPECT_EQ(t.Tap("UI/MainUI/SettingsButton"), "UI/MainUI/SettingsButton");
-                 EXPECT_EQ(t.Tap("UI/SettingsPanel/MoreButton"), "UI/SettingsPanel/MoreButton");
-             }},
-            {"UI/StatisticsPanel",
-             [](NoDeadControlTest& t) {
-                 EXPECT_EQ(t.Tap("UI/MainUI/SettingsButton"), "UI/MainUI/SettingsButton");
-                 EXPECT_EQ(t.Tap("UI/SettingsPanel/MoreButton"), "UI/SettingsPanel/MoreButton");
-                 EXPECT_EQ(t.Tap("UI/SettingsPanel/StatisticsRow/StatisticsButton"),
-                           "UI/SettingsPanel/StatisticsRow/StatisticsButton");
-             }},
-            {"UI/SettingsPanel/ResetConfirm",
-             [](NoDeadControlTest& t) {
-                 EXPECT_EQ(t.Tap("UI/MainUI/SettingsButton"), "UI/MainUI/SettingsButton");
-                 EXPECT_EQ(t.Tap("UI/SettingsPanel/MoreButton"), "UI/SettingsPanel/MoreButton");
-                 EXPECT_EQ(t.Tap("UI/SettingsPanel/ResetButton"), "UI/SettingsPanel/ResetButton");
-             }},
+            {"UI/SettingsPanel", taps({"UI/MainUI/SettingsButton", "UI/SettingsPanel/MoreButton"})},
+            {"UI/StatisticsPanel", taps({"UI/MainUI/SettingsButton", "UI/SettingsPanel/MoreButton",
+                                         "UI/SettingsPanel/StatisticsRow/StatisticsButton"})},
+            {"UI/SettingsPanel/ResetConfirm", taps({"UI/MainUI/SettingsButton", "UI/SettingsPanel/MoreButton",
+                                                    "UI/SettingsPanel/ResetButton"})},
             // The backup window with what an export says, and with an imported code asking.
+            {"UI/BackupPanel", taps({"UI/MainUI/SettingsButton", "UI/SettingsPanel/MoreButton",
+                                     "UI/SettingsPanel/BackupRow/ExportButton"})},
             {"UI/BackupPanel",
              [](NoDeadControlTest& t) {
-                 EXPECT_EQ(t.Tap("UI/MainUI/SettingsButton"), "UI/MainUI/SettingsButton");
-                 EXPECT_EQ(t.Tap("UI/SettingsPanel/MoreButton"), "UI/SettingsPanel/MoreButton");
-                 EXPECT_EQ(t.Tap("UI/SettingsPanel/BackupRow/ExportButton"),
-                           "UI/SettingsPanel/BackupRow/ExportButton");
-             }},
-            {"UI/BackupPanel",
-             [](NoDeadControlTest& t) {
-                 EXPECT_EQ(t.Tap("UI/MainUI/SettingsButton"), "UI/MainUI/SettingsButton");
-                 EXPECT_EQ(t.Tap("UI/SettingsPanel/MoreButton"), "UI/SettingsPanel/MoreButton");
-                 EXPECT_EQ(t.Tap("UI/SettingsPanel/BackupRow/ExportButton"),
-                           "UI/SettingsPanel/BackupRow/ExportButton");
-                 EXPECT_EQ(t.Tap("UI/BackupPanel/OkButton"), "UI/BackupPanel/OkButton");
-                 EXPECT_EQ(t.Tap("UI/SettingsPanel/BackupRow/ImportButton"),
-                           "UI/SettingsPanel/BackupRow/ImportButton");
+                 t.TapEach({"UI/MainUI/SettingsButton", "UI/SettingsPanel/MoreButton",
+                            "UI/SettingsPanel/BackupRow/ExportButton", "UI/BackupPanel/OkButton",
+                            "UI/SettingsPanel/BackupRow/ImportButton"});
                  EXPECT_TRUE(t.Shown("UI/BackupPanel/YesButton"));
              }},
             {"UI/TutorialPanel",
@@ -148,27 +132,24 @@ class NoDeadControlTest : public ScenarioTest {
                  ASSERT_TRUE(t.EnterGame());
                  t.session->Advance(7.5);
              }},
-            {"UI/StorePanel", tap("UI/MainUI/TopBar/StoreButton")},
-            {"UI/CoinMultiplierPanel", tap("UI/MainUI/BoostButton")},
-            {"UI/SpeedStorePanel", tap("UI/MainUI/SpeedStoreButton")},
+            {"UI/StorePanel", taps({"UI/MainUI/TopBar/StoreButton"})},
+            {"UI/CoinMultiplierPanel", taps({"UI/MainUI/BoostButton"})},
+            {"UI/SpeedStorePanel", taps({"UI/MainUI/SpeedStoreButton"})},
             {"UI/SpeedStoreMessagePanel",
              [](NoDeadControlTest& t) {
                  Record().Cash = "0";
-                 EXPECT_EQ(t.Tap("UI/MainUI/SpeedStoreButton"), "UI/MainUI/SpeedStoreButton");
-                 EXPECT_EQ(t.Tap("UI/SpeedStorePanel/Offer0/BuyButton"),
-                           "UI/SpeedStorePanel/Offer0/BuyButton");
+                 t.TapEach({"UI/MainUI/SpeedStoreButton", "UI/SpeedStorePanel/Offer0/BuyButton"});
              }},
             {"UI/StoreMessagePanel",
              [](NoDeadControlTest& t) {
                  Record().Cash = "0";
-                 EXPECT_EQ(t.Tap("UI/MainUI/TopBar/StoreButton"), "UI/MainUI/TopBar/StoreButton");
-                 EXPECT_EQ(t.Tap("UI/StorePanel/Pack0/BuyButton"), "UI/StorePanel/Pack0/BuyButton");
+                 t.TapEach({"UI/MainUI/TopBar/StoreButton", "UI/StorePanel/Pack0/BuyButton"});
              }},
             {"UI/LevelUpPanel",
              [](NoDeadControlTest& t) {
                  Prefs().SetExpPoint(EXPLevelScript::Instance->StatExpPoint * Prefs().ExpLevel());
                  EXPLevelScript::Instance->CalculateExpPointFunction(0);
-                 EXPECT_EQ(t.Tap("UI/MainUI/TopBar/CollectButton"), "UI/MainUI/TopBar/CollectButton");
+                 t.TapEach({"UI/MainUI/TopBar/CollectButton"});
              }},
             // The extra bee is tapped in the apiary; its offer is what it opens.
             {"UI/ExtraBeePanel", [](NoDeadControlTest&) { CurrencyManager::Instance->ExtraBeeFunction(); }},
@@ -176,13 +157,12 @@ class NoDeadControlTest : public ScenarioTest {
             {"UI/WheelPanel",
              [](NoDeadControlTest& t) {
                  CurrencyManager::Instance->SpinWheelWatchAdFunction();
-                 EXPECT_EQ(t.Tap("UI/MainUI/SpinWheelButton"), "UI/MainUI/SpinWheelButton");
+                 t.TapEach({"UI/MainUI/SpinWheelButton"});
              }},
             {"UI/WheelPrizePanel",
              [](NoDeadControlTest& t) {
                  CurrencyManager::Instance->SpinWheelWatchAdFunction();
-                 EXPECT_EQ(t.Tap("UI/MainUI/SpinWheelButton"), "UI/MainUI/SpinWheelButton");
-                 EXPECT_EQ(t.Tap("UI/WheelPanel/SpinButton"), "UI/WheelPanel/SpinButton");
+                 t.TapEach({"UI/MainUI/SpinWheelButton", "UI/WheelPanel/SpinButton"});
                  t.session->Advance(6.0); // the wheel comes to rest
              }},
             // The earnings of the time away are offered at the first start after three hours.
@@ -195,8 +175,7 @@ class NoDeadControlTest : public ScenarioTest {
              }},
             {"UI/AdScreen",
              [](NoDeadControlTest& t) {
-                 EXPECT_EQ(t.Tap("UI/MainUI/UpgradePanel/Plant/WatchAdButton"),
-                           "UI/MainUI/UpgradePanel/Plant/WatchAdButton");
+                 t.TapEach({"UI/MainUI/UpgradePanel/Plant/WatchAdButton"});
                  t.session->Advance(6.0); // the countdown ends
              }},
         };
