@@ -30,8 +30,27 @@ void HomeFraming::OnStart() {
     Frame();
 }
 
+void HomeFraming::AddAbove(SceneObject* piece) {
+    above_.emplace_back(piece);
+    roomStamp_ = {};
+}
+
+void HomeFraming::AddBelow(SceneObject* piece) {
+    below_.emplace_back(piece);
+    roomStamp_ = {};
+}
+
 void HomeFraming::OnLateFrame() {
-    if (GetWorld().GetInput().screenSize != framedScreen_ || Room() != framedRoom_) Frame();
+    const LayoutStamp stamp = LayoutStamp::Of(GetWorld().GetInput());
+    if (stamp.Same(roomStamp_)) return;
+    bool held = GetWorld().GetInput().screenSize == framedScreen_ && Room() == framedRoom_;
+    if (!held) {
+        const int before = framings_;
+        Frame();
+        // No framing without a camera or anything to show: it is tried again next frame.
+        held = framings_ != before;
+    }
+    if (held) roomStamp_ = stamp;
 }
 
 ScreenRect HomeFraming::Room() const {
@@ -39,10 +58,10 @@ ScreenRect HomeFraming::Room() const {
     ScreenRect room{glm::vec2(0.0f), screen};
     // The pieces share their parents: one reader works out each parent's frame once.
     UiRect::Reader layout;
-    for (const Ref<SceneObject>& piece : above)
+    for (const Ref<SceneObject>& piece : above_)
         if (piece)
             if (const auto rect = layout.RectOf(*piece)) room.max.y = std::min(room.max.y, rect->min.y);
-    for (const Ref<SceneObject>& piece : below)
+    for (const Ref<SceneObject>& piece : below_)
         if (piece)
             if (const auto rect = layout.RectOf(*piece)) room.min.y = std::max(room.min.y, rect->max.y);
     // An interface that leaves almost nothing: the apiary goes behind it, whole.

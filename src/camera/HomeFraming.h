@@ -5,6 +5,7 @@
 // frames again whenever the screen or that room changes.
 #pragma once
 #include "platform/Behaviour.h"
+#include "platform/LayoutVersion.h"
 #include "platform/Ref.h"
 #include "platform/ScreenRect.h"
 
@@ -22,8 +23,10 @@ class HomeFraming : public Behaviour {
     std::vector<glm::vec3> show;
     /// Share of the room left free on each side of the outline.
     float margin = 0.02f;
-    /// Interface pieces at the top and at the bottom of the screen; missing ones are passed over.
-    std::vector<Ref<SceneObject>> above, below;
+    /// Adds an interface piece at the top, or at the bottom, of the screen; a missing one
+    /// (null, or gone later) is passed over.
+    void AddAbove(SceneObject* piece);
+    void AddBelow(SceneObject* piece);
 
     /// Frames now for the current screen and interface.
     void Frame();
@@ -38,6 +41,8 @@ class HomeFraming : public Behaviour {
     float FocusDistance() const { return focusDistance_; }
     /// Counts the framings, so a controller on top sees when home moved.
     int Framings() const { return framings_; }
+    /// The room the latest framing filled.
+    ScreenRect FramedRoom() const { return framedRoom_; }
 
   protected:
     void OnStart() override;
@@ -45,6 +50,9 @@ class HomeFraming : public Behaviour {
 
   private:
     Camera* OwnCamera() const;
+    std::vector<Ref<SceneObject>> above_, below_;
+    // The layout's stamp of the latest framing that held: the room stays while the stamp does.
+    LayoutStamp roomStamp_;
 
     glm::vec3 eye_{0.0f};
     bool eyeKept_ = false;

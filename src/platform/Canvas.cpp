@@ -6,24 +6,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace buzz {
 
-float Canvas::ScaleFactor() const {
-    const glm::vec2 screen = Rect().Size();
-    if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screen.x <= 0.0f ||
-        screen.y <= 0.0f)
-        return 1.0f;
-    if (fitInside) return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
-    const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-    // Blending in log space keeps the scale fair: half-way between x2 and x0.5 is x1.
-    const float byWidth = std::log2(screen.x / referenceResolution.x);
-    const float byHeight = std::log2(screen.y / referenceResolution.y);
-    return std::exp2(byWidth + (byHeight - byWidth) * match);
+namespace {
+
+bool SameBits(float a, float b) {
+    return std::memcmp(&a, &b, sizeof(a)) == 0;
 }
 
-ScreenRect Canvas::Rect() const {
-    const Input& input = GetWorld().GetInput();
+ScreenRect SafeArea(const Input& input) {
     const glm::vec2 screen(input.screenSize);
     const EdgeInsets& inset = input.safeArea;
     // Insets that would leave no room (a front-end's mistake) are not honoured along that axis.
@@ -35,14 +28,85 @@ ScreenRect Canvas::Rect() const {
     return {min, max};
 }
 
+float ScaleFor(const glm::vec2& screen, const glm::vec2& reference, bool fitInside,
+               float matchWidthOrHeight) {
+    if (reference.x <= 0.0f || reference.y <= 0.0f || screen.x <= 0.0f || screen.y <= 0.0f) return 1.0f;
+    if (fitInside) return std::min(screen.x / reference.x, screen.y / reference.y);
+    const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    // Blending in log space keeps the scale fair: half-way between x2 and x0.5 is x1.
+    const float byWidth = std::log2(screen.x / reference.x);
+    const float byHeight = std::log2(screen.y / reference.y);
+    return std::exp2(byWidth + (byHeight - byWidth) * match);
+}
+
+} // namespace
+
+Canvas::Canvas() {
+    LayoutVersion::Changed();
+}
+
+Canvas::~Canvas() {
+    LayoutVersion::Changed();
+}
+
+void Canvas::SetReferenceResolution(const glm::vec2& resolution) {
+    if (SameBits(resolution.x, referenceResolution_.x) && SameBits(resolution.y, referenceResolution_.y))
+        return;
+    referenceResolution_ = resolution;
+    LayoutVersion::Changed();
+}
+
+void Canvas::SetMatchWidthOrHeight(float match) {
+    if (SameBits(match, matchWidthOrHeight_)) return;
+    matchWidthOrHeight_ = match;
+    LayoutVersion::Changed();
+}
+
+void Canvas::SetFitInside(bool fit) {
+    if (fit == fitInside_) return;
+    fitInside_ = fit;
+    LayoutVersion::Changed();
+}
+
+void Canvas::SetSortOrder(int order) {
+    if (order == sortOrder_) return;
+    sortOrder_ = order;
+    LayoutVersion::Changed();
+}
+
+void Canvas::SetTextScale(float scale) {
+    if (SameBits(scale, textScale_)) return;
+    textScale_ = scale;
+    LayoutVersion::Changed();
+}
+
+void Canvas::Refresh() const {
+    const Input& input = GetWorld().GetInput();
+    const LayoutStamp stamp = LayoutStamp::Of(input);
+    if (stamp_.Same(stamp)) return;
+    rect_ = SafeArea(input);
+    scaleFactor_ = ScaleFor(rect_.Size(), referenceResolution_, fitInside_, matchWidthOrHeight_);
+    stamp_ = stamp;
+}
+
+float Canvas::ScaleFactor() const {
+    Refresh();
+    return scaleFactor_;
+}
+
+ScreenRect Canvas::Rect() const {
+    Refresh();
+    return rect_;
+}
+
 ScreenRect Canvas::Screen() const {
     return {glm::vec2(0.0f), glm::vec2(GetWorld().GetInput().screenSize)};
 }
 
 void Canvas::OnCreate() {
-    if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) {
+    if (referenceResolution_.x <= 0.0f || referenceResolution_.y <= 0.0f) {
         Log::Warning("Canvas: reference resolution must be positive; using 1080 x 1920");
-        referenceResolution = {1080.0f, 1920.0f};
+        SetReferenceResolution({1080.0f, 1920.0f});
     }
     GetWorld().System<UiEvents>();
 }

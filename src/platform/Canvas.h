@@ -5,6 +5,7 @@
 // backdrops (an image stretched over all of the canvas).
 #pragma once
 #include "platform/Component.h"
+#include "platform/LayoutVersion.h"
 #include "platform/ScreenRect.h"
 
 #include <glm/glm.hpp>
@@ -13,17 +14,25 @@ namespace buzz {
 
 class Canvas : public Component {
   public:
+    Canvas();
+    ~Canvas() override;
+
     /// Design size in units; default 1080 x 1920 (portrait phone).
-    glm::vec2 referenceResolution{1080.0f, 1920.0f};
+    const glm::vec2& ReferenceResolution() const { return referenceResolution_; }
+    void SetReferenceResolution(const glm::vec2& resolution);
     /// 0 scales by the screen's width, 1 by its height, between blends them; default 0.5.
-    float matchWidthOrHeight = 0.5f;
+    float MatchWidthOrHeight() const { return matchWidthOrHeight_; }
+    void SetMatchWidthOrHeight(float match);
     /// Scales so the whole design fits the screen (the smaller of the width and height
-    /// scales), whatever its shape; overrides matchWidthOrHeight. Default false.
-    bool fitInside = false;
+    /// scales), whatever its shape; overrides MatchWidthOrHeight. Default false.
+    bool FitInside() const { return fitInside_; }
+    void SetFitInside(bool fit);
     /// Canvases with a higher order draw on top and take taps first; default 0.
-    int sortOrder = 0;
+    int SortOrder() const { return sortOrder_; }
+    void SetSortOrder(int order);
     /// How much larger than their own size labels are drawn (see TextScale.h); default 1.
-    float textScale = 1.0f;
+    float TextScale() const { return textScale_; }
+    void SetTextScale(float scale);
 
     /// Screen pixels per design unit for the current safe area.
     float ScaleFactor() const;
@@ -35,6 +44,19 @@ class Canvas : public Component {
   protected:
     /// Makes sure the world turns input into clicks once an interface exists.
     void OnCreate() override;
+
+  private:
+    /// Works the safe area and the scale out again unless the layout's stamp is the same.
+    void Refresh() const;
+
+    glm::vec2 referenceResolution_{1080.0f, 1920.0f};
+    float matchWidthOrHeight_ = 0.5f;
+    bool fitInside_ = false;
+    int sortOrder_ = 0;
+    float textScale_ = 1.0f;
+    mutable LayoutStamp stamp_;
+    mutable ScreenRect rect_;
+    mutable float scaleFactor_ = 1.0f;
 };
 
 } // namespace buzz

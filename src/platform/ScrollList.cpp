@@ -32,18 +32,18 @@ void ScrollList::Arrange() {
             rows.push_back(rect);
     content_ = 2.0f * padding;
     for (const UiRect* row : rows)
-        content_ += row->sizeDelta.y;
+        content_ += row->SizeDelta().y;
     if (!rows.empty()) content_ += spacing * static_cast<float>(rows.size() - 1);
     // Clamped here, so rows that went or shrank never leave the list scrolled past its end.
     offset_ = std::clamp(offset_, 0.0f, MaxOffset());
     float top = padding - offset_;
     for (UiRect* row : rows) {
-        row->anchorMin = {0.0f, 1.0f};
-        row->anchorMax = {1.0f, 1.0f};
-        row->pivot = {0.5f, 1.0f};
-        row->sizeDelta.x = -2.0f * padding;
-        row->anchoredPosition = {0.0f, -top};
-        top += row->sizeDelta.y + spacing;
+        row->SetAnchorMin({0.0f, 1.0f});
+        row->SetAnchorMax({1.0f, 1.0f});
+        row->SetPivot({0.5f, 1.0f});
+        row->SetSizeDelta({-2.0f * padding, row->SizeDelta().y});
+        row->SetAnchoredPosition({0.0f, -top});
+        top += row->SizeDelta().y + spacing;
     }
 }
 

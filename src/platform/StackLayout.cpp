@@ -10,11 +10,11 @@ void StackLayout::Arrange() {
     for (Transform* child : GetTransform().Children()) {
         UiRect* rect = child->Object().Get<UiRect>();
         if (!rect || !child->Object().ActiveSelf()) continue;
-        rect->anchorMin = {0.0f, 1.0f};
-        rect->anchorMax = {1.0f, 1.0f};
-        rect->pivot = {0.5f, 1.0f};
-        rect->sizeDelta = {0.0f, rowHeight};
-        rect->anchoredPosition = {0.0f, -y};
+        rect->SetAnchorMin({0.0f, 1.0f});
+        rect->SetAnchorMax({1.0f, 1.0f});
+        rect->SetPivot({0.5f, 1.0f});
+        rect->SetSizeDelta({0.0f, rowHeight});
+        rect->SetAnchoredPosition({0.0f, -y});
         y += rowHeight + spacing;
     }
 }

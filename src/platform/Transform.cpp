@@ -1,34 +1,46 @@
 #include "platform/Transform.h"
 
+#include "platform/LayoutVersion.h"
 #include "platform/SceneObject.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <cstring>
 
 namespace buzz {
 
 namespace {
 constexpr glm::quat NoTurn(1.0f, 0.0f, 0.0f, 0.0f);
+
+// Equal to the bit: a value written again changes nothing, while a -0 for a 0 may.
+template <class T> bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 } // namespace
 
 // A transform's own world position depends on its local position and the chain above,
 // its world rotation on its local rotation and the chain above; the matrix on all three.
 void Transform::SetLocalPosition(const glm::vec3& position) {
+    if (SameBits(position, localPosition_)) return;
     localPosition_ = position;
     Moved(KeptPosition | KeptMatrix);
 }
 
 void Transform::SetLocalRotation(const glm::quat& rotation) {
+    if (SameBits(rotation, localRotation_)) return;
     localRotation_ = rotation;
     plainShift_ = localRotation_ == NoTurn && localScale_ == glm::vec3(1.0f);
     Moved(KeptRotation | KeptMatrix);
 }
 
+// An interface control's scale is part of its layout.
 void Transform::SetLocalScale(const glm::vec3& scale) {
+    if (SameBits(scale, localScale_)) return;
     localScale_ = scale;
     plainShift_ = localRotation_ == NoTurn && localScale_ == glm::vec3(1.0f);
     Moved(KeptMatrix);
+    if (owner_.Get<UiRect>()) LayoutVersion::Changed();
 }
 
 void Transform::Moved(std::uint8_t own) {
@@ -146,6 +158,8 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
     Moved(KeptAll);
+    // The frames below an interface object (or a group that holds some) are worked out through it.
+    if (owner_.Get<UiRect>() || owner_.Get<Canvas>() || !children_.empty()) LayoutVersion::Changed();
     if (keepWorld) {
         SetPosition(position);
         SetRotation(rotation);

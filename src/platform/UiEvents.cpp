@@ -75,7 +75,7 @@ SceneObject* UiEvents::ControlAt(const glm::vec2& screenPoint) const {
         if (canvas->enabled && !canvas->Object().IsRemoved() && !HasCanvasAbove(canvas->Object()))
             roots.push_back(canvas);
     std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+                     [](const Canvas* a, const Canvas* b) { return a->SortOrder() < b->SortOrder(); });
     SceneObject* top = nullptr;
     for (Canvas* canvas : roots)
         HitInOrder(canvas->Object(), screenPoint, top);

@@ -85,7 +85,7 @@ Button& UiKit::MakeButton(SceneObject& parent, std::string name, const UiPlace& 
 
 SceneObject& UiKit::LoadingScreen(World& world, std::string title, float titleY, float fontSize) {
     SceneObject& canvas = world.Create("UI");
-    canvas.Add<Canvas>().fitInside = true;
+    canvas.Add<Canvas>().SetFitInside(true);
     SceneObject& panel = Panel(canvas, "LoadingPanel", UiPlace::Fill(), Color(0.98f, 0.85f, 0.4f, 1.0f),
                                std::string(Picture::Loading));
     Label(panel, "Title", UiPlace::At({0.5f, 0.5f}, {0.0f, titleY}, {900.0f, 120.0f}), std::move(title),

@@ -3,8 +3,10 @@
 #include "platform/Canvas.h"
 #include "platform/Image.h"
 #include "platform/SceneObject.h"
+#include "platform/World.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace buzz {
 namespace {
@@ -16,14 +18,58 @@ bool IsBackdrop(const SceneObject& object) {
     const SceneObject* parent = object.Parent();
     const UiRect* rect = object.Get<UiRect>();
     return parent && parent->Get<Canvas>() && rect && object.Get<Image>() &&
-           rect->anchorMin == glm::vec2(0.0f) && rect->anchorMax == glm::vec2(1.0f) &&
-           rect->sizeDelta == glm::vec2(0.0f) && rect->anchoredPosition == glm::vec2(0.0f) &&
+           rect->AnchorMin() == glm::vec2(0.0f) && rect->AnchorMax() == glm::vec2(1.0f) &&
+           rect->SizeDelta() == glm::vec2(0.0f) && rect->AnchoredPosition() == glm::vec2(0.0f) &&
            object.transform.LocalScale() == glm::vec3(1.0f);
+}
+
+bool SameBits(const glm::vec2& a, const glm::vec2& b) {
+    return std::memcmp(&a, &b, sizeof(a)) == 0;
 }
 
 } // namespace
 
+UiRect::UiRect() {
+    LayoutVersion::Changed();
+}
+
+UiRect::~UiRect() {
+    LayoutVersion::Changed();
+}
+
+void UiRect::Change(glm::vec2& field, const glm::vec2& value) {
+    if (SameBits(field, value)) return;
+    field = value;
+    LayoutVersion::Changed();
+}
+
+void UiRect::SetAnchorMin(const glm::vec2& anchor) {
+    Change(anchorMin_, anchor);
+}
+void UiRect::SetAnchorMax(const glm::vec2& anchor) {
+    Change(anchorMax_, anchor);
+}
+void UiRect::SetPivot(const glm::vec2& pivot) {
+    Change(pivot_, pivot);
+}
+void UiRect::SetAnchoredPosition(const glm::vec2& position) {
+    Change(anchoredPosition_, position);
+}
+void UiRect::SetSizeDelta(const glm::vec2& size) {
+    Change(sizeDelta_, size);
+}
+
+// A rectangle keeps its frame while the layout's stamp stays: the stamp counts every
+// change to what the frame is worked out from, down the chain of parents.
 std::optional<UiRect::Frame> UiRect::FrameOf(const SceneObject& object, Reader* reader) {
+    if (const UiRect* rect = object.Get<UiRect>(); rect && !object.Get<Canvas>()) {
+        const LayoutStamp stamp = LayoutStamp::Of(rect->GetWorld().GetInput());
+        if (!rect->frameStamp_.Same(stamp)) {
+            rect->frame_ = WorkOutFrame(object, reader);
+            rect->frameStamp_ = stamp;
+        }
+        return rect->frame_;
+    }
     if (!reader) return WorkOutFrame(object, nullptr);
     if (const Reader::Kept* kept = reader->Find(object)) return kept->frame;
     const std::optional<Frame> frame = WorkOutFrame(object, reader);
@@ -42,12 +88,12 @@ std::optional<UiRect::Frame> UiRect::WorkOutFrame(const SceneObject& object, Rea
     const std::optional<Frame> parent = FrameOf(*parentObject, reader);
     const UiRect* rect = object.Get<UiRect>();
     if (!parent || !rect) return parent; // a plain grouping object passes its parent's frame on
-    const glm::vec2 anchorLow = parent->localMin + parent->localSize * rect->anchorMin;
-    const glm::vec2 span = parent->localSize * (rect->anchorMax - rect->anchorMin);
-    const glm::vec2 size = span + rect->sizeDelta;
-    const glm::vec2 pivotPoint = anchorLow + span * rect->pivot + rect->anchoredPosition;
+    const glm::vec2 anchorLow = parent->localMin + parent->localSize * rect->anchorMin_;
+    const glm::vec2 span = parent->localSize * (rect->anchorMax_ - rect->anchorMin_);
+    const glm::vec2 size = span + rect->sizeDelta_;
+    const glm::vec2 pivotPoint = anchorLow + span * rect->pivot_ + rect->anchoredPosition_;
     const glm::vec2 scale = parent->scale * glm::vec2(object.transform.LocalScale());
-    return Frame{parent->origin + pivotPoint * parent->scale, scale, -rect->pivot * size, size};
+    return Frame{parent->origin + pivotPoint * parent->scale, scale, -rect->pivot_ * size, size};
 }
 
 const UiRect::Reader::Kept* UiRect::Reader::Find(const SceneObject& object) const {
@@ -66,17 +112,18 @@ std::optional<ScreenRect> UiRect::Reader::RectOf(const SceneObject& object) {
 }
 
 void UiRect::Place(const glm::vec2& anchor, const glm::vec2& position, const glm::vec2& size) {
-    anchorMin = anchorMax = anchor;
-    anchoredPosition = position;
-    sizeDelta = size;
+    SetAnchorMin(anchor);
+    SetAnchorMax(anchor);
+    SetAnchoredPosition(position);
+    SetSizeDelta(size);
 }
 
 void UiRect::Stretch(const glm::vec2& min, const glm::vec2& max, const glm::vec2& offsetMin,
                      const glm::vec2& offsetMax) {
-    anchorMin = min;
-    anchorMax = max;
-    sizeDelta = offsetMax - offsetMin;
-    anchoredPosition = offsetMin + sizeDelta * pivot;
+    SetAnchorMin(min);
+    SetAnchorMax(max);
+    SetSizeDelta(offsetMax - offsetMin);
+    SetAnchoredPosition(offsetMin + sizeDelta_ * pivot_);
 }
 
 ScreenRect UiRect::ScreenRectangle() const {

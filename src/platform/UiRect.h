@@ -3,6 +3,7 @@
 // anchors' span, all in design units. Objects' local scale scales about the pivot.
 #pragma once
 #include "platform/Component.h"
+#include "platform/LayoutVersion.h"
 #include "platform/ScreenRect.h"
 
 #include <glm/glm.hpp>
@@ -18,16 +19,24 @@ class SceneObject;
 
 class UiRect : public Component {
   public:
+    UiRect();
+    ~UiRect() override;
+
     /// Lower-left anchor as a fraction (0..1) of the parent rectangle; default centre.
-    glm::vec2 anchorMin{0.5f};
-    /// Upper-right anchor; equal to anchorMin for a fixed-size control; default centre.
-    glm::vec2 anchorMax{0.5f};
-    /// Point of the rectangle (0..1 of its own size) that anchoredPosition places; default centre.
-    glm::vec2 pivot{0.5f};
+    const glm::vec2& AnchorMin() const { return anchorMin_; }
+    void SetAnchorMin(const glm::vec2& anchor);
+    /// Upper-right anchor; equal to AnchorMin for a fixed-size control; default centre.
+    const glm::vec2& AnchorMax() const { return anchorMax_; }
+    void SetAnchorMax(const glm::vec2& anchor);
+    /// Point of the rectangle (0..1 of its own size) that AnchoredPosition places; default centre.
+    const glm::vec2& Pivot() const { return pivot_; }
+    void SetPivot(const glm::vec2& pivot);
     /// Pivot's offset from its point between the anchors, design units; default 0.
-    glm::vec2 anchoredPosition{0.0f};
+    const glm::vec2& AnchoredPosition() const { return anchoredPosition_; }
+    void SetAnchoredPosition(const glm::vec2& position);
     /// Added to the anchors' span (the full size when the anchors meet), design units; default 100 x 100.
-    glm::vec2 sizeDelta{100.0f};
+    const glm::vec2& SizeDelta() const { return sizeDelta_; }
+    void SetSizeDelta(const glm::vec2& size);
 
     /// Fixed size at an anchor point: pivot placed `position` units from that point.
     void Place(const glm::vec2& anchor, const glm::vec2& position, const glm::vec2& size);
@@ -88,6 +97,18 @@ class UiRect : public Component {
     };
 
   private:
+    /// Sets a layout field, noting the change when its bits change.
+    void Change(glm::vec2& field, const glm::vec2& value);
+
+    glm::vec2 anchorMin_{0.5f};
+    glm::vec2 anchorMax_{0.5f};
+    glm::vec2 pivot_{0.5f};
+    glm::vec2 anchoredPosition_{0.0f};
+    glm::vec2 sizeDelta_{100.0f};
+    // This object's frame as last worked out, and the stamp it was worked out under.
+    mutable LayoutStamp frameStamp_;
+    mutable std::optional<Frame> frame_;
+
     static std::optional<Frame> FrameOf(const SceneObject& object, Reader* reader);
     static std::optional<Frame> WorkOutFrame(const SceneObject& object, Reader* reader);
     static std::optional<ScreenRect> RectIn(const SceneObject& object, Reader* reader);

@@ -56,13 +56,13 @@ void CoinPopUps::PopUp(const glm::vec2& screenPoint) {
         CoinObjectDestroyScript* removal = coin->Get<CoinObjectDestroyScript>();
         UiRect* rect = coin->Get<UiRect>();
         if (!move || !removal || !rect) continue;
-        rect->anchoredPosition = from + ScatterOffset(i, coinsPerPopUp, spread);
+        rect->SetAnchoredPosition(from + ScatterOffset(i, coinsPerPopUp, spread));
         move->target = target;
         move->DelayTime = delaySeconds + staggerSeconds * static_cast<float>(i);
         // Fast enough to land and bounce before the coin is taken out, on any screen.
         const float flightSeconds = removal->lifeSeconds - move->DelayTime - CoinsMoveScript::BounceSeconds;
         glm::vec2 goal;
-        const float distance = move->TargetPoint(goal) ? glm::length(goal - rect->anchoredPosition) : 0.0f;
+        const float distance = move->TargetPoint(goal) ? glm::length(goal - rect->AnchoredPosition()) : 0.0f;
         move->speed = flightSeconds > 0.0f ? std::max(speed, distance / (flightSeconds * 0.8f)) : speed;
         coin->SetActive(true);
     }

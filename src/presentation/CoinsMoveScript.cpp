@@ -58,14 +58,14 @@ void CoinsMoveScript::OnFrame() {
     glm::vec2 goal;
     if (!rect || !TargetPoint(goal)) return;
     // Coins stand at the lower-left corner of their parent, so their place is the parent's point.
-    const glm::vec2 toGoal = goal - rect->anchoredPosition;
+    const glm::vec2 toGoal = goal - rect->AnchoredPosition();
     const float distance = glm::length(toGoal);
     const float step = speed * GetWorld().FrameTime();
     if (distance > step) {
-        rect->anchoredPosition += toGoal * (step / distance);
+        rect->SetAnchoredPosition(rect->AnchoredPosition() + toGoal * (step / distance));
         return;
     }
-    rect->anchoredPosition = goal;
+    rect->SetAnchoredPosition(goal);
     check = false;
     StartSequence(ScaleTimeDelay(), "ScaleTimeDelay");
 }

@@ -18,7 +18,7 @@ float LargeTextScript::TextScale(const PreferenceStore& store) {
 void LargeTextScript::Apply() {
     const float scale = TextScale(Application::Current()->Preferences());
     for (Canvas* canvas : Object().GetWorld().FindComponents<Canvas>(true))
-        canvas->textScale = scale;
+        canvas->SetTextScale(scale);
 }
 
 } // namespace buzz

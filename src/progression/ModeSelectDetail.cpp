@@ -58,7 +58,8 @@ Sequence ModeSelectDetail::BuildTimeDelay() {
             holder ? GetWorld().Copy(ModeObject, holder->transform.Position(), holder->transform.Rotation())
                    : GetWorld().Copy(ModeObject);
         if (holder) copy.SetParent(holder, false);
-        if (auto* rect = copy.Get<UiRect>()) rect->anchoredPosition += ButtonStep * static_cast<float>(i);
+        if (auto* rect = copy.Get<UiRect>())
+            rect->SetAnchoredPosition(rect->AnchoredPosition() + ButtonStep * static_cast<float>(i));
         if (auto* detail = copy.GetInChildren<ModeDetail>()) detail->ModeID = i;
         Btn.emplace_back(copy);
         ShowMode(i, copy, false);

@@ -112,11 +112,11 @@ void InterfaceDrawer::Draw(World& world, DrawList& list, Painter& painter) {
         if (canvas->enabled && !canvas->Object().IsRemoved() && !HasCanvasAbove(canvas->Object()))
             roots_.push_back(canvas);
     std::stable_sort(roots_.begin(), roots_.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+                     [](const Canvas* a, const Canvas* b) { return a->SortOrder() < b->SortOrder(); });
     for (Canvas* canvas : roots_) {
         Branch branch;
         branch.unitScale = canvas->ScaleFactor();
-        branch.textScale = canvas->textScale;
+        branch.textScale = canvas->TextScale();
         Visit(canvas->Object(), branch, list, painter);
     }
     painter.transform = {};

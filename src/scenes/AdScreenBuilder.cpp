@@ -59,7 +59,7 @@ void AdScreenBuilder::Build(World& world, const AdSettings& settings) {
     SceneObject& root = world.Create("UI");
     FillSettings(root.Add<AdServiceManager>(), settings);
     if (!first) return;
-    root.Add<Canvas>().sortOrder = SortOrder;
+    root.Add<Canvas>().SetSortOrder(SortOrder);
     BuildScreen(root, root.Add<AdScreenScript>());
 }
 

@@ -606,9 +606,9 @@ HomeFraming& BuildCamera(World& world, const GameContent& content, const Interfa
     // After the framing, so that home is set before the hand moves from it.
     object.Add<CameraHandler>().maxZoom = content.camera.maxZoom;
     for (const std::string& path : edges.above)
-        framing.above.emplace_back(world.Find(path));
+        framing.AddAbove(world.Find(path));
     for (const std::string& path : edges.below)
-        framing.below.emplace_back(world.Find(path));
+        framing.AddBelow(world.Find(path));
     return framing;
 }
 

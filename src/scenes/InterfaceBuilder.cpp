@@ -40,7 +40,7 @@ void InterfaceBuilder::Build(World& world, const GameContent& content, const Gam
     // The whole design fits the screen: on a taller phone it is scaled by the width and
     // only adds height between the top bar and the upgrade panel, where the apiary is; in
     // a wide desktop window it is scaled by the height.
-    canvas.Add<Canvas>().fitInside = true;
+    canvas.Add<Canvas>().SetFitInside(true);
 
     // Main interface: hidden when the mode's goal is celebrated. A phone-wide column,
     // centred, so a wide window shows the world on both sides instead of stretched rows.

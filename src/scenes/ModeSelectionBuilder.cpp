@@ -38,7 +38,7 @@ Image& QuietImage(SceneObject& root, std::string name, const Box& place, Color c
 void BuildModeButton(SceneObject& root, const std::vector<std::string>& names,
                      const std::vector<std::string>& places) {
     root.name = "ModeButton";
-    root.Add<UiRect>().sizeDelta = {0.0f, ModeRowHeight};
+    root.Add<UiRect>().SetSizeDelta({0.0f, ModeRowHeight});
     Image& background = root.Add<Image>();
     background.color = Colors::White;
     // The locked card is already greyed; fading it as well would let the window show through.

@@ -12,9 +12,9 @@ namespace buzz {
 void SaveNoticeBuilder::Build(World& world) {
     SceneObject& canvas = world.Create("SaveNotice");
     Canvas& layout = canvas.Add<Canvas>();
-    layout.sortOrder = SortOrder;
+    layout.SetSortOrder(SortOrder);
     // Laid out like the game's interface, so the band keeps to the screen on any shape.
-    layout.fitInside = true;
+    layout.SetFitInside(true);
     // A band under the top bar and the goal, so the money stays in view; the rest of the
     // screen still takes taps.
     SceneObject& panel =

@@ -20,11 +20,11 @@ struct SafeAreaLayoutTest : ::testing::Test {
     UiRect& bottomLeft = ui.world.Create("BottomLeft", &ui.canvasObject).Add<UiRect>();
 
     SafeAreaLayoutTest() {
-        ui.canvas.fitInside = true;
+        ui.canvas.SetFitInside(true);
         full.Stretch({0, 0}, {1, 1});
-        topBar.pivot = {0.5f, 1.0f};
+        topBar.SetPivot({0.5f, 1.0f});
         topBar.Stretch({0, 1}, {1, 1}, {0, -150}, {0, 0});
-        bottomLeft.pivot = {0, 0};
+        bottomLeft.SetPivot({0, 0});
         bottomLeft.Place({0, 0}, {0, 0}, {200, 100});
     }
 };

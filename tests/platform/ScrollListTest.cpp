@@ -32,7 +32,8 @@ struct ScrollListTest : ::testing::Test {
 };
 
 TEST_F(ScrollListTest, RowsStandFromTheTopAtTheirOwnHeightsAcrossTheList) {
-    rows[1]->Object().Get<UiRect>()->sizeDelta.y = 250.0f;
+    UiRect& tall = *rows[1]->Object().Get<UiRect>();
+    tall.SetSizeDelta({tall.SizeDelta().x, 250.0f});
     rows[2]->Object().SetActive(false);
     list.padding = 20.0f;
     list.Arrange();
@@ -120,7 +121,7 @@ TEST_F(ScrollListTest, APressThatMovesPastTheThresholdDragsAndClicksNothing) {
 TEST_F(ScrollListTest, RowsOutsideTheListTakeNoTaps) {
     // A button under the whole list, on a canvas drawn below it.
     SceneObject& under = ui.world.Create("Under");
-    under.Add<Canvas>().sortOrder = -1;
+    under.Add<Canvas>().SetSortOrder(-1);
     ui.MakeButton("Below", {100, 0}, {600, 1900}, &under);
     // Row 3 spans 780..930: only its top 30 pixels show above the list's lower edge at 900.
     struct Case {

@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -58,6 +59,18 @@ TEST(TransformTest, KeptWorldReadsFollowEveryChangeAboveThem) {
          [](SceneObject&, SceneObject& middle, SceneObject& other) { middle.SetParent(&other, false); }},
         {"middle moves to another parent, keeping its world placement",
          [](SceneObject&, SceneObject& middle, SceneObject& other) { middle.SetParent(&other, true); }},
+        {"every placement written again as it is, then top moved",
+         [](SceneObject& top, SceneObject& middle, SceneObject&) {
+             middle.transform.SetLocalPosition(middle.transform.LocalPosition());
+             middle.transform.SetLocalRotation(middle.transform.LocalRotation());
+             middle.transform.SetLocalScale(middle.transform.LocalScale());
+             top.transform.SetLocalScale({1.0f, 1.0f, 0.5f});
+         }},
+        {"middle's zeros written as -0",
+         [](SceneObject&, SceneObject& middle, SceneObject&) {
+             middle.transform.SetLocalPosition({0.5f, -0.0f, -1.0f});
+             middle.transform.SetLocalRotation(glm::quat(1.0f, -0.0f, 0.0f, -0.0f));
+         }},
         {"the other parent moves after middle went there",
          [](SceneObject&, SceneObject& middle, SceneObject& other) {
              middle.SetParent(&other, false);
@@ -91,6 +104,21 @@ TEST(TransformTest, KeptWorldReadsFollowEveryChangeAboveThem) {
             EXPECT_EQ(t.LocalToWorld(), WalkedMatrix(t)) << change.what << ": " << object->name;
         }
     }
+}
+
+// A value written again changes nothing, but a -0 where a 0 stood is written: the sign
+// of a zero can reach what is worked out from it.
+TEST(TransformTest, ANegativeZeroIsWrittenWhereAZeroStood) {
+    testing::SteppedWorld w;
+    Transform& t = w.world.Create("Object").transform;
+    t.SetLocalPosition({1.0f, 0.0f, 2.0f});
+    t.SetLocalPosition({1.0f, -0.0f, 2.0f});
+    EXPECT_TRUE(std::signbit(t.LocalPosition().y));
+    t.SetLocalScale({1.0f, 1.0f, 0.0f});
+    t.SetLocalScale({1.0f, 1.0f, -0.0f});
+    EXPECT_TRUE(std::signbit(t.LocalScale().z));
+    t.SetLocalRotation(glm::quat(1.0f, 0.0f, -0.0f, 0.0f));
+    EXPECT_TRUE(std::signbit(t.LocalRotation().y));
 }
 
 } // namespace

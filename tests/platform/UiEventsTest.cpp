@@ -209,13 +209,13 @@ TEST_F(UiEventsTest, ListenersMayRebuildTheButtonDuringAClick) {
 
 TEST_F(UiEventsTest, HigherCanvasOrderIsOnTopWhateverTheCreationOrder) {
     SceneObject& overlay = ui.world.Create("Overlay");
-    overlay.Add<Canvas>().sortOrder = 1;
+    overlay.Add<Canvas>().SetSortOrder(1);
     SceneObject& blocker = ui.world.Create("Blocker", &overlay);
     blocker.Add<UiRect>().Stretch({0, 0}, {1, 1});
     blocker.Add<Image>();
-    overlay.Get<Canvas>()->sortOrder = -1;
+    overlay.Get<Canvas>()->SetSortOrder(-1);
     EXPECT_EQ(UiEvents::Tap(ui.world, a.Object()), &a.Object());
-    overlay.Get<Canvas>()->sortOrder = 1;
+    overlay.Get<Canvas>()->SetSortOrder(1);
     EXPECT_EQ(UiEvents::Tap(ui.world, a.Object()), &blocker);
     EXPECT_EQ(ui.clicks, "A;");
 }

@@ -34,7 +34,7 @@ struct UiWorld : SteppedWorld {
                          SceneObject* parent = nullptr) {
         SceneObject& object = world.Create(name, parent ? parent : &canvasObject);
         UiRect& rect = object.Add<UiRect>();
-        rect.pivot = glm::vec2(0.0f);
+        rect.SetPivot(glm::vec2(0.0f));
         rect.Place(glm::vec2(0.0f), corner, size);
         return object;
     }

@@ -25,11 +25,11 @@ struct UiLayoutTest : ::testing::Test {
     UiRect& grouped = ui.world.Create("Grouped", &group).Add<UiRect>();
 
     UiLayoutTest() {
-        ui.canvas.matchWidthOrHeight = 0.0f;
+        ui.canvas.SetMatchWidthOrHeight(0.0f);
         full.Stretch({0, 0}, {1, 1});
-        corner.pivot = {0, 0};
+        corner.SetPivot({0, 0});
         corner.Place({0, 0}, {10, 20}, {200, 100});
-        topBar.pivot = {0.5f, 1.0f};
+        topBar.SetPivot({0.5f, 1.0f});
         topBar.Stretch({0, 1}, {1, 1}, {0, -150}, {0, 0});
         panel.Place({0.5f, 0.5f}, {0, 0}, {400, 400});
         quarter.Stretch({0.5f, 0.0f}, {1.0f, 0.5f});
@@ -68,13 +68,13 @@ TEST_F(UiLayoutTest, MatchBlendsWidthAndHeightScales) {
     };
     for (const Case& c :
          std::vector<Case>{{0.0f, 4.0f / 3.0f}, {1.0f, 1.0f}, {0.5f, std::sqrt(4.0f / 3.0f)}}) {
-        ui.canvas.matchWidthOrHeight = c.match;
+        ui.canvas.SetMatchWidthOrHeight(c.match);
         EXPECT_NEAR(ui.canvas.ScaleFactor(), c.scale, 1e-5f) << c.match;
     }
 }
 
 TEST_F(UiLayoutTest, FitInsideTakesTheSmallerScaleForTallAndWideScreens) {
-    ui.canvas.fitInside = true;
+    ui.canvas.SetFitInside(true);
     struct Case {
         glm::ivec2 screen;
         float scale;

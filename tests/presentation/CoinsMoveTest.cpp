@@ -16,15 +16,15 @@ struct CoinWorld : UiWorld {
 
     CoinsMoveScript& Launch(glm::vec2 from, float speed) {
         UiRect& rect = *coin.Get<UiRect>();
-        rect.pivot = glm::vec2(0.5f);
-        rect.anchoredPosition = from;
+        rect.SetPivot(glm::vec2(0.5f));
+        rect.SetAnchoredPosition(from);
         CoinsMoveScript& move = coin.Add<CoinsMoveScript>();
         move.target = &target;
         move.speed = speed;
         return move;
     }
     bool Shown() const { return coin.Get<Image>()->enabled; }
-    glm::vec2 At() const { return coin.Get<UiRect>()->anchoredPosition; }
+    glm::vec2 At() const { return coin.Get<UiRect>()->AnchoredPosition(); }
 };
 
 TEST(CoinsMoveTest, ACoinOnItsTargetBouncesRightAfterItsWaitAndHidesAtItsOwnSize) {
@@ -72,7 +72,7 @@ TEST(CoinsMoveTest, TheRemovalTakesTheCoinOutInAnyStateAndASwitchedOnCoinStartsO
     EXPECT_TRUE(move.check) << "mid-flight";
     w.Seconds(0.2);
     EXPECT_FALSE(w.coin.ActiveSelf());
-    w.coin.Get<UiRect>()->anchoredPosition = {540.0f, 1540.0f};
+    w.coin.Get<UiRect>()->SetAnchoredPosition({540.0f, 1540.0f});
     w.coin.SetActive(true);
     w.Frames(1);
     EXPECT_FALSE(w.Shown()) << "waits again before it shows";

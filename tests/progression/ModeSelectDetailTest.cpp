@@ -85,8 +85,8 @@ TEST_F(ModeSelectDetailTest, ButtonsAreBuiltThreeSecondsInFromTheStoredProgress)
 
     // Laid out one below the other inside the container.
     EXPECT_EQ(screen->Btn[1]->Parent(), screen->canvasPosition.Get());
-    EXPECT_NE(screen->Btn[0]->Get<UiRect>()->anchoredPosition,
-              screen->Btn[1]->Get<UiRect>()->anchoredPosition);
+    EXPECT_NE(screen->Btn[0]->Get<UiRect>()->AnchoredPosition(),
+              screen->Btn[1]->Get<UiRect>()->AnchoredPosition());
 }
 
 TEST_F(ModeSelectDetailTest, RefreshFillsInNamesAndLogsTheShare) {

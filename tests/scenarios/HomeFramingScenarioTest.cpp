@@ -4,16 +4,20 @@
 // below are each lower than the hive rows, and the backdrop covers the whole window.
 #include "ScenarioFixture.h"
 
+#include "camera/HomeFraming.h"
 #include "platform/Camera.h"
+#include "platform/Canvas.h"
 #include "platform/ShapeRenderer.h"
 #include "platform/UiRect.h"
 #include "render/GlyphAtlas.h"
 #include "render/SceneDrawer.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace buzz {
 
@@ -142,6 +146,67 @@ TEST_P(HomeFramingTest, AScreenThatChangesShapeIsFramedAgain) {
     const ScreenRect apiary = DrawnApiary(backdropCovers);
     EXPECT_TRUE(backdropCovers);
     ExpectCentredInside(apiary, Room());
+}
+
+// The framing keeps its room while the interface stays, and the next frame after any
+// change to the interface's layout or the screen frames the room as it now is.
+class HomeFramingChangesTest : public ScenarioTest {
+  protected:
+    UiRect& RectAt(std::string_view path) { return *At(path)->Get<UiRect>(); }
+};
+
+TEST_F(HomeFramingChangesTest, EveryChangeOfTheRoomIsFramedByTheNextFrame) {
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"the screen's size",
+         [&] {
+             GetWorld().GetInput().screenSize = {700, 1100};
+         }},
+        {"the safe area",
+         [&] {
+             GetWorld().GetInput().safeArea = {0, 0, 47, 34};
+         }},
+        {"the top bar's place",
+         [&] {
+             UiRect& bar = RectAt("UI/MainUI/TopBar");
+             bar.SetAnchoredPosition(bar.AnchoredPosition() - glm::vec2(0.0f, 600.0f));
+         }},
+        {"the upgrade panel's place",
+         [&] {
+             UiRect& panel = RectAt("UI/MainUI/UpgradePanel");
+             panel.SetAnchoredPosition(panel.AnchoredPosition() + glm::vec2(0.0f, 40.0f));
+         }},
+        {"the upgrade panel's scale",
+         [&] {
+             At("UI/MainUI/UpgradePanel")->transform.SetLocalScale({1, 1.25f, 1});
+         }},
+        {"the canvas's scale",
+         [&] {
+             Canvas& canvas = *At("UI")->Get<Canvas>();
+             canvas.SetReferenceResolution(canvas.ReferenceResolution() * 1.2f);
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        session.reset();
+        Start();
+        ASSERT_TRUE(EnterGame());
+        const HomeFraming& framing = *Camera::Main(GetWorld())->Object().Get<HomeFraming>();
+        session->StepFrames(30);
+        const int framings = framing.Framings();
+        const ScreenRect before = framing.Room();
+        session->StepFrames(30);
+        EXPECT_EQ(framing.Framings(), framings) << "framed again with nothing changed";
+        change.make();
+        session->StepFrames(1);
+        const ScreenRect now = framing.Room();
+        EXPECT_NE(now, before) << "the change moves the room";
+        EXPECT_EQ(framing.Framings(), framings + 1);
+        EXPECT_EQ(framing.FramedRoom(), now);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HomeFramingTest,

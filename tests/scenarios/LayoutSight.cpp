@@ -114,7 +114,7 @@ float DrawnHeight(const TextLabel& label, const ScreenRect& rect, const GlyphAtl
     float height = label.fontSize * (canvas ? canvas->ScaleFactor() : 1.0f);
     for (const SceneObject* at = &label.Object(); at && !at->Get<Canvas>(); at = at->Parent())
         height *= at->transform.LocalScale().x;
-    if (canvas) height = ScaledTextHeight(height, canvas->textScale, rect.Size().y, LineCount(label.text));
+    if (canvas) height = ScaledTextHeight(height, canvas->TextScale(), rect.Size().y, LineCount(label.text));
     float widest = 0.0f;
     std::istringstream lines(label.text);
     for (std::string line; std::getline(lines, line);)

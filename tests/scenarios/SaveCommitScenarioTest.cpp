@@ -129,7 +129,7 @@ TEST(SaveCommitScenarioTest, ADiskThatRefusesWritesShowsTheNoticeAndLosesNothing
         EXPECT_EQ(state()["money"], money);
         for (Canvas* canvas : session.GetWorld().FindComponents<Canvas>())
             EXPECT_TRUE(canvas->Object().name == "SaveNotice" ||
-                        canvas->sortOrder < SaveNoticeBuilder::SortOrder);
+                        canvas->SortOrder() < SaveNoticeBuilder::SortOrder);
 
         disk->FailWrites(0);
         CurrencyManager::Instance->AddMoney("1"); // a newer generation is tried at once

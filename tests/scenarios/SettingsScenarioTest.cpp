@@ -107,7 +107,7 @@ TEST_F(SettingsTest, LargerTextTakesEffectAtOnceOnEveryCanvas) {
     const auto scales = [&] {
         std::vector<float> out;
         for (const Canvas* canvas : GetWorld().FindComponents<Canvas>(true))
-            out.push_back(canvas->textScale);
+            out.push_back(canvas->TextScale());
         return out;
     };
     ASSERT_FALSE(scales().empty());
