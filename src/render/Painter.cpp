@@ -43,7 +43,11 @@ namespace {
 // reuse this memory instead of allocating their own. `outline` is what the shapes build,
 // the rest is Polygon's own; each only ever grows, to the most corners painted so far.
 struct Scratch {
-    std::vector<glm::vec2> outline, corners, normals;
+    std::vector<glm::vec2> outline, corners;
+    // Polygon's working columns, a value per corner: each edge (from its corner to the
+    // next), its outward normal (with the last one again in front, so that corner i finds
+    // the edge before it at i and its own at i + 1) and each corner's step to the fringe.
+    std::vector<float> edgeX, edgeY, normalX, normalY, stepX, stepY;
     // A polygon's inner and outer ring as vertices, corner by corner (inner, outer), with
     // the first corner's pair again at the end so every edge has a next corner.
     std::vector<Vertex> ring;
@@ -63,7 +67,9 @@ Scratch& Kept() {
 void MakeRoom(Scratch& kept, std::size_t corners) {
     if (kept.corners.size() >= corners) return;
     kept.corners.resize(corners);
-    kept.normals.resize(corners);
+    for (std::vector<float>* column :
+         {&kept.edgeX, &kept.edgeY, &kept.normalX, &kept.normalY, &kept.stepX, &kept.stepY})
+        column->resize(corners + 1);
     kept.ring.resize(2 * corners + 2);
     kept.fan.clear();
     for (std::uint32_t i = 1; i + 1 < corners; ++i)
@@ -142,6 +148,24 @@ std::span<const glm::vec2> QuarterTurns(int segments) {
     return turns[static_cast<std::size_t>(segments)];
 }
 
+// Corners closer than a thousandth of a pixel are one. Compared squared, against the
+// largest square whose square root is not over that, which sorts every pair exactly as
+// comparing the distance itself would.
+const float kNearSquared = [] {
+    constexpr float near = 1e-3f;
+    float square = near * near;
+    while (std::sqrt(square) > near)
+        square = std::nextafter(square, 0.0f);
+    while (std::sqrt(std::nextafter(square, 1.0f)) <= near)
+        square = std::nextafter(square, 1.0f);
+    return square;
+}();
+
+bool Apart(const glm::vec2& a, const glm::vec2& b) {
+    const glm::vec2 d = b - a;
+    return d.x * d.x + d.y * d.y > kNearSquared;
+}
+
 } // namespace
 
 void Painter::Polygon(std::span<const glm::vec2> input, const Color& color) {
@@ -154,7 +178,7 @@ void Painter::Polygon(std::span<const glm::vec2> input, const Color& color) {
     glm::vec2* p = kept.corners.data();
     std::size_t n = 0;
     const auto add = [&](const glm::vec2& q) {
-        if (n == 0 || glm::distance(q, p[n - 1]) > 1e-3f) p[n++] = q;
+        if (n == 0 || Apart(q, p[n - 1])) p[n++] = q;
     };
     const float scale = transform.scale;
     const glm::vec2 offset = transform.offset;
@@ -166,7 +190,7 @@ void Painter::Polygon(std::span<const glm::vec2> input, const Color& color) {
         for (const glm::vec2& v : input)
             add(glm::vec2(c * v.x - s * v.y, s * v.x + c * v.y) * scale + offset);
     }
-    while (n > 1 && glm::distance(p[0], p[n - 1]) <= 1e-3f)
+    while (n > 1 && !Apart(p[0], p[n - 1]))
         --n;
     if (n < 3) return;
     float area = 0.0f;
@@ -174,39 +198,58 @@ void Painter::Polygon(std::span<const glm::vec2> input, const Color& color) {
         area += p[i].x * p[j].y - p[j].x * p[i].y;
     if (std::abs(area) < 1e-4f) return;
     const float outward = area > 0.0f ? -1.0f : 1.0f; // left normal points inwards for CCW
-    // Each edge's outward normal once (edge i runs from corner i to the next); a corner
-    // takes the two edges it joins.
-    glm::vec2* normals = kept.normals.data();
-    for (std::size_t i = 0, j = 1; i < n; ++i, j = j + 1 == n ? 0 : j + 1) {
-        const glm::vec2 e = p[j] - p[i];
-        const float l = glm::length(e);
-        normals[i] = l > 1e-6f ? Perp(e / l) * outward : glm::vec2(0.0f);
+    // Each edge's outward normal once; a corner takes the two edges it joins. The columns
+    // let the square roots and divisions of many corners go at once.
+    float* ex = kept.edgeX.data();
+    float* ey = kept.edgeY.data();
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        ex[i] = p[i + 1].x - p[i].x;
+        ey[i] = p[i + 1].y - p[i].y;
+    }
+    ex[n - 1] = p[0].x - p[n - 1].x;
+    ey[n - 1] = p[0].y - p[n - 1].y;
+    float* nx = kept.normalX.data() + 1;
+    float* ny = kept.normalY.data() + 1;
+    for (std::size_t i = 0; i < n; ++i) {
+        const float l = std::sqrt(ex[i] * ex[i] + ey[i] * ey[i]);
+        const float ax = -(ey[i] / l) * outward, ay = (ex[i] / l) * outward;
+        nx[i] = l > 1e-6f ? ax : 0.0f;
+        ny[i] = l > 1e-6f ? ay : 0.0f;
+    }
+    nx[-1] = nx[n - 1];
+    ny[-1] = ny[n - 1];
+    float* dx = kept.stepX.data();
+    float* dy = kept.stepY.data();
+    for (std::size_t i = 0; i < n; ++i) {
+        const float n0x = nx[i - 1], n0y = ny[i - 1];
+        const float sx = n0x + nx[i], sy = n0y + ny[i];
+        const float ml = std::sqrt(sx * sx + sy * sy);
+        const float qx = sx / ml, qy = sy / ml;
+        const float mx = ml > 1e-6f ? qx : n0x, my = ml > 1e-6f ? qy : n0y;
+        const float along = mx * n0x + my * n0y;
+        const float cosHalf = along < 0.25f ? 0.25f : along; // caps spikes at sharp corners
+        const float reach = kFringe * 0.5f / cosHalf;
+        dx[i] = mx * reach;
+        dy[i] = my * reach;
     }
     const glm::vec2 uv = atlas_.SolidUv();
     const Color clear(color.x, color.y, color.z, 0.0f);
     Vertex* ring = kept.ring.data();
+    if (!painted_) {
+        lo_ = hi_ = p[0] - glm::vec2(dx[0], dy[0]);
+        painted_ = true;
+    }
     glm::vec2 lo = lo_, hi = hi_;
-    bool painted = painted_;
-    const auto holds = [&](const glm::vec2& q) {
-        lo = painted ? glm::min(lo, q) : q;
-        hi = painted ? glm::max(hi, q) : q;
-        painted = true;
-    };
-    for (std::size_t i = 0, before = n - 1; i < n; before = i, ++i) {
-        const glm::vec2 n0 = normals[before], n1 = normals[i];
-        glm::vec2 miter = n0 + n1;
-        const float ml = glm::length(miter);
-        miter = ml > 1e-6f ? miter / ml : n0;
-        const float cosHalf = std::max(glm::dot(miter, n0), 0.25f); // caps spikes at sharp corners
-        const glm::vec2 d = miter * (kFringe * 0.5f / cosHalf);
-        ring[2 * i] = {p[i] - d, uv, color};
-        ring[2 * i + 1] = {p[i] + d, uv, clear};
-        holds(ring[2 * i].position);
-        holds(ring[2 * i + 1].position);
+    for (std::size_t i = 0; i < n; ++i) {
+        const glm::vec2 d(dx[i], dy[i]);
+        const glm::vec2 inner = p[i] - d, outer = p[i] + d;
+        ring[2 * i] = {inner, uv, color};
+        ring[2 * i + 1] = {outer, uv, clear};
+        lo = glm::min(glm::min(lo, inner), outer);
+        hi = glm::max(glm::max(hi, inner), outer);
     }
     lo_ = lo;
     hi_ = hi;
-    painted_ = painted;
     ring[2 * n] = ring[0];
     ring[2 * n + 1] = ring[1];
     AppendInOrder(list_.vertices, kept.ring, kept.fan, (n - 2) * 3);

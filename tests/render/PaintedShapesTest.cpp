@@ -77,6 +77,11 @@ void ExpectSamePainting(const std::vector<ShapeCase>& cases) {
         PlainPainter reference(plain.vertices, atlas.SolidUv());
         painter.transform = reference.transform = transform;
         for (const ShapeCase& c : cases) {
+            // Bounds start over before every other shape and run on across the rest.
+            if ((&c - cases.data()) % 2 == 0) {
+                painter.ResetBounds();
+                reference.ResetBounds();
+            }
             Paint(painter, c);
             Paint(reference, c);
             const std::string where = c.what + " turned " + std::to_string(transform.angle) + ", scaled " +
@@ -119,6 +124,16 @@ TEST(PaintedShapes, AwkwardOutlinesPaintAsThePlainPainterDoes) {
         {"a line", Kind::Line, {{0, 0}, {70, 25}}, {}, {}, 3.0f},
         {"a line with no length", Kind::Line, {{5, 5}, {5, 5}}, {}, {}, 3.0f},
     };
+    // Corners a thousandth of a pixel apart, give or take a few steps of the last digit:
+    // exactly where two corners start to count as one.
+    float apart = 1e-3f;
+    for (int step = 0; step < 4; ++step)
+        apart = std::nextafter(apart, 0.0f);
+    for (int step = 0; step < 8; ++step, apart = std::nextafter(apart, 1.0f))
+        for (const glm::vec2 way : {glm::vec2(1.0f, 0.0f), glm::vec2(0.6f, 0.8f)})
+            cases.push_back({"corners " + std::to_string(apart) + " apart",
+                             Kind::Polygon,
+                             {{0, 0}, way * apart, {40, 20}, {0, 30}, glm::vec2(0, 30) - way * apart}});
     for (int corners = 8; corners <= 64; corners += 8)
         cases.push_back({"a round outline of " + std::to_string(corners) + " corners", Kind::Polygon,
                          Round(corners, {100, 100}, 60)});

@@ -121,6 +121,7 @@ class PlainPainter {
         Polygon(std::vector<glm::vec2>{a - side, b - side, b + side, a + side}, color);
     }
 
+    void ResetBounds() { painted_ = false; }
     ScreenRect Bounds() const { return painted_ ? ScreenRect{lo_, hi_} : ScreenRect{}; }
 
   private:
