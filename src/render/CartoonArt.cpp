@@ -501,10 +501,16 @@ bool CartoonArt::Draw(const ShapeRenderer& shape, const WorldProjector& projecto
                              glm::length(glm::vec3(toWorld[1])) * half.y,
                              glm::length(glm::vec3(toWorld[2])) * half.z);
     if (!art) return SceneryArt::Draw(shape.shapeName, frame.c, frame.x, frame.y, time, painter);
-    const auto material = shape.GetMaterial();
-    const Context context{
-        shape, art->reads,         material.get(), painter, frame, depth, fullHalf * perUnit,
-        time,  projector.Screen(), parts};
+    const Context context{shape,
+                          art->reads,
+                          shape.MainMaterial(),
+                          painter,
+                          frame,
+                          depth,
+                          fullHalf * perUnit,
+                          time,
+                          projector.Screen(),
+                          parts};
     art->draw(context);
     return true;
 }

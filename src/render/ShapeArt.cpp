@@ -101,7 +101,7 @@ const std::vector<std::string_view>& ShapeArt::Properties() {
 }
 
 void ShapeArt::Draw(const ShapeRenderer& shape, const WorldProjector& projector, Painter& painter) {
-    const auto material = shape.GetMaterial();
+    const Material* material = shape.MainMaterial();
     const Color color = material ? material->GetColor() : Colors::White;
     const glm::mat4 toWorld = shape.GetTransform().LocalToWorld();
     const glm::vec3 half = shape.size * 0.5f;
