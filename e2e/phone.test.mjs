@@ -678,6 +678,8 @@ describe("a backup on a phone", () => {
             await tab.fill("#backup-code", code);
             await tab.tap("#backup-import");
             await tab.waitForFunction(() => window.buzzwork.state().backup.asking);
+            // The question says which progress the code brings back.
+            assert.match((await state(tab)).backup.message, new RegExp(`level ${exported.exp.level} in Meadow and `));
             await tap("UI/BackupPanel/YesButton", tab);
             await tab.waitForFunction(() => window.buzzwork.state()?.backup.message === "Progress imported.");
             await waitForGame(tab);

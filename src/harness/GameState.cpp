@@ -111,7 +111,8 @@ ordered_json BackupState() {
     return {{"lastExport", orNull(status.lastExport)},
             {"lastImport", orNull(status.lastImport)},
             {"message", orNull(status.message)},
-            {"asking", BackupManager::Instance && BackupManager::Instance->Asking()}};
+            {"asking", BackupManager::Instance && BackupManager::Instance->Asking()},
+            {"keptEarlier", orNull(status.keptEarlier)}};
 }
 
 ordered_json OfflineState() {

@@ -6,10 +6,22 @@ FolderBackupExchange::FolderBackupExchange(std::shared_ptr<DataFolder> folder) :
 
 bool FolderBackupExchange::Export(std::string_view code, std::string& place) {
     place = folder_->PathOf(FileName);
-    if (!folder_->Write(FileName, std::string(code) + "\n")) {
+    status.keptEarlier.clear();
+    const std::string text = std::string(code) + "\n";
+    FileRead earlier = folder_->Fetch(FileName);
+    // Our own last export is simply replaced; anything else there is someone's code.
+    if (earlier.Ok() && earlier.content != text && earlier.content != written_) {
+        if (!folder_->Write(EarlierFileName, earlier.content)) {
+            place = "The code already in " + place + " could not be moved aside, so nothing was exported";
+            return false;
+        }
+        status.keptEarlier = folder_->PathOf(EarlierFileName);
+    }
+    if (!folder_->Write(FileName, text)) {
         place = "The code could not be written to " + place;
         return false;
     }
+    written_ = text;
     return true;
 }
 

@@ -20,6 +20,9 @@ struct BackupStatus {
     std::string lastImport;
     /// The last message the backup panel showed.
     std::string message;
+    /// Where the last export kept the different code it found in its place; empty when it
+    /// found none.
+    std::string keptEarlier;
 };
 
 class BackupExchange {
@@ -35,10 +38,13 @@ class BackupExchange {
     BackupStatus status;
 };
 
-/// The code in one file of a folder: written by an export, read by an import.
+/// The code in one file of a folder: written by an export, read by an import. A code an
+/// export finds there that it did not write itself (one put in to be imported, say) is moved
+/// aside first, into EarlierFileName, so it is not lost.
 class FolderBackupExchange final : public BackupExchange {
   public:
     static constexpr std::string_view FileName = "buzzwork-backup.txt";
+    static constexpr std::string_view EarlierFileName = "buzzwork-backup-earlier.txt";
     /// `folder` is read afresh at every import, so a file the player put there is seen.
     explicit FolderBackupExchange(std::shared_ptr<DataFolder> folder);
     bool Export(std::string_view code, std::string& place) override;
@@ -46,6 +52,8 @@ class FolderBackupExchange final : public BackupExchange {
 
   private:
     std::shared_ptr<DataFolder> folder_;
+    /// The text of this device's last export.
+    std::string written_;
 };
 
 } // namespace buzz

@@ -7,6 +7,7 @@
 #include "platform/StaticReset.h"
 #include "platform/TextLabel.h"
 #include "progression/BackupRestore.h"
+#include "progression/BackupSummary.h"
 
 #include <algorithm>
 
@@ -93,7 +94,12 @@ void BackupManager::ExportProgress() {
         return;
     }
     app.Backups().status.lastExport = place;
-    Show("Progress exported to " + place + ".", false);
+    // The earlier code lies beside the export: its file name says where.
+    const std::string& kept = app.Backups().status.keptEarlier;
+    const std::string keptNote = kept.empty() ? ""
+                                              : " The code that was there is now in " +
+                                                    kept.substr(kept.find_last_of("/\\") + 1) + ".";
+    Show("Progress exported to " + place + "." + keptNote, false);
 }
 
 void BackupManager::ImportProgress() {
@@ -116,7 +122,10 @@ void BackupManager::Offer(std::string_view code, std::string from) {
     }
     pending_ = std::move(reading.contents);
     pendingFrom_ = std::move(from);
-    Show("Replace your progress with the one from " + pendingFrom_ + "? The game restarts.", true);
+    Show("Replace your progress with " +
+             BackupSummaries::Describe(BackupSummaries::Of(*pending_), ModeNames) + ", from " + pendingFrom_ +
+             "? The game restarts.",
+         true);
 }
 
 void BackupManager::Confirm() {

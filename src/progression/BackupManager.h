@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace buzz {
 
@@ -29,6 +30,8 @@ class BackupManager : public Behaviour {
     Ref<SceneObject> NoButton;
     /// Shown with any other message.
     Ref<SceneObject> OkButton;
+    /// The apiaries' names in mode order, for the import question.
+    std::vector<std::string> ModeNames;
 
     void ExportProgress();
     void ImportProgress();

@@ -5,12 +5,15 @@
 #include "progression/BackupManager.h"
 #include "scenes/InterfacePieces.h"
 
+#include <utility>
+
 namespace buzz {
 
 using namespace InterfaceStyle;
 
-void BuildBackup(World& world, SceneObject& canvas, SceneObject& row) {
+void BuildBackup(World& world, SceneObject& canvas, SceneObject& row, std::vector<std::string> modeNames) {
     BackupManager& manager = world.Create("BackupManager").Add<BackupManager>();
+    manager.ModeNames = std::move(modeNames);
     const Ref<BackupManager> backups(&manager);
 
     constexpr glm::vec2 half{370.0f, 150.0f};

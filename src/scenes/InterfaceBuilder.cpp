@@ -70,7 +70,10 @@ void InterfaceBuilder::Build(World& world, const GameContent& content, const Gam
     const Settings settingsPages = BuildSettings(
         settings,
         {.currency = *m.currency, .largeText = m.largeText, .sound = *m.sound, .statistics = statistics});
-    BuildBackup(world, canvas, settingsPages.backupRow);
+    std::vector<std::string> modeNames;
+    for (const auto& mode : content.modes)
+        modeNames.push_back(mode.name);
+    BuildBackup(world, canvas, settingsPages.backupRow, std::move(modeNames));
     const CoinBooster coinBooster =
         BuildCoinBooster(canvas, main, topBar.offerBlocker, content.offers.coinBooster, m);
     const std::vector<SceneObject*> powerUps = BuildPowerUps(main, content.offers.powerUps, m);

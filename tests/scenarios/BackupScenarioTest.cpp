@@ -5,6 +5,7 @@
 #include "harness/GameSession.h"
 #include "harness/GameState.h"
 #include "harness/ObjectPath.h"
+#include "money/CurrencyData.h"
 #include "platform/BackupExchange.h"
 #include "platform/Crc32.h"
 #include "platform/DataFolder.h"
@@ -143,6 +144,8 @@ TEST_F(BackupScenarioTest, AnExportImportedIntoAFreshFolderBringsTheSameProgress
     EXPECT_NE(State()["backup"]["message"].get<std::string>().find(path), std::string::npos);
     const ordered_json before = Progress();
     const long long played = TimePlayed();
+    const std::string level = std::to_string(State()["exp"]["level"].get<int>());
+    const std::string money = CurrencyData::ConvertedCurrency(State()["money"].get<std::string>());
     const std::string code = FileText(home / BackupFile);
     ASSERT_TRUE(code.starts_with(BackupCode::Prefix));
 
@@ -154,6 +157,10 @@ TEST_F(BackupScenarioTest, AnExportImportedIntoAFreshFolderBringsTheSameProgress
     Tap("UI/SettingsPanel/BackupRow/ImportButton");
     ASSERT_TRUE(Shown("UI/BackupPanel/YesButton"));
     EXPECT_TRUE(State()["backup"]["asking"]);
+    // The question says what the code brings back.
+    const std::string question = State()["backup"]["message"];
+    EXPECT_NE(question.find("level " + level + " in Meadow and " + money + " money"), std::string::npos)
+        << question;
     Tap("UI/BackupPanel/NoButton");
     EXPECT_FALSE(Shown("UI/BackupPanel"));
     session->Advance(1.0);
@@ -170,6 +177,34 @@ TEST_F(BackupScenarioTest, AnExportImportedIntoAFreshFolderBringsTheSameProgress
     ASSERT_TRUE(session->Restart());
     ASSERT_TRUE(InGame());
     EXPECT_EQ(Progress(), before);
+}
+
+TEST_F(BackupScenarioTest, AnExportMovesACodeItDidNotWriteAsideAndReplacesItsOwn) {
+    const fs::path home = NewFolder();
+    Open(home);
+    Play();
+    OnMorePage();
+    // A code from another device, put in to be imported, and Export pressed first.
+    const std::string theirs = "BUZZWORK-BACKUP-1:from-the-phone:00000000\n";
+    WriteFile(home / BackupFile, theirs);
+    Tap("UI/SettingsPanel/BackupRow/ExportButton");
+    const fs::path earlier = home / FolderBackupExchange::EarlierFileName;
+    EXPECT_EQ(FileText(earlier), theirs);
+    EXPECT_EQ(State()["backup"]["keptEarlier"], earlier.string());
+    const std::string message = State()["backup"]["message"];
+    EXPECT_NE(message.find(std::string(FolderBackupExchange::EarlierFileName)), std::string::npos) << message;
+    const std::string ours = FileText(home / BackupFile);
+    EXPECT_TRUE(ours.starts_with(BackupCode::Prefix));
+    Tap("UI/BackupPanel/OkButton");
+
+    // A later export replaces our own code: the one set aside stays.
+    CurrencyManager::Instance->AddMoney("777");
+    session->Advance(2.0);
+    Tap("UI/SettingsPanel/BackupRow/ExportButton");
+    EXPECT_NE(FileText(home / BackupFile), ours);
+    EXPECT_EQ(FileText(earlier), theirs);
+    EXPECT_TRUE(State()["backup"]["keptEarlier"].is_null());
+    EXPECT_EQ(State()["backup"]["message"].get<std::string>().find("now in"), std::string::npos);
 }
 
 TEST_F(BackupScenarioTest, ARefusedCodeLeavesTheFolderAsItWas) {
