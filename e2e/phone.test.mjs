@@ -653,6 +653,9 @@ describe("a backup on a phone", () => {
             const exported = await state(tab);
             assert.match(code, /^BUZZWORK-BACKUP-1:[A-Za-z0-9+/=]+:[0-9a-f]{8}$/);
             assert.ok(await tab.isVisible("#backup-download"), "the code can be kept as a file");
+            await tab.tap("#backup-copy");
+            await tab.waitForFunction(() => /^Copied/.test(document.getElementById("backup-hint").textContent));
+            assert.equal(await tab.evaluate(() => navigator.clipboard.readText()), code);
             await tab.tap("#backup-close");
             await tap("UI/BackupPanel/OkButton", tab);
 
@@ -690,7 +693,7 @@ describe("a backup on a phone", () => {
             await tab.reload();
             await waitForGame(tab);
             assert.deepEqual((await state(tab)).levels, exported.levels);
-        });
+        }, { ...phone, permissions: ["clipboard-read", "clipboard-write"] });
     });
 });
 
