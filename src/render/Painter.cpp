@@ -177,8 +177,16 @@ void Painter::Polygon(std::span<const glm::vec2> input, const Color& color) {
     // which shows as a dark hairline across a bar.
     glm::vec2* p = kept.corners.data();
     std::size_t n = 0;
+    // Twice the signed area, summed edge by edge as the corners are taken.
+    const auto cross = [](const glm::vec2& a, const glm::vec2& b) { return a.x * b.y - b.x * a.y; };
+    float area = 0.0f;
     const auto add = [&](const glm::vec2& q) {
-        if (n == 0 || Apart(q, p[n - 1])) p[n++] = q;
+        if (n == 0) {
+            p[n++] = q;
+        } else if (Apart(q, p[n - 1])) {
+            area += cross(p[n - 1], q);
+            p[n++] = q;
+        }
     };
     const float scale = transform.scale;
     const glm::vec2 offset = transform.offset;
@@ -190,12 +198,17 @@ void Painter::Polygon(std::span<const glm::vec2> input, const Color& color) {
         for (const glm::vec2& v : input)
             add(glm::vec2(c * v.x - s * v.y, s * v.x + c * v.y) * scale + offset);
     }
+    const std::size_t taken = n;
     while (n > 1 && !Apart(p[0], p[n - 1]))
         --n;
     if (n < 3) return;
-    float area = 0.0f;
-    for (std::size_t i = 0, j = 1; i < n; ++i, j = j + 1 == n ? 0 : j + 1)
-        area += p[i].x * p[j].y - p[j].x * p[i].y;
+    // Corners dropped from the end took their edges with them: sum the rest again.
+    if (n != taken) {
+        area = 0.0f;
+        for (std::size_t i = 0; i + 1 < n; ++i)
+            area += cross(p[i], p[i + 1]);
+    }
+    area += cross(p[n - 1], p[0]);
     if (std::abs(area) < 1e-4f) return;
     const float outward = area > 0.0f ? -1.0f : 1.0f; // left normal points inwards for CCW
     // Each edge's outward normal once; a corner takes the two edges it joins. The columns
