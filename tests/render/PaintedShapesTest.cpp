@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -93,6 +94,9 @@ void ExpectSamePainting(const std::vector<ShapeCase>& cases) {
     }
 }
 
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
 TEST(PaintedShapes, AwkwardOutlinesPaintAsThePlainPainterDoes) {
     const Color faint(0.2f, 0.4f, 0.9f, 0.3f);
     std::vector<ShapeCase> cases = {
@@ -107,6 +111,9 @@ TEST(PaintedShapes, AwkwardOutlinesPaintAsThePlainPainterDoes) {
         {"three corners on a line", Kind::Polygon, {{0, 0}, {10, 10}, {20, 20}}},
         {"a sharp spike", Kind::Polygon, {{0, 0}, {300, 1}, {0, 2}}},
         {"two corners only", Kind::Polygon, {{0, 0}, {10, 0}}},
+        {"a corner at infinity", Kind::Polygon, {{0, 0}, {40, 0}, {kInfinity, 30}, {0, 30}}},
+        {"a corner that is not a number", Kind::Polygon, {{0, 0}, {40, 0}, {kNaN, 30}, {0, 30}}},
+        {"a first corner that is not a number", Kind::Polygon, {{kNaN, kNaN}, {40, 0}, {40, 30}, {0, 30}}},
         {"a clear colour", Kind::Polygon, {{0, 0}, {40, 0}, {20, 30}}, {}, {}, 0.0f, Color(1, 1, 1, 0)},
         {"an outline longer than any before", Kind::Polygon, Round(200, {300, 300}, 250)},
         {"a short one after it", Kind::Polygon, Round(5, {30, 30}, 20)},
