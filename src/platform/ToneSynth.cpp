@@ -12,14 +12,28 @@ namespace {
 constexpr double TwoPi = 2.0 * std::numbers::pi;
 
 // The harmonics 1, 1 + step ... up to `count`, each at 1/k (or 1/k^2 when `squared`) of the first.
+// Each harmonic's sine comes from the two before it (sin((k + step)x) = 2 cos(step x) sin(kx)
+// - sin((k - step)x)), so a sample costs three sines and cosines however many harmonics it
+// has: the start of the game makes every clip at once.
 double Harmonics(double phase, int count, int step, bool squared, bool alternate) {
+    const double turn = 2.0 * std::cos(phase * step);
+    double before = std::sin(phase * (1 - step));
+    double now = std::sin(phase);
     double sum = 0.0;
     int sign = 1;
     for (int k = 1; k <= count; k += step) {
-        sum += sign * std::sin(phase * k) / (squared ? k * k : k);
+        sum += sign * now / (squared ? k * k : k);
         if (alternate) sign = -sign;
+        const double next = turn * now - before;
+        before = now;
+        now = next;
     }
     return sum;
+}
+
+// The fraction of a turn that `cycles` turns end in, 0 to 1.
+double Turn(double cycles) {
+    return cycles - std::floor(cycles);
 }
 
 class Oscillator {
@@ -72,11 +86,14 @@ void AddNote(const TonePart& part, const ToneNote& note, uint32_t seed, bool loo
         if (loop) at = ((at % total) + total) % total;
         if (at < 0 || at >= total) continue;
         const double t = static_cast<double>(i) / rate;
-        // The phase of a pitch gliding evenly from hz to endHz over the note.
-        const double phase = TwoPi * (note.hz * t + (endHz - note.hz) * t * t / (2.0 * note.length));
+        // The phase of a pitch gliding evenly from hz to endHz over the note, within its
+        // turn: a sine of a small angle is quicker, and as exact, as one of a large.
+        const double phase = TwoPi * Turn(note.hz * t + (endHz - note.hz) * t * t / (2.0 * note.length));
         const double clipTime = static_cast<double>(at) / rate;
         const double swell =
-            1.0 - part.tremoloDepth * 0.5 * (1.0 - std::cos(TwoPi * part.tremoloHz * clipTime));
+            part.tremoloDepth == 0.0f
+                ? 1.0
+                : 1.0 - part.tremoloDepth * 0.5 * (1.0 - std::cos(TwoPi * Turn(part.tremoloHz * clipTime)));
         mix[static_cast<size_t>(at)] +=
             oscillator.At(phase) * Envelope(part, t, note.length) * note.level * part.level * swell;
     }

@@ -53,6 +53,38 @@ TEST(ToneSynthTest, EveryWaveSoundsAndNoiseIsTheSameAtEveryRun) {
     }
 }
 
+// The waves made of harmonics against their sums of sines written out, sample for sample.
+TEST(ToneSynthTest, HarmonicWavesAreTheirSumsOfSines) {
+    const struct {
+        Wave wave;
+        int count, step;
+        bool squared, alternate;
+    } cases[] = {{Wave::Triangle, 7, 2, true, true},
+                 {Wave::Square, 7, 2, false, false},
+                 {Wave::Saw, 8, 1, false, true}};
+    for (const auto& c : cases) {
+        ToneRecipe recipe = OneNote({.hz = 220, .start = 0.0f, .length = 0.25f}, 0.25f);
+        recipe.parts[0].wave = c.wave;
+        recipe.parts[0].attack = recipe.parts[0].release = 0.0f;
+        const std::vector<float> samples = Synthesize(recipe, Rate);
+        std::vector<double> sums(samples.size());
+        double loudest = 0.0;
+        for (size_t i = 0; i < sums.size(); ++i) {
+            const double phase = 2.0 * M_PI * 220.0 * static_cast<double>(i) / Rate;
+            int sign = 1;
+            for (int k = 1; k <= c.count; k += c.step) {
+                sums[i] += sign * std::sin(phase * k) / (c.squared ? k * k : k);
+                if (c.alternate) sign = -sign;
+            }
+            loudest = std::max(loudest, std::abs(sums[i]));
+        }
+        double worst = 0.0;
+        for (size_t i = 0; i < sums.size(); ++i)
+            worst = std::max(worst, std::abs(samples[i] - sums[i] * 0.5 / loudest));
+        EXPECT_LT(worst, 1e-6) << static_cast<int>(c.wave);
+    }
+}
+
 TEST(ToneSynthTest, ARecipeWithoutLengthOrNotesIsEmptyOrSilent) {
     EXPECT_TRUE(Synthesize(OneNote({}, 0.0f), Rate).empty());
     ToneRecipe silent;
