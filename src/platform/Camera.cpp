@@ -81,12 +81,15 @@ Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
 }
 
 Camera* Camera::Main(World& world) {
-    for (SceneObject* object : world.FindAllWithTag("MainCamera"))
-        for (Camera* camera : object->GetAll<Camera>())
-            if (camera->enabled) return camera;
-    for (Camera* camera : world.FindComponents<Camera>())
-        if (camera->enabled && !camera->Object().IsRemoved()) return camera;
-    return nullptr;
+    // Every frame's draw asks, so the walk goes over the cameras alone, allocating nothing.
+    Camera* tagged = nullptr;
+    Camera* any = nullptr;
+    world.ForEachComponent<Camera>([&](Camera& camera) {
+        if (!camera.enabled || camera.Object().IsRemoved()) return;
+        if (!tagged && camera.Object().tag == "MainCamera") tagged = &camera;
+        if (!any) any = &camera;
+    });
+    return tagged ? tagged : any;
 }
 
 } // namespace buzz

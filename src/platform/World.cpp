@@ -55,6 +55,7 @@ void World::Registered(Component& component) {
     component.order_ = nextComponentOrder_++;
     component.awaitingFlush_ = true;
     components_.push_back(&component);
+    byKind_.Added(component);
     // The newest component comes last in creation order.
     if (component.receivesFrames_ && component.IsLive()) {
         component.listed_ = true;
@@ -246,6 +247,7 @@ void World::FreeObjects(std::vector<SceneObject*>& doomed) {
             component->object_ = nullptr;
     const auto dead = [](Component* c) { return c && !c->object_; };
     std::erase_if(components_, dead);
+    byKind_.Drop(dead);
     for (Component*& pending : pendingCreate_)
         if (dead(pending)) pending = nullptr;
     for (SceneObject* object : doomed)

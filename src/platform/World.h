@@ -6,6 +6,8 @@
 //   4. the Physics systems (bodies, trigger events); then OnLateFrame
 //   5. removals and a pending scene change take effect
 #pragma once
+#include "platform/Assert.h"
+#include "platform/ComponentsByKind.h"
 #include "platform/Input.h"
 #include "platform/SceneObject.h"
 #include "platform/Scheduler.h"
@@ -86,6 +88,19 @@ class World {
                     found.push_back(component);
         return found;
     }
+    /// Calls `visit(T&)` on each component FindComponents<T> would find, in the same
+    /// order, without allocating: the world keeps the components of each kind walked.
+    /// `visit` must not add or remove components.
+    template <class T, class Visit> void ForEachComponent(Visit&& visit, bool includeInactive = false) const {
+        const std::vector<Component*>& kind = byKind_.Of<T>(components_);
+        const size_t count = kind.size();
+        for (size_t i = 0; i < count; ++i) {
+            Component* component = kind[i];
+            if (includeInactive || component->Object().ActiveInHierarchy())
+                visit(*static_cast<T*>(component));
+            BUZZ_ASSERT(kind.size() == count, "a component came or went during a walk of its kind");
+        }
+    }
 
     // Time
     double Time() const { return time_; }
@@ -152,6 +167,8 @@ class World {
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Component*> components_;
+    /// The kinds ForEachComponent walks, each kept as components come and go.
+    mutable ComponentsByKind byKind_;
     /// The live components that receive frame hooks, in creation order: the frame walks
     /// only these, so the objects of modes not shown cost it nothing, and neither do
     /// started components whose frame hooks do nothing.

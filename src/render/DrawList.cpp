@@ -2,9 +2,25 @@
 
 namespace buzz {
 
+DrawList::DrawList(const DrawList& other) {
+    *this = other;
+}
+
+DrawList& DrawList::operator=(const DrawList& other) {
+    if (this == &other) return *this;
+    clearColor = other.clearColor;
+    vertices = other.vertices;
+    items = other.items;
+    texts_.Clear();
+    for (DrawItem& item : items)
+        item.text = texts_.Keep(item.text);
+    return *this;
+}
+
 void DrawList::Clear() {
     vertices.clear();
     items.clear();
+    texts_.Clear();
 }
 
 std::vector<const DrawItem*> DrawList::ItemsOf(const SceneObject& object) const {

@@ -4,9 +4,10 @@
 #pragma once
 #include "platform/Color.h"
 #include "platform/ScreenRect.h"
+#include "render/DrawListTexts.h"
 
 #include <glm/glm.hpp>
-#include <string>
+#include <string_view>
 #include <vector>
 
 namespace buzz {
@@ -30,8 +31,9 @@ struct DrawItem {
     Color color{1.0f};
     /// The shown share of an image (1 when not filled in part).
     float fill = 1.0f;
-    /// Text of a label, or the shape name / picture drawn.
-    std::string text;
+    /// Text of a label, or the shape name / picture drawn: the list's own copy (see
+    /// DrawList::Keep), or text that outlives the list.
+    std::string_view text;
 };
 
 class DrawList {
@@ -40,10 +42,22 @@ class DrawList {
     std::vector<Vertex> vertices;
     std::vector<DrawItem> items;
 
+    DrawList() = default;
+    /// A copy keeps its items' texts in blocks of its own.
+    DrawList(const DrawList& other);
+    DrawList& operator=(const DrawList& other);
+    DrawList(DrawList&&) = default;
+    DrawList& operator=(DrawList&&) = default;
+
     void Clear();
+    /// A copy of `text` for an item, held until the next Clear.
+    std::string_view Keep(std::string_view text) { return texts_.Keep(text); }
     /// Items drawn for an object, in draw order.
     std::vector<const DrawItem*> ItemsOf(const SceneObject& object) const;
     const DrawItem* FirstOf(const SceneObject& object, DrawKind kind) const;
+
+  private:
+    DrawListTexts texts_;
 };
 
 } // namespace buzz

@@ -98,34 +98,67 @@ void InterfaceDrawer::Draw(World& world, DrawList& list, Painter& painter) {
     time_ = world.UnscaledTime();
     frameTime_ = world.UnscaledFrameTime();
     reducedMotion_ = ReducedMotion::IsOn();
-    dimmedTargets_.clear();
-    pressedTargets_.clear();
-    for (Button* button : world.FindComponents<Button>()) {
-        const Image* target = button->enabled ? button->TargetImage() : nullptr;
-        if (!target) continue;
-        if (button->IsDimmed()) dimmedTargets_[target] = button->disabledTint;
-        if (button->IsPressed()) pressedTargets_.insert(target);
-    }
+    ++frame_;
+    aims_.clear();
+    world.ForEachComponent<Button>([this](const Button& button) {
+        const Image* target = button.enabled ? button.TargetImage() : nullptr;
+        if (target && (button.IsDimmed() || button.IsPressed()))
+            aims_.push_back(
+                {target, button.disabledTint, button.IsDimmed(), button.IsPressed(), aims_.size()});
+    });
+    std::sort(aims_.begin(), aims_.end(), [](const Aim& a, const Aim& b) {
+        return a.target != b.target ? std::less<const Image*>()(a.target, b.target) : a.order < b.order;
+    });
 
     roots_.clear();
-    for (Canvas* canvas : world.FindComponents<Canvas>())
-        if (canvas->enabled && !canvas->Object().IsRemoved() && !HasCanvasAbove(canvas->Object()))
-            roots_.push_back(canvas);
-    std::stable_sort(roots_.begin(), roots_.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortOrder() < b->SortOrder(); });
-    for (Canvas* canvas : roots_) {
+    world.ForEachComponent<Canvas>([this](Canvas& canvas) {
+        if (canvas.enabled && !canvas.Object().IsRemoved() && !HasCanvasAbove(canvas.Object()))
+            roots_.push_back({&canvas, roots_.size()});
+    });
+    // A stable order without the stable sort's buffer.
+    std::sort(roots_.begin(), roots_.end(), [](const RootCanvas& a, const RootCanvas& b) {
+        return a.canvas->SortOrder() != b.canvas->SortOrder() ? a.canvas->SortOrder() < b.canvas->SortOrder()
+                                                              : a.order < b.order;
+    });
+    for (const RootCanvas& root : roots_) {
         Branch branch;
-        branch.unitScale = canvas->ScaleFactor();
-        branch.textScale = canvas->TextScale();
-        Visit(canvas->Object(), branch, list, painter);
+        branch.unitScale = root.canvas->ScaleFactor();
+        branch.textScale = root.canvas->TextScale();
+        Visit(root.canvas->Object(), branch, list, painter);
     }
     painter.transform = {};
-    // Forget the motion of controls that are gone so the map does not grow for ever.
-    for (auto it = motions_.begin(); it != motions_.end();) {
-        const Motion& m = it->second;
+    // A control at rest moves next frame as one never moved; one that is gone is forgotten,
+    // so the list does not grow for ever.
+    std::erase_if(motions_, [this](Motion& m) {
         const bool still =
             m.scale == 1.0f && !m.pulsing && !m.swelling && time_ >= m.shakeUntil && time_ >= m.flashUntil;
-        it = still ? motions_.erase(it) : std::next(it);
+        if (still) m = Motion{.object = m.object, .reached = m.reached};
+        return still && m.reached != frame_;
+    });
+}
+
+InterfaceDrawer::Motion* InterfaceDrawer::FindMotion(uint64_t object) {
+    const auto found = std::lower_bound(motions_.begin(), motions_.end(), object,
+                                        [](const Motion& m, uint64_t id) { return m.object < id; });
+    return found != motions_.end() && found->object == object ? &*found : nullptr;
+}
+
+InterfaceDrawer::Motion& InterfaceDrawer::MotionFor(uint64_t object) {
+    const auto at = std::lower_bound(motions_.begin(), motions_.end(), object,
+                                     [](const Motion& m, uint64_t id) { return m.object < id; });
+    if (at != motions_.end() && at->object == object) return *at;
+    return *motions_.insert(at, Motion{.object = object});
+}
+
+void InterfaceDrawer::AimsAt(const Image& image, const Color*& dimmedTint, bool& pressed) const {
+    dimmedTint = nullptr;
+    pressed = false;
+    auto aim = std::lower_bound(aims_.begin(), aims_.end(), &image, [](const Aim& a, const Image* target) {
+        return std::less<const Image*>()(a.target, target);
+    });
+    for (; aim != aims_.end() && aim->target == &image; ++aim) {
+        if (aim->dimmed) dimmedTint = &aim->dimmedTint;
+        pressed = pressed || aim->pressed;
     }
 }
 
@@ -147,8 +180,10 @@ Similarity InterfaceDrawer::MotionOf(SceneObject& object, const ScreenRect& rect
     flash = 0.0f;
     Animator* animator = object.Get<Animator>();
     const Button* button = object.Get<Button>();
-    if (!animator && !button && motions_.find(object.Id()) == motions_.end()) return {};
-    Motion& m = motions_[object.Id()];
+    Motion* kept = FindMotion(object.Id());
+    if (!animator && !button && !kept) return {};
+    Motion& m = kept ? *kept : MotionFor(object.Id());
+    m.reached = frame_;
     m.target = 1.0f;
     glm::vec2 shift(0.0f);
     if (animator) {
@@ -214,7 +249,8 @@ void InterfaceDrawer::Visit(SceneObject& object, Branch branch, DrawList& list, 
             painter.Text(text, shadow, height, Color(0.25f, 0.15f, 0.05f, 0.35f * color.w), label->align);
         }
         painter.Text(text, rect, height, color, label->align);
-        list.items.push_back({DrawKind::Text, &object, Moved(branch.motion, rect), color, 1.0f, text});
+        list.items.push_back(
+            {DrawKind::Text, &object, Moved(branch.motion, rect), color, 1.0f, list.Keep(text)});
     }
     const ScrollList* scroll = object.Get<ScrollList>();
     const bool clips = scroll && scroll->enabled;
@@ -279,15 +315,17 @@ void InterfaceDrawer::DrawImage(const Image& image, const ScreenRect& rect, cons
     Color color = image.color * branch.tint;
     const Button* owner = image.Object().Get<Button>();
     const bool tintedByBranch = owner && owner->IsDimmed();
-    if (auto dim = dimmedTargets_.find(&image); !tintedByBranch && dim != dimmedTargets_.end())
-        color *= dim->second;
-    if (pressedTargets_.contains(&image)) color *= Color(pressShade, pressShade, pressShade, 1.0f);
+    const Color* dimmedTint = nullptr;
+    bool pressed = false;
+    AimsAt(image, dimmedTint, pressed);
+    if (dimmedTint && !tintedByBranch) color *= *dimmedTint;
+    if (pressed) color *= Color(pressShade, pressShade, pressShade, 1.0f);
     const float fill = image.fillMethod == FillMethod::None ? 1.0f : image.FillAmount();
     ScreenRect shown = rect;
     if (image.fillMethod == FillMethod::Horizontal) shown.max.x = rect.min.x + rect.Size().x * fill;
     if (image.fillMethod == FillMethod::Vertical) shown.max.y = rect.min.y + rect.Size().y * fill;
-    list.items.push_back(
-        {DrawKind::Image, &image.Object(), Moved(branch.motion, shown), color, fill, image.picture});
+    list.items.push_back({DrawKind::Image, &image.Object(), Moved(branch.motion, shown), color, fill,
+                          list.Keep(image.picture)});
     if (color.w <= 0.0f || fill <= 0.0f) return;
 
     if (!image.picture.empty() && PictureArt::Draw(image.picture, shown, color, painter)) return;

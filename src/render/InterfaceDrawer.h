@@ -11,9 +11,7 @@
 #include "render/Painter.h"
 
 #include <cstdint>
-#include <map>
 #include <optional>
-#include <set>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +42,9 @@ class InterfaceDrawer {
 
   private:
     struct Motion {
+        uint64_t object = 0; // whose
+        /// The frame it was last reached in; a still motion not reached is forgotten.
+        uint64_t reached = 0;
         float scale = 1.0f;
         float target = 1.0f;
         bool pulsing = false;
@@ -72,10 +73,27 @@ class InterfaceDrawer {
     void DrawShine(const Image& image, const ScreenRect& rect, const Branch& branch, DrawList& list,
                    Painter& painter);
 
-    std::map<uint64_t, Motion> motions_;
-    std::map<const Image*, Color> dimmedTargets_; // image -> tint of the dimmed button aiming at it
-    std::set<const Image*> pressedTargets_;       // images of the buttons held down
-    std::vector<Canvas*> roots_;                  // this frame's top canvases, kept for the next
+    /// What a button aiming at an image does to it: dims it with its tint, or darkens it while held.
+    struct Aim {
+        const Image* target;
+        Color dimmedTint;
+        bool dimmed;
+        bool pressed;
+        size_t order; // the button's, so the last dimmed button's tint wins
+    };
+    struct RootCanvas {
+        Canvas* canvas;
+        size_t order;
+    };
+    Motion* FindMotion(uint64_t object);
+    Motion& MotionFor(uint64_t object);
+    /// The dimmed button aiming at `image` last, and whether any held button aims at it.
+    void AimsAt(const Image& image, const Color*& dimmedTint, bool& pressed) const;
+
+    std::vector<Motion> motions_;   // by object, ascending
+    std::vector<Aim> aims_;         // this frame's, by target, then by button
+    std::vector<RootCanvas> roots_; // this frame's top canvases, kept for the next
+    uint64_t frame_ = 0;
     glm::vec2 screen_{1.0f};
     double time_ = 0.0;
     float frameTime_ = 0.0f;

@@ -89,18 +89,21 @@ void SceneDrawer::BuildWorld(World& world, DrawList& list) {
     // Drawn by layer (the backdrop, then the surroundings' scenery, then the apiary), each far to near.
     std::vector<Entry>& shapes = shapes_;
     shapes.clear();
-    for (const ShapeRenderer* shape : world.FindComponents<ShapeRenderer>()) {
-        if (!shape->enabled || shape->Object().IsRemoved()) continue;
-        const ScreenPoint at = projector.Project(shape->GetTransform().Position());
-        if (camera && !camera->orthographic && at.depth <= camera->nearClip) continue;
+    world.ForEachComponent<ShapeRenderer>([&](const ShapeRenderer& shape) {
+        if (!shape.enabled || shape.Object().IsRemoved()) return;
+        const ScreenPoint at = projector.Project(shape.GetTransform().Position());
+        if (camera && !camera->orthographic && at.depth <= camera->nearClip) return;
         // The backdrop stays behind everything wherever the scene puts it.
-        const int layer = shape->shapeName == ShapeName::Background ? 2
-                          : CartoonArt::IsScenery(shape->shapeName) ? 1
-                                                                    : 0;
-        shapes.push_back({shape, layer, at.depth});
-    }
-    std::stable_sort(shapes.begin(), shapes.end(), [](const Entry& a, const Entry& b) {
-        return a.layer != b.layer ? a.layer > b.layer : a.depth > b.depth;
+        const int layer = shape.shapeName == ShapeName::Background ? 2
+                          : CartoonArt::IsScenery(shape.shapeName) ? 1
+                                                                   : 0;
+        shapes.push_back({&shape, layer, at.depth, shapes.size()});
+    });
+    // A stable order without the stable sort's buffer.
+    std::sort(shapes.begin(), shapes.end(), [](const Entry& a, const Entry& b) {
+        if (a.layer != b.layer) return a.layer > b.layer;
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.order < b.order;
     });
     const double now = world.Time();
     // The backdrop's clouds and the surroundings' snow stand still for a player who asked
@@ -123,33 +126,34 @@ void SceneDrawer::BuildWorld(World& world, DrawList& list) {
         }
         const Material* material = shape.MainMaterial();
         list.items.push_back({DrawKind::WorldShape, &shape.Object(), bounds,
-                              material ? material->GetColor() : Colors::White, 1.0f, shape.shapeName});
+                              material ? material->GetColor() : Colors::White, 1.0f,
+                              list.Keep(shape.shapeName)});
     }
     still_.End();
 
-    for (const ParticleEffect* effect : world.FindComponents<ParticleEffect>())
-        if (effect->enabled && effect->IsPlaying()) {
-            painter.ResetBounds();
-            DrawEffect(*effect, projector, painter, now);
-            list.items.push_back(
-                {DrawKind::Effect, &effect->Object(), painter.Bounds(), Colors::White, 1.0f, effect->name});
-        }
-
-    for (const WorldTextLabel* label : world.FindComponents<WorldTextLabel>()) {
-        if (!label->enabled || label->text.empty()) continue;
-        const glm::vec3 at = label->GetTransform().Position();
-        const ScreenPoint p = projector.Project(at);
-        if (camera && p.depth <= 0.0f) continue;
-        const float height = label->size * projector.PixelsPerUnit(at);
+    world.ForEachComponent<ParticleEffect>([&](const ParticleEffect& effect) {
+        if (!effect.enabled || !effect.IsPlaying()) return;
         painter.ResetBounds();
-        painter.TextAt(label->text, p.position + glm::vec2(height * 0.06f, -height * 0.08f), height,
-                       Color(0.3f, 0.15f, 0.0f, 0.45f * label->color.w));
-        painter.TextAt(label->text, p.position, height, label->color);
-        list.items.push_back(
-            {DrawKind::WorldText, &label->Object(), painter.Bounds(), label->color, 1.0f, label->text});
-    }
+        DrawEffect(effect, projector, painter, now);
+        list.items.push_back({DrawKind::Effect, &effect.Object(), painter.Bounds(), Colors::White, 1.0f,
+                              list.Keep(effect.name)});
+    });
 
-    std::erase_if(clocks_, [now](const auto& entry) { return entry.second.at != now; });
+    world.ForEachComponent<WorldTextLabel>([&](const WorldTextLabel& label) {
+        if (!label.enabled || label.text.empty()) return;
+        const glm::vec3 at = label.GetTransform().Position();
+        const ScreenPoint p = projector.Project(at);
+        if (camera && p.depth <= 0.0f) return;
+        const float height = label.size * projector.PixelsPerUnit(at);
+        painter.ResetBounds();
+        painter.TextAt(label.text, p.position + glm::vec2(height * 0.06f, -height * 0.08f), height,
+                       Color(0.3f, 0.15f, 0.0f, 0.45f * label.color.w));
+        painter.TextAt(label.text, p.position, height, label.color);
+        list.items.push_back({DrawKind::WorldText, &label.Object(), painter.Bounds(), label.color, 1.0f,
+                              list.Keep(label.text)});
+    });
+
+    std::erase_if(clocks_, [now](const Clock& clock) { return clock.at != now; });
 }
 
 const std::vector<std::string_view>& SceneDrawer::Effects() {
@@ -176,7 +180,11 @@ double SceneDrawer::ClockOf(const SceneObject& object, double now) {
     if (!owner) return now;
     const Animator& animator = *owner->Get<Animator>();
     const bool stands = animator.GetBool(AnimatorFlag::Stay) && !animator.GetBool(AnimatorFlag::Move);
-    Clock& clock = clocks_.try_emplace(owner->Id(), Clock{now, now}).first->second;
+    auto found = std::lower_bound(clocks_.begin(), clocks_.end(), owner->Id(),
+                                  [](const Clock& c, uint64_t id) { return c.owner < id; });
+    if (found == clocks_.end() || found->owner != owner->Id())
+        found = clocks_.insert(found, Clock{owner->Id(), now, now});
+    Clock& clock = *found;
     if (!stands) clock.time += now - clock.at;
     clock.at = now;
     return clock.time;

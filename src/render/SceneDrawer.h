@@ -10,7 +10,6 @@
 #include "render/StillShapeCache.h"
 
 #include <cstdint>
-#include <map>
 #include <string_view>
 #include <vector>
 
@@ -41,20 +40,22 @@ class SceneDrawer {
   private:
     const GlyphAtlas& atlas_;
     struct Clock {
-        double time; // what the shapes move on
-        double at;   // the world time it was last brought up to
+        uint64_t owner; // the animator's object
+        double time;    // what the shapes move on
+        double at;      // the world time it was last brought up to
     };
     double ClockOf(const SceneObject& object, double now);
     struct Entry {
         const ShapeRenderer* shape;
         int layer;
         float depth;
+        size_t order; // found, so equal layers and depths keep it
     };
 
     InterfaceDrawer interface_;
     StillShapeCache still_;
-    std::vector<Entry> shapes_;        // this frame's, kept for the next
-    std::map<uint64_t, Clock> clocks_; // by the animator's object
+    std::vector<Entry> shapes_; // this frame's, kept for the next
+    std::vector<Clock> clocks_; // by owner, ascending
 };
 
 } // namespace buzz

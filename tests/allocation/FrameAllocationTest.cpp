@@ -1,7 +1,7 @@
 // The full apiary of Snowy Pines plays without touching the heap: a quiet frame (bees
-// flying, no drop made or landing, no label changing) allocates nothing, and a frame in
-// which a drop lands and pays allocates at most a handful. Counted by this program's own
-// operator new, frame by frame, at the sim's fixed step.
+// flying, no drop made or landing, no label changing) allocates nothing, its draw list's
+// build included, and a frame in which a drop lands and pays allocates at most a handful.
+// Counted by this program's own operator new, frame by frame, at the sim's fixed step.
 #include "AllocationCount.h"
 
 #include "apiary/HiveMechanism.h"
@@ -11,11 +11,15 @@
 #include "money/Preferences.h"
 #include "platform/TextLabel.h"
 #include "platform/TextResources.h"
+#include "render/DrawList.h"
+#include "render/GlyphAtlas.h"
+#include "render/SceneDrawer.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +31,9 @@ constexpr std::size_t DeliveryFrameAllocations = 10;
 // Each drop that lands shows its earning as a text object of its own; a frame that makes
 // more (a bee dropping new honey as another drop lands) is no delivery frame alone.
 constexpr std::uint64_t MostEarningTexts = 2;
+// Half a minute at least, so that the timers that write every few seconds (the offline
+// clock's moment, the time played) run inside the counted frames.
+constexpr long LeastFrames = 30 * 120;
 
 void Collect(SceneObject& object, std::vector<TextLabel*>& labels, std::vector<HiveMechanism*>& hives) {
     for (TextLabel* label : object.GetAll<TextLabel>())
@@ -89,27 +96,13 @@ class FrameAllocationTest : public ::testing::Test {
 
     World& GetWorld() { return session->GetWorld(); }
 
-    int mode = 0;
-    std::unique_ptr<GameSession> session;
-    std::vector<TextLabel*> labels;
-    std::vector<HiveMechanism*> hives;
-};
-
-TEST_F(FrameAllocationTest, QuietFramesAllocateNothingAndADeliveryAllocatesAHandful) {
-    EXPECT_EQ(GetWorld().FindAllWithTag("Bee").size(), 12u);
-    EXPECT_EQ(hives.size(), 24u);
-    EXPECT_EQ(Preferences::Instance().PlantLevel(), 18);
-    // Every flower bought: the game stores the level at the cap as 54.
-    EXPECT_EQ(Preferences::Instance().FlowerLevel(), 54);
-
-    std::vector<std::string> texts;
-    std::string money;
-    int quiet = 0, deliveries = 0;
-    // Half a minute at least, so that the timers that write every few seconds (the offline
-    // clock's moment, the time played) run inside the counted frames.
-    constexpr long LeastFrames = 30 * 120;
-    for (long frame = 0; frame < 60 * 120 && (quiet < 600 || deliveries < 3 || frame < LeastFrames);
-         ++frame) {
+    enum class FrameKind { Quiet, Delivery, Other };
+    struct Counted {
+        FrameKind kind;
+        std::uint64_t allocations;
+    };
+    /// Runs `frame` once, counting its allocations, and tells what kind of frame it played.
+    Counted Play(const std::function<void()>& frame) {
         Scan(); // labels of removed objects are gone, new ones join
         texts.clear();
         for (const TextLabel* label : labels)
@@ -119,24 +112,78 @@ TEST_F(FrameAllocationTest, QuietFramesAllocateNothingAndADeliveryAllocatesAHand
         const std::uint64_t made = GetWorld().ObjectsMade();
 
         const std::uint64_t before = testing::AllocationCount();
-        session->StepFrames(1);
+        frame();
         const std::uint64_t allocations = testing::AllocationCount() - before;
 
         const bool paid = money != CurrencyData::Instance->currencyValue;
         bool labelChanged = false;
         for (std::size_t i = 0; i < labels.size(); ++i)
             labelChanged = labelChanged || labels[i]->text != texts[i];
-        if (paid && GetWorld().ObjectsMade() - made <= MostEarningTexts) {
+        if (paid && GetWorld().ObjectsMade() - made <= MostEarningTexts)
+            return {FrameKind::Delivery, allocations};
+        if (!paid && !labelChanged && objects == GetWorld().ObjectCount() && made == GetWorld().ObjectsMade())
+            return {FrameKind::Quiet, allocations};
+        return {FrameKind::Other, allocations};
+    }
+
+    int mode = 0;
+    std::unique_ptr<GameSession> session;
+    std::vector<TextLabel*> labels;
+    std::vector<HiveMechanism*> hives;
+    std::vector<std::string> texts;
+    std::string money;
+};
+
+TEST_F(FrameAllocationTest, QuietFramesAllocateNothingAndADeliveryAllocatesAHandful) {
+    EXPECT_EQ(GetWorld().FindAllWithTag("Bee").size(), 12u);
+    EXPECT_EQ(hives.size(), 24u);
+    EXPECT_EQ(Preferences::Instance().PlantLevel(), 18);
+    // Every flower bought: the game stores the level at the cap as 54.
+    EXPECT_EQ(Preferences::Instance().FlowerLevel(), 54);
+
+    int quiet = 0, deliveries = 0;
+    for (long frame = 0; frame < 60 * 120 && (quiet < 600 || deliveries < 3 || frame < LeastFrames);
+         ++frame) {
+        const Counted counted = Play([this] { session->StepFrames(1); });
+        if (counted.kind == FrameKind::Delivery) {
             ++deliveries;
-            EXPECT_LE(allocations, DeliveryFrameAllocations) << "a delivery in frame " << frame;
-        } else if (!paid && !labelChanged && objects == GetWorld().ObjectCount() &&
-                   made == GetWorld().ObjectsMade()) {
+            EXPECT_LE(counted.allocations, DeliveryFrameAllocations) << "a delivery in frame " << frame;
+        } else if (counted.kind == FrameKind::Quiet) {
             ++quiet;
-            ASSERT_EQ(allocations, 0u) << "quiet frame " << frame << " of the counted ones, " << quiet;
+            ASSERT_EQ(counted.allocations, 0u)
+                << "quiet frame " << frame << " of the counted ones, " << quiet;
         }
     }
     EXPECT_GE(quiet, 600);
     EXPECT_GE(deliveries, 3);
+}
+
+// As the desktop and the page play a frame: the world's update, then its draw list, built
+// into the one list kept from frame to frame (no graphics device needed).
+TEST_F(FrameAllocationTest, QuietFramesWithTheirDrawListAllocateNothing) {
+    GlyphAtlas atlas;
+    ASSERT_TRUE(atlas.Load(BUZZ_FONT_FILE));
+    SceneDrawer drawer(atlas);
+    DrawList list;
+    const auto frame = [&] {
+        session->StepFrames(1);
+        drawer.Build(GetWorld(), list);
+    };
+    // Warming up: the drawer's kept lists and the list's memory reach a frame's size.
+    for (int i = 0; i < 120; ++i)
+        frame();
+    ASSERT_GT(list.items.size(), 100u);
+
+    int quiet = 0;
+    for (long frameNumber = 0; frameNumber < 60 * 120 && (quiet < 600 || frameNumber < LeastFrames);
+         ++frameNumber) {
+        const Counted counted = Play(frame);
+        if (counted.kind != FrameKind::Quiet) continue;
+        ++quiet;
+        ASSERT_EQ(counted.allocations, 0u)
+            << "quiet frame " << frameNumber << " of the counted ones, " << quiet;
+    }
+    EXPECT_GE(quiet, 600);
 }
 
 } // namespace

@@ -39,7 +39,7 @@ TEST_F(ScenarioTest, TheMoneyLabelHoldsTheAmountAtOnceAndItsDrawingRollsUpToIt) 
     auto drawn = [&] {
         drawer.Build(GetWorld(), list);
         const DrawItem* item = list.FirstOf(*At(MoneyLabel), DrawKind::Text);
-        return item ? item->text : std::string();
+        return item ? std::string(item->text) : std::string();
     };
     ASSERT_EQ(Money(), "300");
 

@@ -84,7 +84,7 @@ class HomeFramingTest : public ScenarioTest, public ::testing::WithParamInterfac
             if (item.text == "background")
                 backdropCovers = item.rect.min.x <= 0.0f && item.rect.min.y <= 0.0f &&
                                  item.rect.max.x >= screen.x && item.rect.max.y >= screen.y;
-            if (!kApiaryArts.count(item.text)) continue;
+            if (!kApiaryArts.count(std::string(item.text))) continue;
             const glm::vec2 widen = item.text == "queen" ? hover : glm::vec2(0.0f);
             apiary.min = glm::min(apiary.min, item.rect.min - widen);
             apiary.max = glm::max(apiary.max, item.rect.max + widen);

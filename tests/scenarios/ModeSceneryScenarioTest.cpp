@@ -60,7 +60,7 @@ TEST_F(ScenarioTest, EveryModeDrawsItsOwnSceneryAndNoneOfAnothers) {
         std::set<std::string> drawn;
         for (const DrawItem& item : list.items) {
             if (item.kind != DrawKind::WorldShape || !CartoonArt::IsScenery(item.text)) continue;
-            drawn.insert(item.text);
+            drawn.insert(std::string(item.text));
             EXPECT_TRUE(Under(item.source, surroundings)) << content.modes[mode].name << ": " << item.text;
             EXPECT_FALSE(item.rect.IsEmpty()) << content.modes[mode].name << ": " << item.text;
         }
