@@ -127,6 +127,7 @@ void InterfaceDrawer::Draw(World& world, DrawList& list, Painter& painter) {
         Visit(root.canvas->Object(), branch, list, painter);
     }
     painter.transform = {};
+    memo_.EndFrame();
     // A control at rest moves next frame as one never moved; one that is gone is forgotten,
     // so the list does not grow for ever.
     std::erase_if(motions_, [this](Motion& m) {
@@ -243,12 +244,15 @@ void InterfaceDrawer::Visit(SceneObject& object, Branch branch, DrawList& list, 
         const Color color = label->color * branch.tint;
         const float height = ScaledTextHeight(label->fontSize * branch.unitScale, branch.textScale,
                                               rect.Size().y, LineCount(text));
-        if (Luminance(color) > 0.6f && color.w > 0.5f) {
-            const ScreenRect shadow{rect.min + glm::vec2(0, -height * 0.07f),
-                                    rect.max + glm::vec2(0, -height * 0.07f)};
-            painter.Text(text, shadow, height, Color(0.25f, 0.15f, 0.05f, 0.35f * color.w), label->align);
+        InterfaceDrawerMemo::Inputs inputs;
+        inputs.Add(rect).Add(height).Add(color).Add(static_cast<float>(label->align)).Add(painter.transform);
+        if (!keepStillPaintings ||
+            !memo_.Replay(object.Id(), InterfaceDrawerMemo::Part::Text, inputs, text, list)) {
+            const size_t first = list.vertices.size();
+            PaintText(text, rect, height, color, label->align, painter);
+            if (keepStillPaintings)
+                memo_.Keep(object.Id(), InterfaceDrawerMemo::Part::Text, inputs, text, list, first);
         }
-        painter.Text(text, rect, height, color, label->align);
         list.items.push_back(
             {DrawKind::Text, &object, Moved(branch.motion, rect), color, 1.0f, list.Keep(text)});
     }
@@ -262,6 +266,17 @@ void InterfaceDrawer::Visit(SceneObject& object, Branch branch, DrawList& list, 
     Clip(list, firstVertex, firstItem, Moved(branch.motion, rect));
     painter.transform = branch.motion;
     DrawScrollBar(*scroll, rect, branch, list, painter);
+}
+
+// A light text gets a soft shadow just below it.
+void InterfaceDrawer::PaintText(std::string_view text, const ScreenRect& rect, float height,
+                                const Color& color, TextAlign align, Painter& painter) {
+    if (Luminance(color) > 0.6f && color.w > 0.5f) {
+        const ScreenRect shadow{rect.min + glm::vec2(0, -height * 0.07f),
+                                rect.max + glm::vec2(0, -height * 0.07f)};
+        painter.Text(text, shadow, height, Color(0.25f, 0.15f, 0.05f, 0.35f * color.w), align);
+    }
+    painter.Text(text, rect, height, color, align);
 }
 
 // A bright ring just outside the control, under what it draws itself.
@@ -328,9 +343,26 @@ void InterfaceDrawer::DrawImage(const Image& image, const ScreenRect& rect, cons
                           list.Keep(image.picture)});
     if (color.w <= 0.0f || fill <= 0.0f) return;
 
+    InterfaceDrawerMemo::Inputs inputs;
+    // Everything the painting below reads.
+    inputs.Add(color).Add(shown).Add(rect).Add(fill).Add(static_cast<float>(image.fillMethod));
+    inputs.Add(screen_).Add(branch.unitScale).Add(cornerRadius).Add(buttonLip).Add(isButton ? 1.0f : 0.0f);
+    inputs.Add(painter.transform);
+    const uint64_t id = image.Object().Id();
+    if (keepStillPaintings && memo_.Replay(id, InterfaceDrawerMemo::Part::Image, inputs, image.picture, list))
+        return;
+    const size_t first = list.vertices.size();
+    PaintImage(image, rect, shown, color, fill, branch.unitScale, isButton, painter);
+    if (keepStillPaintings)
+        memo_.Keep(id, InterfaceDrawerMemo::Part::Image, inputs, image.picture, list, first);
+}
+
+void InterfaceDrawer::PaintImage(const Image& image, const ScreenRect& rect, const ScreenRect& shown,
+                                 const Color& color, float fill, float unitScale, bool isButton,
+                                 Painter& painter) const {
     if (!image.picture.empty() && PictureArt::Draw(image.picture, shown, color, painter)) return;
     const bool wholeScreen = rect.Size().x >= screen_.x * 0.98f && rect.Size().y >= screen_.y * 0.98f;
-    const float radius = wholeScreen ? 0.0f : cornerRadius * branch.unitScale;
+    const float radius = wholeScreen ? 0.0f : cornerRadius * unitScale;
     if (image.fillMethod == FillMethod::Radial) {
         const glm::vec2 c = rect.Center(), half = rect.Size() * 0.5f;
         const int wedges = std::max(1, static_cast<int>(std::ceil(fill * 12.0f)));
@@ -347,7 +379,7 @@ void InterfaceDrawer::DrawImage(const Image& image, const ScreenRect& rect, cons
         return;
     }
     if (isButton && color.w > 0.5f && !wholeScreen) {
-        const glm::vec2 lip(0.0f, buttonLip * branch.unitScale);
+        const glm::vec2 lip(0.0f, buttonLip * unitScale);
         painter.RoundedRect({shown.min - lip, shown.max - lip}, radius,
                             Color(glm::vec3(color) * 0.68f, color.w));
     }

@@ -8,6 +8,7 @@
 #pragma once
 #include "platform/Color.h"
 #include "platform/ScreenRect.h"
+#include "render/InterfaceDrawerMemo.h"
 #include "render/Painter.h"
 
 #include <cstdint>
@@ -34,7 +35,14 @@ class InterfaceDrawer {
     /// Brightness a held-down button's image darkens to; default 0.82.
     float pressShade = 0.82f;
 
+    /// Whether a control that paints from the same inputs as the frame before is copied
+    /// from it instead of painted again (the default); the list is the same either way.
+    /// The copies are kept for one painter's glyph atlas.
+    bool keepStillPaintings = true;
+
     void Draw(World& world, DrawList& list, Painter& painter);
+    /// The paintings the last draw copied from the frame before.
+    std::size_t KeptPaintings() const { return memo_.Replayed(); }
     /// The animator flags (and triggers) that move a control; no other flag has an effect.
     static const std::vector<std::string_view>& Flags();
     /// The material properties an image's material is read for.
@@ -70,6 +78,10 @@ class InterfaceDrawer {
                    DrawList& list, Painter& painter);
     void DrawImage(const Image& image, const ScreenRect& rect, const Branch& branch, bool isButton,
                    DrawList& list, Painter& painter);
+    void PaintImage(const Image& image, const ScreenRect& rect, const ScreenRect& shown, const Color& color,
+                    float fill, float unitScale, bool isButton, Painter& painter) const;
+    static void PaintText(std::string_view text, const ScreenRect& rect, float height, const Color& color,
+                          TextAlign align, Painter& painter);
     void DrawShine(const Image& image, const ScreenRect& rect, const Branch& branch, DrawList& list,
                    Painter& painter);
 
@@ -90,6 +102,7 @@ class InterfaceDrawer {
     /// The dimmed button aiming at `image` last, and whether any held button aims at it.
     void AimsAt(const Image& image, const Color*& dimmedTint, bool& pressed) const;
 
+    InterfaceDrawerMemo memo_;
     std::vector<Motion> motions_;   // by object, ascending
     std::vector<Aim> aims_;         // this frame's, by target, then by button
     std::vector<RootCanvas> roots_; // this frame's top canvases, kept for the next

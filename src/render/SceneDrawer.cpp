@@ -76,6 +76,7 @@ void DrawEffect(const ParticleEffect& effect, const WorldProjector& projector, P
 void SceneDrawer::Build(World& world, DrawList& list) {
     BuildWorld(world, list);
     Painter painter(list, atlas_);
+    interface_.keepStillPaintings = keepStillShapes;
     interface_.Draw(world, list, painter);
 }
 

@@ -28,10 +28,11 @@ class SceneDrawer {
     /// The same without the interface: the world's shapes, effects and text. Changes
     /// nothing in the world (the interface's drawing takes the triggers it shows).
     void BuildWorld(World& world, DrawList& list);
-    /// Whether shapes that stand still are copied from the frame before instead of drawn
-    /// again (the default); the list is the same either way.
+    /// Whether shapes and controls that stand still are copied from the frame before
+    /// instead of drawn again (the default); the list is the same either way.
     bool keepStillShapes = true;
     const StillShapeCache& StillShapes() const { return still_; }
+    InterfaceDrawer& Interface() { return interface_; }
     /// The animator flags world shapes are read for.
     static const std::vector<std::string_view>& Flags();
     /// The world effects it draws.

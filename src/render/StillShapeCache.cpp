@@ -69,6 +69,10 @@ void StillShapeCache::Keep(const ShapeRenderer& shape, const glm::mat4& toWorld,
     }
     // Kept from the second frame it stands in the same place and look.
     entry.kept = still && !entry.moves;
+    // Room for a shape that may be kept, from its first frame on and twice what it paints,
+    // so that keeping it later (at rest after moving, a hive fuller) takes no allocation.
+    const std::size_t count = list.vertices.size() - first;
+    if (!entry.moves && count > entry.vertices.capacity()) entry.vertices.reserve(2 * count);
     if (entry.kept) {
         entry.vertices.assign(list.vertices.begin() + static_cast<std::ptrdiff_t>(first),
                               list.vertices.end());

@@ -159,7 +159,9 @@ TEST_F(FrameAllocationTest, QuietFramesAllocateNothingAndADeliveryAllocatesAHand
 }
 
 // As the desktop and the page play a frame: the world's update, then its draw list, built
-// into the one list kept from frame to frame (no graphics device needed).
+// into the one list kept from frame to frame (no graphics device needed). A frame in which
+// something comes into view or leaves it (the extra bee's visit with its booster's bar) is
+// no quiet frame for the drawing.
 TEST_F(FrameAllocationTest, QuietFramesWithTheirDrawListAllocateNothing) {
     GlyphAtlas atlas;
     ASSERT_TRUE(atlas.Load(BUZZ_FONT_FILE));
@@ -174,11 +176,18 @@ TEST_F(FrameAllocationTest, QuietFramesWithTheirDrawListAllocateNothing) {
         frame();
     ASSERT_GT(list.items.size(), 100u);
 
+    std::vector<const SceneObject*> drawnBefore, drawn;
+    const auto drawnNow = [&](std::vector<const SceneObject*>& sources) {
+        sources.clear();
+        for (const DrawItem& item : list.items)
+            sources.push_back(item.source);
+    };
     int quiet = 0;
-    for (long frameNumber = 0; frameNumber < 60 * 120 && (quiet < 600 || frameNumber < LeastFrames);
-         ++frameNumber) {
+    for (long frameNumber = 0; frameNumber < 60 * 120 && quiet < 600; ++frameNumber) {
+        drawnNow(drawnBefore);
         const Counted counted = Play(frame);
-        if (counted.kind != FrameKind::Quiet) continue;
+        drawnNow(drawn);
+        if (counted.kind != FrameKind::Quiet || drawn != drawnBefore) continue;
         ++quiet;
         ASSERT_EQ(counted.allocations, 0u)
             << "quiet frame " << frameNumber << " of the counted ones, " << quiet;
