@@ -49,7 +49,8 @@ buzz_layer(buzzwork_harness harness SOURCES harness SEES platform ${BUZZ_GAME_FO
 buzz_layer(buzzwork_render render SOURCES render SEES platform render LINKS buzzwork_platform)
 # The painter works out the corners of a shape four at a time, which the compiler does only
 # when a square root need not set errno and no operation may trap; no result changes.
-set_source_files_properties(src/render/Painter.cpp PROPERTIES COMPILE_OPTIONS "-fno-math-errno;-fno-trapping-math")
+set_source_files_properties(src/render/Painter.cpp PROPERTIES COMPILE_OPTIONS
+                            "-fno-math-errno;-fno-trapping-math;-ffp-contract=off")
 
 # The front-ends see every layer.
 buzz_include_root(app platform ${BUZZ_GAME_FOLDERS} scenes harness render app)

@@ -161,9 +161,18 @@ const float kNearSquared = [] {
     return square;
 }();
 
-bool Apart(const glm::vec2& a, const glm::vec2& b) {
+float SquaredDistance(const glm::vec2& a, const glm::vec2& b) {
     const glm::vec2 d = b - a;
-    return d.x * d.x + d.y * d.y > kNearSquared;
+    return d.x * d.x + d.y * d.y;
+}
+
+// Two tests, as neither is the other's negation where the distance is not a number (a corner
+// at infinity or undefined): such a corner is kept when it comes, and kept at the end.
+bool Apart(const glm::vec2& a, const glm::vec2& b) {
+    return SquaredDistance(a, b) > kNearSquared;
+}
+bool Near(const glm::vec2& a, const glm::vec2& b) {
+    return SquaredDistance(a, b) <= kNearSquared;
 }
 
 } // namespace
@@ -199,7 +208,7 @@ void Painter::Polygon(std::span<const glm::vec2> input, const Color& color) {
             add(glm::vec2(c * v.x - s * v.y, s * v.x + c * v.y) * scale + offset);
     }
     const std::size_t taken = n;
-    while (n > 1 && !Apart(p[0], p[n - 1]))
+    while (n > 1 && Near(p[0], p[n - 1]))
         --n;
     if (n < 3) return;
     // Corners dropped from the end took their edges with them: sum the rest again.
