@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace buzz {
 
@@ -110,6 +111,7 @@ bool CameraHandler::Celebrating() const {
 }
 
 void CameraHandler::Apply() {
+    static_assert(sizeof(Placement) == 13 * sizeof(float), "a placement compares as its bytes");
     float zoom = zoom_;
     if (Celebrating()) {
         const float t = static_cast<float>((GetWorld().Time() - celebrationStart_) / celebrationSeconds);
@@ -117,11 +119,24 @@ void CameraHandler::Apply() {
     } else {
         celebrationStart_ = -1.0;
     }
-    const float homeHalfTan = std::tan(glm::radians(home_->HomeFieldOfView()) * 0.5f);
-    camera_->fieldOfView = glm::degrees(2.0f * std::atan(homeHalfTan / zoom));
-    const float unitsPerPixel = 2.0f * home_->FocusDistance() * homeHalfTan / ScreenOf(GetWorld()).y;
     Transform& at = GetTransform();
-    at.SetPosition(home_->HomePosition() + (at.Right() * pan_.x + at.Up() * pan_.y) * unitsPerPixel);
+    const Placement now{zoom,
+                        home_->HomeFieldOfView(),
+                        home_->FocusDistance(),
+                        ScreenOf(GetWorld()).y,
+                        home_->HomePosition(),
+                        pan_,
+                        at.Rotation()};
+    if (!applied_ || std::memcmp(&now, &placement_, sizeof(Placement)) != 0) {
+        const float homeHalfTan = std::tan(glm::radians(now.homeFieldOfView) * 0.5f);
+        fieldOfView_ = glm::degrees(2.0f * std::atan(homeHalfTan / zoom));
+        const float unitsPerPixel = 2.0f * now.focusDistance * homeHalfTan / now.screenHeight;
+        position_ = now.home + (at.Right() * pan_.x + at.Up() * pan_.y) * unitsPerPixel;
+        placement_ = now;
+        applied_ = true;
+    }
+    camera_->fieldOfView = fieldOfView_;
+    at.SetPosition(position_);
 }
 
 } // namespace buzz

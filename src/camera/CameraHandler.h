@@ -7,6 +7,7 @@
 #include "platform/Behaviour.h"
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 namespace buzz {
 
@@ -58,6 +59,17 @@ class CameraHandler : public Behaviour {
     /// Puts the camera where home, the zoom, the pan and the celebration say.
     void Apply();
 
+    // What the camera's placement is worked out from, compared to the bit.
+    struct Placement {
+        float zoom = 0.0f;
+        float homeFieldOfView = 0.0f;
+        float focusDistance = 0.0f;
+        float screenHeight = 0.0f;
+        glm::vec3 home{0.0f};
+        glm::vec2 pan{0.0f};
+        glm::quat turn{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+
     Camera* camera_ = nullptr;
     HomeFraming* home_ = nullptr;
     float zoom_ = 1.0f;
@@ -65,6 +77,11 @@ class CameraHandler : public Behaviour {
     glm::vec2 lastPanPosition_{0.0f};
     int panFingerId_ = -1;
     double celebrationStart_ = -1.0;
+    // The latest placement and what it gave; worked out again only when it changes.
+    bool applied_ = false;
+    Placement placement_;
+    float fieldOfView_ = 0.0f;
+    glm::vec3 position_{0.0f};
 };
 
 } // namespace buzz

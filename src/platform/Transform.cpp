@@ -6,6 +6,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstring>
 
 namespace buzz {
@@ -121,13 +123,27 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
     return point;
 }
 
-glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-    const glm::vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
+glm::vec3 Transform::IntoLocal(const glm::vec3& inParent) const {
     if (plainShift_) return inParent - localPosition_;
     const glm::vec3 safeScale = glm::vec3(localScale_.x == 0.0f ? 1e-6f : localScale_.x,
                                           localScale_.y == 0.0f ? 1e-6f : localScale_.y,
                                           localScale_.z == 0.0f ? 1e-6f : localScale_.z);
     return (glm::inverse(localRotation_) * (inParent - localPosition_)) / safeScale;
+}
+
+// From the root down, each transform taking the point into its own space: a walk up that
+// notes the chain, then one down it, where a call for each parent returned the point.
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
+    std::array<const Transform*, 16> chain;
+    std::size_t depth = 0;
+    const Transform* above = this;
+    for (; above && depth < chain.size(); above = above->parent_)
+        chain[depth++] = above;
+    // A chain deeper than the notes: the part above them is taken first the same way.
+    glm::vec3 point = above ? above->InverseTransformPoint(world) : world;
+    while (depth > 0)
+        point = chain[--depth]->IntoLocal(point);
+    return point;
 }
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& up) {

@@ -72,6 +72,8 @@ class Transform {
     void Moved(std::uint8_t own);
     /// Marks the chain above as holding kept values below it.
     void Keep(Kept what) const;
+    /// A point in the parent's space taken into this transform's own.
+    glm::vec3 IntoLocal(const glm::vec3& inParent) const;
 
     SceneObject& owner_;
     Transform* parent_ = nullptr;

@@ -316,16 +316,24 @@ void World::Step(double deltaSeconds) {
 
     RunPhase(WorldSystem::Phase::Input, dt);
 
-    // Components made during the frame start next frame.
+    // Components made during the frame start next frame. The walk that starts them is left
+    // out while every live component has started and the live list has stayed as it was.
     const uint64_t bound = nextComponentOrder_;
+    if (startsPending_ || startsWalkedAt_ != liveFramesChanges_) {
+        startsWalkedAt_ = liveFramesChanges_;
+        bool pending = false;
+        ForEachLive(bound, [&pending](Component& c) {
+            if (c.created_ && !c.started_ && c.enabled) {
+                c.started_ = true;
+                c.OnStart();
+            }
+            if (!c.started_) pending = true;
+        });
+        startsPending_ = pending;
+    }
+    // A hook found to do nothing is not called again: a component keeps the hooks it has.
     ForEachLive(bound, [](Component& c) {
-        if (c.created_ && !c.started_ && c.enabled) {
-            c.started_ = true;
-            c.OnStart();
-        }
-    });
-    ForEachLive(bound, [](Component& c) {
-        if (c.started_ && c.enabled) c.OnFrame();
+        if (c.started_ && c.enabled && !c.plainFrame_) c.OnFrame();
     });
 
     scheduler_.Advance(time_, frame_);
@@ -335,7 +343,7 @@ void World::Step(double deltaSeconds) {
     RunPhase(WorldSystem::Phase::Physics, dt);
     ForEachLive(bound, [this](Component& c) {
         if (!c.started_ || !c.enabled) return;
-        c.OnLateFrame();
+        if (!c.plainLateFrame_) c.OnLateFrame();
         if (c.plainFrame_ && c.plainLateFrame_) List(c, false);
     });
 

@@ -174,6 +174,10 @@ class World {
     /// started components whose frame hooks do nothing.
     std::vector<Component*> liveFrames_;
     uint64_t liveFramesChanges_ = 0;
+    /// Whether the walk that starts components may find one to start: some live component
+    /// had not started after the last walk, or the live list changed since it began.
+    bool startsPending_ = true;
+    uint64_t startsWalkedAt_ = 0;
     std::vector<Component*> pendingCreate_;
     std::vector<SceneObject*> removals_;
     ScratchVectors<SceneObject*> scratch_;

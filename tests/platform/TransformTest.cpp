@@ -27,6 +27,40 @@ glm::quat WalkedRotation(const Transform& t) {
     return rotation;
 }
 
+// A point taken into a transform's space a parent at a time, each parent's space first.
+glm::vec3 WalkedInverse(const Transform& t, const glm::vec3& world) {
+    const glm::vec3 inParent = t.Parent() ? WalkedInverse(*t.Parent(), world) : world;
+    if (t.LocalRotation() == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) && t.LocalScale() == glm::vec3(1.0f))
+        return inParent - t.LocalPosition();
+    const glm::vec3 s = t.LocalScale();
+    const glm::vec3 safe(s.x == 0.0f ? 1e-6f : s.x, s.y == 0.0f ? 1e-6f : s.y, s.z == 0.0f ? 1e-6f : s.z);
+    return (glm::inverse(t.LocalRotation()) * (inParent - t.LocalPosition())) / safe;
+}
+
+// Into the space of chains shorter and longer than the walk notes at once, of plain
+// groups, turned and scaled ones and one scaled to nothing: the same point, to the bit.
+TEST(TransformTest, APointTakenIntoAChainsSpaceIsTheOneAWalkUpGives) {
+    for (const int depth : {1, 2, 15, 16, 17, 40}) {
+        testing::SteppedWorld w;
+        SceneObject* parent = nullptr;
+        std::vector<SceneObject*> chain;
+        for (int i = 0; i < depth; ++i) {
+            SceneObject& object = w.world.Create("Level", parent);
+            const float f = static_cast<float>(i);
+            object.transform.SetLocalPosition({0.3f * f - 1.0f, 2.0f - 0.1f * f, 0.7f});
+            if (i % 3 == 1)
+                object.transform.SetLocalRotation(glm::angleAxis(0.2f + f * 0.05f, glm::vec3(0, 0, 1)));
+            if (i % 4 == 2) object.transform.SetLocalScale({1.5f, 0.5f, i % 8 == 2 ? 0.0f : 2.0f});
+            chain.push_back(&object);
+            parent = &object;
+        }
+        const glm::vec3 world(4.25f, -3.5f, 1.125f);
+        for (const SceneObject* object : chain)
+            EXPECT_EQ(object->transform.InverseTransformPoint(world), WalkedInverse(object->transform, world))
+                << "depth " << depth;
+    }
+}
+
 // World reads are kept between changes: every change above a transform, whichever way
 // it is made, reaches the kept values below it, down to a grandchild.
 TEST(TransformTest, KeptWorldReadsFollowEveryChangeAboveThem) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -172,6 +173,39 @@ TEST_F(WorldTest, EachComponentKeepsTheFrameHooksItHas) {
     log.clear();
     w.Frames(2);
     EXPECT_EQ(log, (std::vector<std::string>{"frame", "late", "frame", "late"}));
+}
+
+// Once every live component has started, the frames that follow still start what comes
+// later: one made by a hook, one made hidden and shown after, one enabled after.
+TEST_F(WorldTest, WhatComesAfterEveryComponentStartedStillStartsTheFrameAfter) {
+    SceneObject& maker = w.world.Create("Maker");
+    Scripted& script = maker.Add<Scripted>();
+    script.label = "maker";
+    w.Frames(5);
+    const auto starts = [this] { return std::count(log.begin(), log.end(), std::string("start")); };
+    log.clear();
+    script.onFrame = [&] {
+        w.world.Create("Made").Add<StartOnly>();
+        script.onFrame = nullptr;
+    };
+    w.Frames(1);
+    EXPECT_EQ(starts(), 0) << "made during the frame: it starts the next one";
+    w.Frames(1);
+    EXPECT_EQ(starts(), 1) << "made by a hook";
+    SceneObject& hidden = w.world.Create("Hidden");
+    hidden.Add<StartOnly>();
+    hidden.SetActive(false);
+    StartOnly& disabled = w.world.Create("Disabled").Add<StartOnly>();
+    disabled.enabled = false;
+    w.Frames(5);
+    EXPECT_EQ(starts(), 1);
+    hidden.SetActive(true);
+    w.Frames(1);
+    EXPECT_EQ(starts(), 2) << "shown after the others started";
+    w.Frames(3);
+    disabled.enabled = true;
+    w.Frames(1);
+    EXPECT_EQ(starts(), 3) << "enabled after the others started";
 }
 
 TEST_F(WorldTest, RemovalTakesEffectAtTheEndOfTheFrameAndAfterADelay) {
