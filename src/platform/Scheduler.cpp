@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace buzz {
 
@@ -25,6 +26,15 @@ void WaitAwaiter::await_suspend(Sequence::Handle handle) const noexcept {
     if (!entry) return;
     entry->wakeTime = entry->scheduler->Now() + seconds;
     entry->wakeFrame = entry->scheduler->Frame() + 1;
+    entry->scheduler->NoteWake(entry->wakeTime);
+}
+
+void Scheduler::NoteWake(double wakeTime) {
+    // A time that compares with nothing (not a number) may wake at any time, as it does.
+    if (std::isnan(wakeTime))
+        soonest_ = -std::numeric_limits<double>::infinity();
+    else if (wakeTime < soonest_)
+        soonest_ = wakeTime;
 }
 
 Scheduler::~Scheduler() {
@@ -68,6 +78,7 @@ uint64_t Scheduler::CallLater(Component* owner, std::string_view name, double se
     entry.call = std::move(call);
     entry.wakeTime = now_ + std::max(0.0, seconds);
     entry.wakeFrame = frame_ + 1;
+    NoteWake(entry.wakeTime);
     return entry.id;
 }
 
@@ -78,6 +89,7 @@ uint64_t Scheduler::CallRepeating(Component* owner, std::string_view name, doubl
     entry.interval = std::max(0.0, interval);
     entry.wakeTime = now_ + std::max(0.0, first);
     entry.wakeFrame = frame_ + 1;
+    NoteWake(entry.wakeTime);
     return entry.id;
 }
 
@@ -135,6 +147,7 @@ void Scheduler::Resume(ScheduledEntry& entry) {
         else {
             entry.wakeTime += entry.interval;
             entry.wakeFrame = frame_ + 1;
+            NoteWake(entry.wakeTime);
         }
         // The entry outlives the call even when the call cancels it or starts others (entries
         // are swept only when nothing runs); a one-shot's function leaves the entry first.
@@ -151,12 +164,22 @@ void Scheduler::Resume(ScheduledEntry& entry) {
 
 void Scheduler::Advance(double now, long frame) {
     SetClock(now, frame);
+    // Before the soonest wake nothing is due.
+    if (now + WakeTolerance < soonest_) {
+        Sweep();
+        return;
+    }
+    // Worked out again from the entries that wait on, and the wakes the resumed ones are given.
+    soonest_ = std::numeric_limits<double>::infinity();
     // Index loop: entries started while advancing are appended and wait for a later frame.
     const size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
         ScheduledEntry& entry = *entries_[i];
         if (entry.cancelled || entry.done) continue;
-        if (frame < entry.wakeFrame || now + WakeTolerance < entry.wakeTime) continue;
+        if (frame < entry.wakeFrame || now + WakeTolerance < entry.wakeTime) {
+            NoteWake(entry.wakeTime);
+            continue;
+        }
         Resume(entry);
     }
     Sweep();

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -66,6 +67,10 @@ class Scheduler {
     size_t ActiveCount() const;
 
   private:
+    friend struct WaitAwaiter;
+    /// Notes a wake time an entry was given, so that a frame before the soonest of them
+    /// passes over the entries.
+    void NoteWake(double wakeTime);
     ScheduledEntry& NewEntry(Component* owner, std::string_view name);
     void Resume(ScheduledEntry& entry);
     void End(ScheduledEntry& entry);
@@ -79,6 +84,8 @@ class Scheduler {
     int running_ = 0;
     /// Some entry finished or was stopped since the last sweep: only then is there one to free.
     bool ended_ = false;
+    /// No entry wakes before this scene time (minus infinity: any may, for all one knows).
+    double soonest_ = -std::numeric_limits<double>::infinity();
 };
 
 } // namespace buzz

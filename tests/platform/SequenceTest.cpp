@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,33 @@ TEST_F(SequenceTest, DelayedAndRepeatingCallsFollowSceneTime) {
     r.CancelCalls("tick");
     w.Seconds(2);
     EXPECT_EQ(repeating.size(), 3u);
+}
+
+// Frames before the soonest wake pass the entries over; whatever is given an earlier wake
+// in the meantime still runs on its frame, however it comes: a call made between frames, a
+// sequence started by another's step, a repeating call's next turn, a wait of no number.
+TEST_F(SequenceTest, AnEntryGivenAnEarlierWakeThanTheOthersRunsOnItsFrame) {
+    Recorder& r = Make();
+    r.StartSequence(r.Steps("long", 100.0));
+    w.Frames(60);
+    std::vector<long> ran;
+    r.CallLater("between", 0.5, [&] {
+        ran.push_back(w.world.FrameCount());
+        r.StartSequence(r.Steps("started", 0.25));
+    });
+    w.Frames(30);
+    EXPECT_EQ(ran, (std::vector<long>{90}));
+    w.Frames(15);
+    EXPECT_EQ(log.back(), "started:end@105");
+    r.CallRepeating("tick", 0.1, 0.2, [&] { ran.push_back(w.world.FrameCount()); });
+    w.Frames(20);
+    EXPECT_EQ(ran, (std::vector<long>{90, 111, 123}));
+    r.CancelCalls("tick");
+    r.StartSequence(r.Steps("no number", std::numeric_limits<double>::quiet_NaN()));
+    w.Frames(1);
+    EXPECT_EQ(log.back(), "no number:end@126");
+    w.Frames(6000 - 126);
+    EXPECT_EQ(log.back(), "long:end@6000");
 }
 
 TEST_F(SequenceTest, SceneTimeStaysExactOverHoursOfFrames) {
