@@ -30,18 +30,20 @@ void HoneyDropMover::BuildDrop(SceneObject& root) {
 }
 
 glm::vec3 HoneyDropMover::JarPoint() const {
-    const Volume* volume = jar_->Object().Get<Volume>();
-    return volume ? volume->Place().center : jar_->GetTransform().Position();
+    const Volume* volume = headingFor_->Object().Get<Volume>();
+    return volume ? volume->Place().center : headingFor_->GetTransform().Position();
 }
 
 void HoneyDropMover::OnStart() {
-    jar_ = Ref<FillJarScript>(GetWorld().FindComponent<FillJarScript>());
-    if (!jar_) return;
+    // A drop is made every few frames: the jar it was made for spares it a search of the scene.
+    const bool shown = jar && jar->Object().ActiveInHierarchy();
+    headingFor_ = shown ? jar : Ref<FillJarScript>(GetWorld().FindComponent<FillJarScript>());
+    if (!headingFor_) return;
     speed_ = glm::distance(GetTransform().Position(), JarPoint()) / std::max(TravelTime, 0.01f);
 }
 
 void HoneyDropMover::OnFrame() {
-    if (speed_ <= 0.0f || !jar_) return;
+    if (speed_ <= 0.0f || !headingFor_) return;
     GetTransform().MoveTowards(JarPoint(), speed_ * GetWorld().FrameTime());
 }
 

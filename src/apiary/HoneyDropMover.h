@@ -15,6 +15,9 @@ class HoneyDropMover : public Behaviour {
   public:
     /// Seconds from the hive to the jar. Default 0.8.
     float TravelTime = 0.8f;
+    /// The jar the drop is made for; without one (or while it is hidden) the drop heads for
+    /// the first jar shown.
+    Ref<FillJarScript> jar;
 
     /// Fills a drop template's root (tag "Honey", a sphere volume, a shape, this mover).
     static void BuildDrop(SceneObject& root);
@@ -27,7 +30,7 @@ class HoneyDropMover : public Behaviour {
     /// Where the drop heads: the centre of the jar's trigger volume.
     glm::vec3 JarPoint() const;
 
-    Ref<FillJarScript> jar_;
+    Ref<FillJarScript> headingFor_;
     float speed_ = 0.0f;
 };
 

@@ -476,9 +476,11 @@ void BuildJarLine(World& world, SceneObject& apiary, const GameContent& content,
     // Every drop shares one honey, so the honey booster colours them all at once.
     auto dropHoney = Paint("HoneyDrop", Colors::White);
     if (honeyBooster) honeyBooster->DropMaterial = dropHoney;
-    process.DropObject = [facing, flight = line.dropFlightSeconds, dropHoney](SceneObject& drop) {
+    process.DropObject = [facing, flight = line.dropFlightSeconds, dropHoney,
+                          madeFor = Ref<FillJarScript>(jar)](SceneObject& drop) {
         HoneyDropMover::BuildDrop(drop);
         drop.Get<HoneyDropMover>()->TravelTime = flight;
+        drop.Get<HoneyDropMover>()->jar = madeFor;
         // The drop's round shape stays for its size; the picture is an amber drop.
         ShapeRenderer* round = drop.Get<ShapeRenderer>();
         BUZZ_ASSERT(round, "a honey drop is built without its round shape");

@@ -2,6 +2,8 @@
 // the jar and starts a jar change; other volumes are ignored.
 #include "ApiaryFixture.h"
 
+#include "apiary/HoneyDropMover.h"
+
 #include "platform/WorldTextLabel.h"
 
 namespace buzz::testing {
@@ -55,6 +57,34 @@ TEST_F(HoneyLineTest, ThirteenthDeliveryFillsTheJarAndStartsAJarChange) {
     EXPECT_TRUE(jar->check);
     Deliver();
     EXPECT_FLOAT_EQ(jar->HoneyJarFillValue, 2.6f);
+}
+
+// A drop heads for the jar it was made for while that jar is shown, and for the first jar
+// shown when it is hidden or when the drop was made for none.
+TEST_F(HoneyLineTest, ADropHeadsForTheJarItWasMadeForWhileThatJarIsShown) {
+    const glm::vec3 hive = hiveObjects[7]->transform.Position();
+    SceneObject& otherObject = world.Create("OtherJar");
+    otherObject.transform.SetPosition(2.0f * hive - jar->GetTransform().Position());
+    FillJarScript& other = otherObject.Add<FillJarScript>();
+    struct Case {
+        const char* what;
+        FillJarScript* madeFor;
+        bool otherShown;
+        const FillJarScript* headsFor;
+    };
+    for (const Case& c : {Case{"made for the other jar", &other, true, &other},
+                          Case{"made for the other jar, hidden", &other, false, jar},
+                          Case{"made for none", nullptr, true, jar}}) {
+        SCOPED_TRACE(c.what);
+        otherObject.SetActive(c.otherShown);
+        SceneObject& drop = world.Copy(manager->DropObject, hive, glm::quat(1, 0, 0, 0));
+        drop.Get<HoneyDropMover>()->jar = c.madeFor;
+        const float before = glm::distance(hive, c.headsFor->GetTransform().Position());
+        Frames(3);
+        EXPECT_LT(glm::distance(drop.transform.Position(), c.headsFor->GetTransform().Position()), before);
+        world.Remove(drop);
+        Frames(1);
+    }
 }
 
 TEST_F(HoneyLineTest, DeliveryCreditsTheEarningTimesTheMultiplierAndShowsAPopUp) {
