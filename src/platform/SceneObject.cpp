@@ -1,7 +1,11 @@
 #include "platform/SceneObject.h"
 
+#include "platform/Animator.h"
+#include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
+#include "platform/ScrollList.h"
+#include "platform/TextLabel.h"
 #include "platform/UiRect.h"
 #include "platform/World.h"
 
@@ -43,6 +47,10 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     if (!canvas_) canvas_ = dynamic_cast<Canvas*>(component.get());
     if (!uiRect_) uiRect_ = dynamic_cast<UiRect*>(component.get());
     if (!image_) image_ = dynamic_cast<Image*>(component.get());
+    if (!button_) button_ = dynamic_cast<Button*>(component.get());
+    if (!textLabel_) textLabel_ = dynamic_cast<TextLabel*>(component.get());
+    if (!scrollList_) scrollList_ = dynamic_cast<ScrollList*>(component.get());
+    if (!animator_) animator_ = dynamic_cast<Animator*>(component.get());
     Component& added = *component;
     components_.push_back(std::move(component));
     world_.Registered(added);

@@ -13,8 +13,12 @@
 
 namespace buzz {
 
+class Animator;
+class Button;
 class Canvas;
 class Image;
+class ScrollList;
+class TextLabel;
 class UiRect;
 class World;
 
@@ -96,6 +100,11 @@ class SceneObject {
     Canvas* canvas_ = nullptr;
     UiRect* uiRect_ = nullptr;
     Image* image_ = nullptr;
+    // And the ones the interface's drawing asks each control for every frame.
+    Button* button_ = nullptr;
+    TextLabel* textLabel_ = nullptr;
+    ScrollList* scrollList_ = nullptr;
+    Animator* animator_ = nullptr;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
@@ -107,6 +116,18 @@ template <> inline UiRect* SceneObject::Get<UiRect>() const {
 }
 template <> inline Image* SceneObject::Get<Image>() const {
     return image_;
+}
+template <> inline Button* SceneObject::Get<Button>() const {
+    return button_;
+}
+template <> inline TextLabel* SceneObject::Get<TextLabel>() const {
+    return textLabel_;
+}
+template <> inline ScrollList* SceneObject::Get<ScrollList>() const {
+    return scrollList_;
+}
+template <> inline Animator* SceneObject::Get<Animator>() const {
+    return animator_;
 }
 
 template <class T> Ref<T>::Ref(T* target) {
