@@ -38,7 +38,7 @@ InterfaceDrawerMemo::Entry* InterfaceDrawerMemo::Find(uint64_t object, Part part
 bool InterfaceDrawerMemo::Replay(uint64_t object, Part part, const Inputs& inputs, std::string_view text,
                                  DrawList& list) {
     Entry* entry = Find(object, part);
-    if (!entry || !(entry->inputs == inputs) || entry->text != text) return false;
+    if (!entry || !(entry->inputs == inputs) || TextOf(*entry) != text) return false;
     entry->used = true;
     ++replayed_;
     const auto from = store_.begin() + static_cast<std::ptrdiff_t>(entry->offset);
@@ -58,7 +58,15 @@ void InterfaceDrawerMemo::Keep(uint64_t object, Part part, const Inputs& inputs,
     }
     entry->used = true;
     entry->inputs = inputs;
-    entry->text.assign(text);
+    if (text.size() > entry->textRoom) { // a new place at the text store's end
+        unusedText_ += entry->textRoom;
+        entry->textOffset = texts_.size();
+        entry->textRoom = text.size();
+        texts_.insert(texts_.end(), text.begin(), text.end());
+    } else {
+        std::copy(text.begin(), text.end(), texts_.begin() + static_cast<std::ptrdiff_t>(entry->textOffset));
+    }
+    entry->textLength = text.size();
     const auto from = list.vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex);
     entry->count = list.vertices.size() - firstVertex;
     if (entry->count > entry->room) { // a new place at the store's end
@@ -75,31 +83,44 @@ void InterfaceDrawerMemo::EndFrame() {
     lastReplayed_ = replayed_;
     replayed_ = 0;
     std::erase_if(entries_, [this](const Entry& e) {
-        if (!e.used) unused_ += e.room;
+        if (!e.used) {
+            unused_ += e.room;
+            unusedText_ += e.textRoom;
+        }
         return !e.used;
     });
     for (Entry& entry : entries_)
         entry.used = false;
-    if (unused_ > store_.size() / 2) CloseUp();
+    if (unused_ > store_.size() / 2 || unusedText_ > texts_.size() / 2) CloseUp();
 }
 
-void InterfaceDrawerMemo::CloseUp() {
+// Moves the places of `store`, each entry's (offset, room), down over the unused ones, in
+// the order they lie in the store.
+template <class T>
+void InterfaceDrawerMemo::CloseUp(std::vector<T>& store, std::size_t Entry::*offset,
+                                  std::size_t Entry::*room) {
     storeOrder_.resize(entries_.size());
     for (std::size_t i = 0; i < entries_.size(); ++i)
         storeOrder_[i] = i;
     std::sort(storeOrder_.begin(), storeOrder_.end(),
-              [this](std::size_t a, std::size_t b) { return entries_[a].offset < entries_[b].offset; });
+              [&](std::size_t a, std::size_t b) { return entries_[a].*offset < entries_[b].*offset; });
     std::size_t end = 0;
     for (const std::size_t i : storeOrder_) {
         Entry& entry = entries_[i];
-        const auto from = store_.begin() + static_cast<std::ptrdiff_t>(entry.offset);
-        std::copy(from, from + static_cast<std::ptrdiff_t>(entry.room),
-                  store_.begin() + static_cast<std::ptrdiff_t>(end));
-        entry.offset = end;
-        end += entry.room;
+        const auto from = store.begin() + static_cast<std::ptrdiff_t>(entry.*offset);
+        std::copy(from, from + static_cast<std::ptrdiff_t>(entry.*room),
+                  store.begin() + static_cast<std::ptrdiff_t>(end));
+        entry.*offset = end;
+        end += entry.*room;
     }
-    store_.resize(end);
+    store.resize(end);
+}
+
+void InterfaceDrawerMemo::CloseUp() {
+    CloseUp(store_, &Entry::offset, &Entry::room);
+    CloseUp(texts_, &Entry::textOffset, &Entry::textRoom);
     unused_ = 0;
+    unusedText_ = 0;
 }
 
 } // namespace buzz

@@ -2,8 +2,9 @@
 // painting read: a control that paints from the same inputs again gets its triangles
 // copied from the frame before instead of worked out afresh, as most of the interface
 // stands still from frame to frame. The copy is the very vertices painting gives. The
-// paintings share one store, closed up in place now and then, so a painting that grows or
-// a control that comes back takes no allocation once the store has grown to the interface.
+// paintings share one store, and their texts another, closed up in place now and then, so a
+// painting that grows or a control that comes back takes no allocation once the stores have
+// grown to the interface.
 #pragma once
 #include "platform/Color.h"
 #include "platform/ScreenRect.h"
@@ -13,7 +14,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -57,18 +57,27 @@ class InterfaceDrawerMemo {
         Part part = Part::Image;
         bool used = false;
         Inputs inputs{};
-        std::string text{};
-        std::size_t offset = 0; // into the store
-        std::size_t count = 0;  // vertices painted
-        std::size_t room = 0;   // vertices its place in the store holds
+        std::size_t offset = 0;                                   // into the store
+        std::size_t count = 0;                                    // vertices painted
+        std::size_t room = 0;                                     // vertices its place in the store holds
+        std::size_t textOffset = 0, textLength = 0, textRoom = 0; // the same in the text store
     };
     Entry* Find(uint64_t object, Part part);
-    /// Moves every painting down over the places no longer used, in store order.
+    std::string_view TextOf(const Entry& entry) const {
+        return {texts_.data() + entry.textOffset, entry.textLength};
+    }
+    /// Moves every painting and text down over the places no longer used, in store order.
     void CloseUp();
+    template <class T>
+    void CloseUp(std::vector<T>& store, std::size_t Entry::*offset, std::size_t Entry::*room);
 
     std::vector<Entry> entries_; // by object, then part
     std::vector<Vertex> store_;
-    std::size_t unused_ = 0;              // store vertices in no painting's place
+    std::size_t unused_ = 0; // store vertices in no painting's place
+    // The texts painted, in places kept like the paintings', so a control that comes back
+    // with a long text takes no allocation either.
+    std::vector<char> texts_;
+    std::size_t unusedText_ = 0;
     std::vector<std::size_t> storeOrder_; // entries by offset, while closing up
     std::size_t replayed_ = 0, lastReplayed_ = 0;
 };

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -176,14 +178,17 @@ TEST_F(FrameAllocationTest, QuietFramesWithTheirDrawListAllocateNothing) {
         frame();
     ASSERT_GT(list.items.size(), 100u);
 
+    // The objects drawn, as a set: bees passing one another change the order, not what is drawn.
     std::vector<const SceneObject*> drawnBefore, drawn;
     const auto drawnNow = [&](std::vector<const SceneObject*>& sources) {
         sources.clear();
         for (const DrawItem& item : list.items)
             sources.push_back(item.source);
+        std::sort(sources.begin(), sources.end());
     };
     int quiet = 0;
-    for (long frameNumber = 0; frameNumber < 60 * 120 && quiet < 600; ++frameNumber) {
+    for (long frameNumber = 0; frameNumber < 60 * 120 && (quiet < 600 || frameNumber < LeastFrames);
+         ++frameNumber) {
         drawnNow(drawnBefore);
         const Counted counted = Play(frame);
         drawnNow(drawn);
