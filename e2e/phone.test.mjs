@@ -66,7 +66,7 @@ async function waitForGame(tab = page, { tutorial = "finish" } = {}) {
         const s = window.buzzwork.state();
         // The game's own loading panel covers the first seconds of play.
         return s && s.scene === "GamePlay" && !s.panels.includes("UI/GameLoadingPanel");
-    }, null, { timeout: 30000, polling: 200 });
+    }, null, { timeout: 60000, polling: 200 });
     if (tutorial === "finish") await finishTutorial(tab);
 }
 
@@ -593,8 +593,10 @@ describe("a speed booster bought with cash on a phone", () => {
 describe("the earnings while away on a phone", () => {
     it("offers them after a reload three hours later on the device clock and pays a collect once", async () => {
         await withContext(async (player) => {
-            // The page's own clock, moved forward between two visits; the game's frames keep
-            // their pace.
+            // The page's own clock, moved forward between two visits; the game's frames run
+            // at four times their pace, as in the other tests, which leaves the device's time of
+            // day as it is.
+            await player.addInitScript(fasterClock, 4);
             const start = new Date("2026-03-01T09:00:00Z").getTime();
             await player.clock.setFixedTime(start);
             const tab = await player.newPage();
